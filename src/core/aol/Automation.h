@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "aol/Timeouts.h"
+#include "control/Controls.h"
+#include "control/MainState.h"
+#include "winsys/EventLoop.h"
+#include "winsys/Log.h"
+#include "winsys/WindowSystem.h"
+
+namespace torvin {
+
+// The AOL client, driven from outside through its windows. Every operation is written only
+// against WindowSystem; windows are found afresh each time. Failures are results: 0, false or
+// empty text. Every wait is bounded by `timeouts`; when one runs out the operation says so in the
+// status line and the log (with what it last saw) and returns its failure result.
+class Automation {
+ public:
+  Automation(WindowSystem& ws, EventLoop& loop, MainState& state, const Timeouts& timeouts, Log& log);
+
+  WindowSystem& ws() { return ws_; }
+  EventLoop& loop() { return loop_; }
+
+  // Decides whether a screen name is already in a list when collecting the room's members with
+  // filter on. The warnings-aware duplicate check is wired here by the program; by default it is
+  // ListBox::ContainsNoCase.
+  std::function<bool(ListBox& list, const std::string& name)> checkDuplicate;
+
+  // --- Window map and navigation ---
+  Hwnd Frame();                 // top-level "AOL Frame25"
+  Hwnd Mdi();                   // its "MDIClient"
+  Hwnd Toolbar();               // "AOL Toolbar" > "_AOL_Toolbar"
+  Hwnd ToolbarIcon(int k);      // the k-th "_AOL_Icon" of the toolbar
+  Hwnd MdiChild(std::string_view caption);  // "AOL Child" under the MDI area with exactly that caption
+  Hwnd FindChatRoom();
+  Hwnd FindOpenMail();
+  Hwnd FindSendWindow();
+  Hwnd FindMailboxTabs();
+  bool IsOnline();
+  std::string GetUser();
+  void GoKeyword(std::string_view text);
+  void RunAolMenu(int menu, int item);
+  void OpenFlashmailWindow();
+  void CloseOnlineTimer();
+  void AnswerStayOnline();
+  // Opens toolbar icon k's drop-down menu and posts `keys` to it (each key down and up, except
+  // the ones marked down-only). False when the menu did not show in time.
+  struct MenuKey {
+    int key;
+    bool downOnly = false;
+  };
+  bool ToolbarDropDown(int icon, bool movePointer, const std::vector<MenuKey>& keys);
+
+  // --- Chat room ---
+  // Says `text` (the first entry of the chat queue) in the room, decorated, and removes that entry.
+  void ChatSend(const std::string& text);
+  // Appends the room's members, read from the client's memory, to `list`.
+  void GetRoomList(ListBox& list, bool filter);
+
+  // --- Mailbox ---
+  Hwnd FlashmailWindow();  // "AOL Child" captioned exactly "Incoming/Saved Mail"
+  Hwnd FlashmailList();    // its "_AOL_Tree"
+  void LoadFlashmailSubjects(ListBox& list);
+  std::string FlashmailSubject(int index);
+  void OpenFlashmailItem(int index);
+  static std::string ReplaceText(std::string_view text, std::string_view search, std::string_view replacement);
+  void WriteMail(const std::string& recipient, const std::string& subject, const std::string& body);
+  void WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body);
+  void CloseMailWindows();
+  void DismissAolAlert();
+
+  // --- Session ---
+  void RestartAol(const std::string& room);
+  std::string GetAolPath();
+  void SetAolPreferences();
+  void ImsOff();
+  void ImsOn();
+  void SendInstantMessage(const std::string& recipient, const std::string& message);
+  void EnterPrivateRoom(const std::string& room);
+  void RunAutomaticAol();
+
+  // --- Mail housekeeping ---
+  void ClearMailWaiting();
+  void DeleteSentMail();
+  void ShrinkMailWindows();
+
+ private:
+  // Repeats `look` (pumping events between tries) until it gives a window or `limit` passes.
+  // On timeout reports `what` and gives 0.
+  Hwnd WaitForWindow(const char* what, Micros limit, const std::function<Hwnd()>& look, bool pump = true);
+  // Says in the status line and the log that a wait for `what` ran out, and what it last saw.
+  void TimedOut(std::string_view what, std::string_view lastSeen);
+
+  WindowSystem& ws_;
+  EventLoop& loop_;
+  MainState& state_;
+  const Timeouts& timeouts_;
+  Log& log_;
+};
+
+}  // namespace torvin

@@ -1,0 +1,86 @@
+#include "control/Controls.h"
+
+#include <algorithm>
+
+#include "winsys/Text.h"
+
+namespace torvin {
+
+void Label::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  if (onChange) onChange(caption_);
+}
+
+void Button::Click() {
+  if (enabled_ && onClick) onClick();
+}
+
+const std::string& ListBox::Item(int i) const {
+  static const std::string kNone;
+  if (i < 0 || i >= Count()) return kNone;
+  return items_[static_cast<size_t>(i)];
+}
+
+void ListBox::Index(const std::string& item, int delta) {
+  std::string key = ToLower(item);
+  int& n = folded_[key];
+  n += delta;
+  if (n <= 0) folded_.erase(key);
+}
+
+void ListBox::Changed() {
+  if (onChange) onChange();
+}
+
+bool ListBox::Add(std::string item) {
+  if (Count() >= kMaxItems) return false;
+  Index(item, +1);
+  if (order_ == Order::Sorted) {
+    std::string key = ToLower(item);
+    auto at = std::upper_bound(items_.begin(), items_.end(), key,
+                               [](const std::string& k, const std::string& existing) { return k < ToLower(existing); });
+    items_.insert(at, std::move(item));
+  } else {
+    items_.push_back(std::move(item));
+  }
+  Changed();
+  return true;
+}
+
+bool ListBox::Insert(int i, std::string item) {
+  if (Count() >= kMaxItems) return false;
+  i = std::clamp(i, 0, Count());
+  Index(item, +1);
+  items_.insert(items_.begin() + i, std::move(item));
+  Changed();
+  return true;
+}
+
+void ListBox::Remove(int i) {
+  if (i < 0 || i >= Count()) return;
+  Index(items_[static_cast<size_t>(i)], -1);
+  items_.erase(items_.begin() + i);
+  Changed();
+}
+
+void ListBox::Clear() {
+  items_.clear();
+  folded_.clear();
+  Changed();
+}
+
+bool ListBox::ContainsNoCase(std::string_view text) const {
+  if (text.empty()) return false;
+  return folded_.count(ToLower(text)) > 0;
+}
+
+int ListBox::FindNoCase(std::string_view text) const {
+  if (!ContainsNoCase(text)) return -1;
+  for (int i = 0; i < Count(); ++i) {
+    if (EqualsNoCase(items_[static_cast<size_t>(i)], text)) return i;
+  }
+  return -1;
+}
+
+}  // namespace torvin

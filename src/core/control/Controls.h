@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "winsys/EventLoop.h"
+
+namespace torvin {
+
+// Plain models of the controls of the operator's windows. Front-ends render them; the core and
+// the tests work on them directly. A change listener, when set, hears every change of the value
+// shown (so a front-end or a transcript can follow along).
+
+class Label {
+ public:
+  explicit Label(std::string caption = {}) : caption_(std::move(caption)) {}
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  std::function<void(const std::string&)> onChange;
+
+ private:
+  std::string caption_;
+};
+
+class TextBox {
+ public:
+  explicit TextBox(std::string text = {}) : text_(std::move(text)) {}
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+ private:
+  std::string text_;
+};
+
+class CheckBox {
+ public:
+  explicit CheckBox(std::string caption = {}) : caption_(std::move(caption)) {}
+  const std::string& Caption() const { return caption_; }
+  // 0 clear, 1 ticked (2 greyed, as the platform allows).
+  int Value() const { return value_; }
+  void SetValue(int value) { value_ = value; }
+
+ private:
+  std::string caption_;
+  int value_ = 0;
+};
+
+class ComboBox {
+ public:
+  ComboBox(std::vector<std::string> items, std::string text) : items_(std::move(items)), text_(std::move(text)) {}
+  const std::vector<std::string>& Items() const { return items_; }
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+ private:
+  std::vector<std::string> items_;
+  std::string text_;
+};
+
+class Button {
+ public:
+  Button(std::string caption, bool enabled) : caption_(std::move(caption)), enabled_(enabled) {}
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) { caption_ = std::move(caption); }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Runs the click handler, unless the button is disabled.
+  void Click();
+  std::function<void()> onClick;
+
+ private:
+  std::string caption_;
+  bool enabled_;
+};
+
+// An ordered list of texts indexed from 0, holding at most kMaxItems. Beside the items it keeps a
+// case-folded count of each text, so that "is this text here, case ignored" costs the same
+// whatever the length. The sorted variant keeps its items ascending, case ignored.
+class ListBox {
+ public:
+  static constexpr int kMaxItems = 32767;
+  enum class Order { Insertion, Sorted };
+
+  explicit ListBox(Order order = Order::Insertion) : order_(order) {}
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  bool Empty() const { return items_.empty(); }
+  // Item i; empty text when i is out of range.
+  const std::string& Item(int i) const;
+  const std::vector<std::string>& Items() const { return items_; }
+
+  // Appends (or inserts in order, when sorted); false when the list is full.
+  bool Add(std::string item);
+  // Inserts at i (clamped to the ends); false when the list is full. Not for sorted lists.
+  bool Insert(int i, std::string item);
+  // Removes item i; later items move up by one. Out of range does nothing.
+  void Remove(int i);
+  void Clear();
+
+  // Whether some item equals `text`, letter case ignored. False for empty text.
+  bool ContainsNoCase(std::string_view text) const;
+  // The first index whose item equals `text`, letter case ignored; -1 when none.
+  int FindNoCase(std::string_view text) const;
+
+  std::function<void()> onChange;
+
+ private:
+  void Index(const std::string& item, int delta);
+  void Changed();
+
+  Order order_;
+  std::vector<std::string> items_;
+  std::unordered_map<std::string, int> folded_;
+};
+
+// A timer of one of the operator's windows, ticking through the event loop.
+class Timer {
+ public:
+  Timer(EventLoop& loop, int intervalMs) : loop_(loop), id_(loop.AddTimer(intervalMs, [this] { Tick(); })) {}
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  bool Enabled() const { return loop_.TimerEnabled(id_); }
+  void SetEnabled(bool enabled) { loop_.SetTimerEnabled(id_, enabled); }
+  int Interval() const { return loop_.TimerInterval(id_); }
+  void SetInterval(int ms) { loop_.SetTimerInterval(id_, ms); }
+  std::function<void()> onTick;
+
+ private:
+  void Tick() {
+    if (onTick) onTick();
+  }
+  EventLoop& loop_;
+  TimerId id_;
+};
+
+// The one window of the operator's that the program keeps on top.
+struct FormModel {
+  bool visible = true;
+  bool topmost = false;
+  bool centred = false;
+};
+
+}  // namespace torvin

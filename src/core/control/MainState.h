@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "control/ChatQueue.h"
+#include "control/Controls.h"
+#include "winsys/EventLoop.h"
+#include "winsys/WindowSystem.h"
+
+namespace torvin {
+
+inline constexpr const char* kDefaultMailMessage =
+    "You requested this mail, there for you can't toss me. If you do toss me this mail will go to "
+    "American Online and they will see that you requested it in an illegal room and toss you to. "
+    "Have a good day!";
+inline constexpr const char* kDefaultAscii = "\u2013\u2022\u00B4)";
+inline constexpr const char* kStatusIdle = "Status: Idle";
+inline constexpr const char* kStatusSendingMail = "Status: Sending Mail";
+
+// The main window: the server's control panel and the home of its shared state. One object,
+// created first and handed to every part of the program that reads or changes it.
+struct MainState {
+  explicit MainState(EventLoop& loop)
+      : Req(loop, 1), ChatSends(loop, 530), Lists(loop, 30000), Advertises(loop, 30000) {}
+  MainState(const MainState&) = delete;
+  MainState& operator=(const MainState&) = delete;
+
+  void SetStatus(std::string text) { Status.SetCaption(std::move(text)); }
+  bool Serving() const { return Start.Caption() == "&stop"; }
+
+  FormModel form;
+
+  // Visible controls.
+  Label Label2{"torvin' server v2.5 \u00B7 vyre"};
+  Label Label1{"Pending - 0"};
+  Label Label3{"Banned - 0"};
+  Label Label4{"List - 0"};
+  ListBox List1;  // mail requests
+  ListBox List4;  // banned screen names
+  ListBox List2;  // list requests
+  Button Start{"&start", false};
+  Button Refresher{"&refresh", true};
+  Button PauseEverything{"&pause", false};
+  Button Options{"&options", true};
+  Label Status{kStatusIdle};
+
+  // Hidden controls holding state.
+  TextBox User{"UnKnown"};
+  TextBox MMessage{kDefaultMailMessage};
+  TextBox BLSize{"0"};
+  TextBox RestartTime{"0"};
+  TextBox DeleteTime{"200"};
+  Label TTMail{"0"};
+  ListBox List3;    // find requests
+  ListBox List5;    // subjects of the requestable mails; item n is mail number n
+  ListBox List6;    // the chat room's members
+  ListBox Warning;  // warnings left per chatter
+  ListBox List7;    // flashmail sorter's work list
+  ListBox List8;    // old-list cleaner's subjects
+
+  // Timers.
+  Timer Req;         // the serving loop; on only while serving
+  Timer ChatSends;   // says one queued chat line per tick
+  Timer Lists;       // the list rhythm
+  Timer Advertises;  // the advertising rhythm
+
+  // Public variables.
+  std::int16_t RestartCount = 0;
+  std::int16_t ListsSent = 0;
+  std::int16_t DeleteCount = 0;
+  std::int16_t ListSize = 250;
+  std::int16_t Speed = 0;
+  std::int16_t Finds = 200;
+  std::string Ascii = kDefaultAscii;
+  std::string Message;
+  std::string RoomName;
+  std::string OldWho;
+
+  // Private members.
+  int ListTotal = 0;
+  bool ListsDue = false;
+  bool AdvertDue = false;
+  bool StatsDue = false;
+
+  ChatQueue chatQueue;
+
+  // Shared by the serving loop, mail forwarding and the mailbox operations.
+  std::string ServedWho;
+  std::string ServedNumber;
+  Hwnd KeptSendWindow = 0;
+  bool AlertAnswered = false;
+};
+
+}  // namespace torvin

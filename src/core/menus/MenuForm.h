@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvin {
+
+// One item of a pop-up menu. The tick marks of several items are flags read across the program.
+struct MenuItem {
+  std::string name;
+  std::string caption;
+  bool checked = false;
+  bool enabled = true;
+  bool visible = true;
+  std::vector<MenuItem*> children;
+  std::function<void()> onClick;
+
+  // Runs the click handler when the item is enabled and visible.
+  void Click() {
+    if (enabled && visible && onClick) onClick();
+  }
+  bool IsSeparator() const { return caption == "-"; }
+};
+
+// The never-shown window that carries the two pop-up menus: the settings menu `Text1` and the
+// screen-name menu `Ignore`. Items are reached by name; the ones read as flags also by member.
+class MenuForm {
+  // Declared first: the item references below are bound while these are filled.
+  std::map<std::string, std::unique_ptr<MenuItem>, std::less<>> items_;
+  std::vector<MenuItem*> roots_;
+
+ public:
+  MenuForm();
+  MenuForm(const MenuForm&) = delete;
+  MenuForm& operator=(const MenuForm&) = delete;
+
+  // The item with that name (Text1 .. Text53, Txt46, Ignore, ScreenNames, ItemName0 ..
+  // ItemName22); nullptr when there is none.
+  MenuItem* Find(std::string_view name);
+  // Every item, in menu order (depth first).
+  std::vector<MenuItem*> All();
+
+  MenuItem& Settings;           // Text1 "Settings"
+  MenuItem& PausePendingLists;  // Text3
+  MenuItem& PausePendingMails;  // Text4
+  MenuItem& PausePendingFinds;  // Text5
+  MenuItem& PauseRequestTaking; // Text6
+  MenuItem& AsciiItem;          // Text8 "Ascii []"
+  MenuItem& HandleItem;         // Text9 "Handle []"
+  MenuItem& AolRestartItem;     // Text10 "AOL Restart []"
+  MenuItem& DeleteSentItem;     // Text11 "Delete Sent []"
+  MenuItem& Fast;               // Text47
+  MenuItem& Medium;             // Text48
+  MenuItem& Slow;               // Text49
+  MenuItem& MailsPerListItem;   // Text15 "Mails Per List [250]"
+  MenuItem& OnRequest;          // Text17
+  MenuItem& Every10Secs;        // Text18
+  MenuItem& Every20Secs;        // Text19
+  MenuItem& Every30Secs;        // Text20
+  MenuItem& EnableFinds;        // Text51
+  MenuItem& MaxResultsItem;     // Text53 "Max Results [200]"
+  MenuItem& EnableMaxBlocks;    // Text22
+  MenuItem& MaxBlockItem;       // Text24 "Max Block [10]"
+  MenuItem& EnableNotify;       // Text37
+  MenuItem& ScrollBotNow;       // Text38
+  MenuItem& ChatAndServe;       // Text30
+  MenuItem& Exit;               // Text40
+  MenuItem& Ignore;             // the screen-name pop-up
+  MenuItem& ScreenNames;        // its placeholder line
+
+ private:
+  MenuItem& Make(std::string name, std::string caption, MenuItem* parent);
+};
+
+}  // namespace torvin

@@ -1,0 +1,72 @@
+#include "winsys/Clock.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <thread>
+
+namespace torvin {
+
+double Clock::TimeOfDay() const {
+  return std::fmod(StartTimeOfDay() + static_cast<double>(Now()) / kMicrosPerSecond, kSecondsPerDay);
+}
+
+namespace {
+
+class VirtualClock final : public Clock {
+ public:
+  explicit VirtualClock(double startTimeOfDay) : start_(startTimeOfDay) {}
+  Micros Now() const override { return now_; }
+  double StartTimeOfDay() const override { return start_; }
+  void SleepUntil(Micros t) override {
+    if (t > now_) now_ = t;
+  }
+  void Spend(Micros cost) override {
+    if (cost > 0) now_ += cost;
+  }
+  bool IsVirtual() const override { return true; }
+
+ private:
+  double start_;
+  Micros now_ = 0;
+};
+
+class RealClock final : public Clock {
+ public:
+  explicit RealClock(double speed) : speed_(speed > 0 ? speed : 1.0), origin_(Steady::now()) {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    std::tm* parts = std::localtime(&t);
+    if (parts) local = *parts;
+    start_ = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+  }
+  Micros Now() const override {
+    auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Steady::now() - origin_);
+    return static_cast<Micros>(static_cast<double>(elapsed.count()) * speed_);
+  }
+  double StartTimeOfDay() const override { return start_; }
+  void SleepUntil(Micros t) override {
+    Micros now = Now();
+    if (t <= now) return;
+    auto wall = std::chrono::microseconds(static_cast<std::int64_t>(static_cast<double>(t - now) / speed_));
+    std::this_thread::sleep_for(wall);
+  }
+  void Spend(Micros) override {}
+  bool IsVirtual() const override { return false; }
+
+ private:
+  using Steady = std::chrono::steady_clock;
+  double speed_;
+  Steady::time_point origin_;
+  double start_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Clock> MakeVirtualClock(double startTimeOfDay) {
+  return std::make_unique<VirtualClock>(startTimeOfDay);
+}
+
+std::unique_ptr<Clock> MakeRealClock(double speed) { return std::make_unique<RealClock>(speed); }
+
+}  // namespace torvin

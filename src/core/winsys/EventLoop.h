@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "winsys/Clock.h"
+#include "winsys/World.h"
+
+namespace torvin {
+
+using TimerId = int;
+
+// The program's one event loop: timers, posted events and the worlds beside the program, all on
+// one thread. Created in main and passed to whoever needs it.
+//
+// Handlers run only inside PumpEvents, Pause, WaitUntil, WaitFor and Run. A timer's handler is
+// never re-entered: a tick that falls due while its own handler is still running is skipped.
+class EventLoop {
+ public:
+  // Windows raises every timer interval to at least this much; so does this loop, on every clock.
+  static constexpr int kMinTimerIntervalMs = 10;
+  // What one PumpEvents costs on the virtual clock, so that a loop that pumps while it waits for
+  // something outside the program sees time pass.
+  static constexpr Micros kPumpCost = 1000;
+
+  explicit EventLoop(Clock& clock);
+  EventLoop(const EventLoop&) = delete;
+  EventLoop& operator=(const EventLoop&) = delete;
+
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  Micros Now() const { return clock_.Now(); }
+  // Seconds since midnight, with fractions.
+  double TimeOfDay() const { return clock_.TimeOfDay(); }
+
+  // Lets `world` act as time passes. The loop does not own it; it must outlive the loop's use.
+  void AddWorld(World* world);
+  void RemoveWorld(World* world);
+
+  // A new timer, disabled, with `intervalMs` (raised to the minimum). Timers live as long as the loop.
+  TimerId AddTimer(int intervalMs, std::function<void()> handler);
+  // Enabling starts a fresh interval from now; disabling drops a pending tick.
+  void SetTimerEnabled(TimerId id, bool enabled);
+  bool TimerEnabled(TimerId id) const;
+  // The interval as asked for; ticks use it raised to the minimum. An enabled timer starts a
+  // fresh interval from now.
+  void SetTimerInterval(TimerId id, int intervalMs);
+  int TimerInterval(TimerId id) const;
+
+  // Queues `event` to run at the next pump (or, with PostAt, the first pump at or after `when`).
+  void Post(std::function<void()> event);
+  void PostAt(Micros when, std::function<void()> event);
+
+  // Runs every posted event and timer tick that is due now, once each, then returns. On the
+  // virtual clock it first spends kPumpCost.
+  void PumpEvents();
+
+  // Waits `seconds` while running events. The start is the time of day to the nearest whole
+  // second, so a 1-second pause started at 10.6 s returns at 12.0 s and one started at 10.4 s at
+  // 11.0 s. Measured on the monotonic clock, so a pause over midnight still lasts its length.
+  void Pause(double seconds);
+
+  // Runs events in time order until `deadline`, sleeping (never spinning) in between.
+  void WaitUntil(Micros deadline);
+
+  // Runs events in time order until done() holds or `timeout` has passed; true when done() held.
+  // done() is tested first, and again after every event.
+  bool WaitFor(const std::function<bool()>& done, Micros timeout);
+
+  // Work outside the program's own events that takes `cost` (for example a call into another
+  // program): on the virtual clock time moves by `cost`; on every clock the worlds act on what
+  // fell due. No handler of the program runs.
+  void Spend(Micros cost);
+
+  // Run() returns once the events it is running have returned; waits end early from now on.
+  void Quit() { quitting_ = true; }
+  bool Quitting() const { return quitting_; }
+
+  // Runs events until Quit(). On the virtual clock it also returns when nothing is left to happen.
+  void Run();
+
+  // The earliest moment anything (a timer, a posted event, a world) is due, if any.
+  std::optional<Micros> NextDue() const;
+
+ private:
+  struct Timer {
+    int interval = 0;
+    bool enabled = false;
+    bool running = false;
+    Micros due = 0;
+    std::function<void()> handler;
+  };
+  struct Posted {
+    Micros when;
+    std::uint64_t seq;
+    std::function<void()> event;
+  };
+
+  static int Effective(int intervalMs);
+  Timer& At(TimerId id);
+  const Timer& At(TimerId id) const;
+  std::optional<Micros> NextProgramDue() const;
+  std::optional<Micros> NextWorldDue() const;
+  void RunWorlds(Micros upTo);
+  // Runs program events due at `now`; true if any ran.
+  bool RunProgramDue();
+  void FireTimer(TimerId id);
+  // One step of waiting: sleep to the next thing due (no later than `deadline`) and run it.
+  void Step(Micros deadline);
+
+  Clock& clock_;
+  bool quitting_ = false;
+  std::vector<World*> worlds_;
+  std::vector<Timer> timers_;
+  std::deque<Posted> posted_;
+  std::uint64_t nextSeq_ = 0;
+};
+
+}  // namespace torvin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace torvin {
+
+// Text is UTF-8 inside the program. Letter case is folded for ASCII and the Latin-1 letters
+// (the letters Windows-1252 holds), as the platform's ANSI case functions do. Character
+// positions and lengths count code points, not bytes.
+
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Number of code points.
+std::size_t CharCount(std::string_view text);
+// The code points from `start` (0-based) on, at most `count` of them (all when npos).
+std::string CharSubstr(std::string_view text, std::size_t start, std::size_t count = std::string::npos);
+
+// Windows-1252 bytes to UTF-8 and back. Characters Windows-1252 lacks become '?'.
+std::string Cp1252ToUtf8(std::string_view bytes);
+std::string Utf8ToCp1252(std::string_view text);
+
+}  // namespace torvin

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "winsys/EventLoop.h"
+#include "winsys/WindowSystem.h"
+
+namespace torvin::sim {
+
+// One message as a window receives it.
+struct Message {
+  std::uint32_t msg = 0;
+  std::intptr_t wParam = 0;
+  std::intptr_t lParam = 0;
+  std::string text;  // the text handed in (WM_SETTEXT, LB_FINDSTRINGEXACT)
+};
+
+// What a window was asked, in order: every message sent or posted to it through WindowSystem.
+struct MessageRecord {
+  Micros at = 0;
+  Hwnd window = 0;
+  std::string windowClass;
+  Message message;
+  bool posted = false;
+};
+
+struct ListItem {
+  std::string text;
+  std::uint32_t data = 0;
+};
+
+// A window's reaction to a message, run after the tree's own default handling (WM_SETTEXT stores
+// the text, LB_* act on the items, BM_SETCHECK stores the check, WM_CLOSE destroys the window
+// unless the handler returns true to keep it). Returns true when it handled WM_CLOSE itself.
+using Behaviour = std::function<bool(Hwnd self, const Message& message)>;
+
+// An in-memory window system: a tree of windows with classes, captions, children in stacking
+// order, visibility, list boxes with items and item data, menus, a small memory per process,
+// profile files and program files. It implements WindowSystem for the program, and lets another
+// program (the simulated client) build and change its windows directly.
+//
+// Like another process: posted messages are handled later and in order, and every WindowSystem
+// call costs `callCost` of time, during which the worlds of the loop act.
+class WindowTree final : public WindowSystem {
+ public:
+  explicit WindowTree(EventLoop& loop);
+  ~WindowTree() override;
+
+  // --- Building and changing windows (the owning program's side; free of cost) ---
+  // A new window, last child of `parent` (0: top level), visible. Returns its handle (never 0).
+  Hwnd Create(Hwnd parent, std::string cls, std::string caption, std::uint32_t processId = 1);
+  // Destroys a window and all its children. Unknown handles are ignored.
+  void Destroy(Hwnd window);
+  bool Exists(Hwnd window) const;
+  void SetBehaviour(Hwnd window, Behaviour behaviour);
+  void SetCaption(Hwnd window, std::string caption);
+  const std::string& CaptionOf(Hwnd window) const;
+  const std::string& ClassOf(Hwnd window) const;
+  Hwnd ParentOf(Hwnd window) const;
+  std::vector<Hwnd> ChildrenOf(Hwnd window) const;   // 0: the top-level windows
+  std::vector<Hwnd> Descendants(Hwnd window) const;  // depth first, stacking order
+  void SetVisible(Hwnd window, bool visible);
+  bool Minimized(Hwnd window) const;
+  void SetMinimized(Hwnd window, bool minimized);
+  struct Rect {
+    int x = 0, y = 0, cx = 100, cy = 100;
+  };
+  Rect RectOf(Hwnd window) const;
+  bool Topmost(Hwnd window) const;
+  int CheckOf(Hwnd window) const;
+  // List items (for list-like classes).
+  std::vector<ListItem>& Items(Hwnd window);
+  int CurSel(Hwnd window) const;
+
+  // A frame menu: submenus of items, each item with a command id.
+  void SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds);
+
+  // Process memory, little-endian. A read that touches an unwritten byte fails.
+  void WriteMemory(std::uint32_t processId, std::uint32_t address, const std::vector<std::uint8_t>& bytes);
+  void WriteMemory32(std::uint32_t processId, std::uint32_t address, std::uint32_t value);
+
+  // Profile files (by full path) and program files.
+  void SetProfileString(std::string file, std::string section, std::string key, std::string value);
+  void AddFile(std::string path);
+  void RemoveFile(const std::string& path);
+  // Runs when the program starts a program at a path that exists.
+  std::function<void(const std::string& path)> onStartProgram;
+  std::function<void(const std::string& title)> onActivate;
+
+  void SetWindowsDirectory(std::string path) { windowsDirectory_ = std::move(path); }
+
+  // --- What the program asked ---
+  const std::vector<MessageRecord>& Sent() const { return records_; }
+  void ClearRecords() { records_.clear(); }
+
+  // Time each WindowSystem call costs (default 20 microseconds).
+  Micros callCost = 20;
+  // Time a posted message waits before its window handles it (default 1 millisecond).
+  Micros postDelay = 1000;
+
+  // --- WindowSystem ---
+  Hwnd FindWindow(std::string_view cls, std::optional<std::string_view> title) override;
+  Hwnd FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::optional<std::string_view> title) override;
+  Hwnd FirstChild(Hwnd window) override;
+  Hwnd NextSibling(Hwnd window) override;
+  std::string ClassName(Hwnd window, int bufferChars) override;
+  std::string Caption(Hwnd window) override;
+  std::intptr_t SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) override;
+  std::intptr_t SendTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::string_view text) override;
+  std::string SendReadTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, int bufferChars) override;
+  bool PostMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) override;
+  void SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) override;
+  void ShowWindow(Hwnd window, int command) override;
+  bool IsWindowVisible(Hwnd window) override;
+  Point GetCursorPos() override;
+  void SetCursorPos(int x, int y) override;
+  Hmenu GetMenu(Hwnd window) override;
+  Hmenu GetSubMenu(Hmenu menu, int position) override;
+  int GetMenuItemID(Hmenu menu, int position) override;
+  void ReleaseCapture() override;
+  std::uint32_t WindowProcessId(Hwnd window) override;
+  ProcessHandle OpenProcess(std::uint32_t processId) override;
+  std::optional<std::vector<std::uint8_t>> ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::size_t size) override;
+  void CloseProcess(ProcessHandle process) override;
+  std::string WindowsDirectory() override;
+  std::string ProfileString(std::string_view section, std::string_view key, std::string_view file, int bufferChars) override;
+  bool FileExists(std::string_view path) override;
+  void StartProgram(std::string_view path) override;
+  void Activate(std::string_view title) override;
+  Point ScreenSizeTwips() override;
+  int PixelsPerInch() override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  EventLoop& loop_;
+  std::vector<MessageRecord> records_;
+  std::string windowsDirectory_ = "C:\\WINDOWS";
+};
+
+}  // namespace torvin::sim
