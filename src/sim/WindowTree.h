@@ -106,6 +106,10 @@ class WindowTree final : public WindowSystem {
   Micros callCost = 20;
   // Time a posted message waits before its window handles it (default 1 millisecond).
   Micros postDelay = 1000;
+  // The screen, in pixels, and its pixels per inch.
+  int screenWidthPx = 1024;
+  int screenHeightPx = 768;
+  int pixelsPerInch = 96;
 
   // --- WindowSystem ---
   Hwnd FindWindow(std::string_view cls, std::optional<std::string_view> title) override;
@@ -140,6 +144,10 @@ class WindowTree final : public WindowSystem {
   int PixelsPerInch() override;
 
  private:
+  // The tree's own handling of a message, then the window's behaviour; the message's result.
+  std::intptr_t Deliver(Hwnd window, const Message& message);
+  void Record(Hwnd window, const Message& message, bool posted);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   EventLoop& loop_;

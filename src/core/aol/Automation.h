@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,11 +90,42 @@ class Automation {
   void ShrinkMailWindows();
 
  private:
-  // Repeats `look` (pumping events between tries) until it gives a window or `limit` passes.
-  // On timeout reports `what` and gives 0.
+  // Repeats `pass` until it gives true. Gives false when `limit` has passed first (reporting
+  // `what` and lastSeen()) or when the loop is quitting (quietly). Pumping, when wanted, is the
+  // pass's own business; a pass that does not pump is charged kLookCost so that time always moves.
+  bool Repeat(std::string_view what, Micros limit, const std::function<bool()>& pass,
+              const std::function<std::string()>& lastSeen, bool pumps = true);
+  // Repeats `look` (pumping events before each try when `pump`) until it gives a window or
+  // `limit` passes. On timeout reports `what` and gives 0.
   Hwnd WaitForWindow(const char* what, Micros limit, const std::function<Hwnd()>& look, bool pump = true);
   // Says in the status line and the log that a wait for `what` ran out, and what it last saw.
   void TimedOut(std::string_view what, std::string_view lastSeen);
+  // A short description of a window for the log: its class and caption, or "no window".
+  std::string Describe(Hwnd window);
+
+  // The child of `parent` of class `cls` (and caption `title`), 0 when `parent` is 0: a missing
+  // parent never turns a child search into a search of the top-level windows.
+  Hwnd Child(Hwnd parent, std::string_view cls, std::optional<std::string_view> title = std::nullopt);
+  // The visible top-level pop-up menu, waited for without pumping events; 0 on timeout.
+  Hwnd WaitForPopupMenu();
+  void PostMenuKeys(Hwnd menu, const std::vector<MenuKey>& keys);
+  // Brings a window to the top and shrinks it to 1 by 1 pixel, position kept.
+  void ShrinkToDot(Hwnd window);
+  // The preferences window once it shows its four page labels; 0 on timeout.
+  Hwnd WaitForPreferences();
+  // One page of the preferences: opens it by its icon, sets its check boxes, presses OK.
+  struct CheckSetting {
+    int box;
+    bool set;
+  };
+  bool SetPreferencesPage(Hwnd preferences, int icon, std::string_view caption, const std::vector<CheckSetting>& boxes);
+  // Presses a list's delete icon until a pass reads the list empty.
+  bool DeleteUntilEmpty(const char* what, Hwnd list, Hwnd deleteIcon);
+  // Shrinks a mail window to a dot, runs the frame menu item that follows and pauses.
+  void ShrinkMailWindow(Hwnd window);
+
+  // The cost charged to one look of a wait that does not pump events.
+  static constexpr Micros kLookCost = 100;
 
   WindowSystem& ws_;
   EventLoop& loop_;

@@ -5,22 +5,44 @@
 namespace torvin {
 
 // Every wait on the client has a limit; all of them are here. When a limit runs out the operation
-// gives its failure result, says what it last saw in the status line and the log, and its caller
-// goes on. Defaults suit a real client on a slow line; tests shorten them.
+// gives its failure result, says what it last saw in the status line ("Status: Timed Out Waiting
+// For ...") and the log, and its caller goes on. Time is the event loop's clock; a wait that does
+// not pump events still sees time move, as every look at the client costs some. Defaults suit a
+// real client on a slow line; tests shorten them.
 struct Timeouts {
-  Micros popupMenu = Seconds(10);        // a toolbar drop-down menu to show
-  Micros windowOpen = Seconds(30);       // a client window (mail, preferences, mailbox) to open
-  Micros forwardWindow = Seconds(60);    // the forward window after the forward icon
-  Micros mailTaken = Seconds(120);       // the client to take a written mail
-  Micros closeMailWindows = Seconds(60); // the mail windows and prompts to go
-  Micros alert = Seconds(30);            // the client's alerts to be answered
-  Micros listComplete = Seconds(120);    // a mail list to stop growing
-  Micros deleteAll = Seconds(600);       // a mail list to be emptied by its delete icon
-  Micros instantMessage = Seconds(30);   // the instant-message window and its answer
-  Micros signOnWindow = Seconds(120);    // the sign-on window after launching the client
-  Micros signOn = Seconds(300);          // signing on
-  Micros enterRoom = Seconds(120);       // entering the chat room
-  Micros automaticAol = Seconds(900);    // an Automatic AOL run to finish
+  // A toolbar drop-down menu to show after its icon is clicked (Automatic AOL, the flashmail,
+  // preferences, mail waiting, sent mail).
+  Micros popupMenu = Seconds(10);
+  // A client window to open: Write Mail, Preferences and each of its pages, the Automatic AOL
+  // window, its start icon and its Status window, Mail Waiting to be Sent, the online mailbox,
+  // and the flashmail, read-mail and Write Mail windows that are shrunk.
+  Micros windowOpen = Seconds(30);
+  // The forward window after the read-mail window's forward icon.
+  Micros forwardWindow = Seconds(60);
+  // The client to take a written list mail (its Write Mail window to close).
+  Micros mailTaken = Seconds(120);
+  // The mail windows and the "AOL Mail" question to go (including a kept send window).
+  Micros closeMailWindows = Seconds(60);
+  // The "America Online" alert and the "AOL Mail" question to be answered.
+  Micros alert = Seconds(30);
+  // The sent-mail list to stop growing (two counts two seconds apart agree).
+  Micros listComplete = Seconds(120);
+  // A mail list (mail waiting, sent mail) to be emptied by its delete icon.
+  Micros deleteAll = Seconds(600);
+  // The instant-message window to open, and then its answer (a dialog, or the window closing).
+  Micros instantMessage = Seconds(30);
+  // The sign-on window after launching the client.
+  Micros signOnWindow = Seconds(120);
+  // Signing on: the client's sign-on modal, then the welcome window.
+  Micros signOn = Seconds(300);
+  // Entering the chat room after signing back on.
+  Micros enterRoom = Seconds(120);
+  // An Automatic AOL run to finish ("AOL session" in its Status window).
+  Micros automaticAol = Seconds(900);
+  // The chat queue to be said in the room.
+  Micros room = Seconds(300);
+  // A mail folder holding fewer than two mails to fill.
+  Micros folderFill = Seconds(10);
 };
 
 }  // namespace torvin

@@ -49,6 +49,8 @@ bool ListBox::Add(std::string item) {
 }
 
 bool ListBox::Insert(int i, std::string item) {
+  // A sorted list decides the place itself, as a sorted list box does.
+  if (order_ == Order::Sorted) return Add(std::move(item));
   if (Count() >= kMaxItems) return false;
   i = std::clamp(i, 0, Count());
   Index(item, +1);
@@ -62,6 +64,17 @@ void ListBox::Remove(int i) {
   Index(items_[static_cast<size_t>(i)], -1);
   items_.erase(items_.begin() + i);
   Changed();
+}
+
+int ListBox::RemoveIf(const std::function<bool(const std::string&)>& doomed) {
+  const auto kept = std::stable_partition(items_.begin(), items_.end(),
+                                          [&](const std::string& item) { return !doomed(item); });
+  const int removed = static_cast<int>(items_.end() - kept);
+  if (removed == 0) return 0;
+  for (auto it = kept; it != items_.end(); ++it) Index(*it, -1);
+  items_.erase(kept, items_.end());
+  Changed();
+  return removed;
 }
 
 void ListBox::Clear() {

@@ -95,10 +95,14 @@ class ListBox {
 
   // Appends (or inserts in order, when sorted); false when the list is full.
   bool Add(std::string item);
-  // Inserts at i (clamped to the ends); false when the list is full. Not for sorted lists.
+  // Inserts at i (clamped to the ends); false when the list is full. A sorted list puts the item
+  // in its place, as Add does.
   bool Insert(int i, std::string item);
   // Removes item i; later items move up by one. Out of range does nothing.
   void Remove(int i);
+  // Removes every item for which `doomed` is true, keeping the order of the others, in one pass
+  // and with one change notice. Returns how many were removed.
+  int RemoveIf(const std::function<bool(const std::string&)>& doomed);
   void Clear();
 
   // Whether some item equals `text`, letter case ignored. False for empty text.

@@ -34,11 +34,13 @@ class VirtualClock final : public Clock {
 class RealClock final : public Clock {
  public:
   explicit RealClock(double speed) : speed_(speed > 0 ? speed : 1.0), origin_(Steady::now()) {
-    std::time_t t = std::time(nullptr);
+    // The local time of day at the origin, with the fraction of the second, which Pause rounds.
+    const auto wall = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(wall);
+    const auto fraction = std::chrono::duration<double>(wall - std::chrono::system_clock::from_time_t(t)).count();
     std::tm local{};
-    std::tm* parts = std::localtime(&t);
-    if (parts) local = *parts;
-    start_ = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    if (std::tm* parts = std::localtime(&t)) local = *parts;
+    start_ = std::fmod(local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction, kSecondsPerDay);
   }
   Micros Now() const override {
     auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Steady::now() - origin_);

@@ -90,6 +90,22 @@ void EventLoop::RunWorlds(Micros upTo) {
   clock_.SleepUntil(upTo);
 }
 
+void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {
+  // As RunWorlds, but stops as soon as a world has made a program event due earlier than the
+  // program expected (a chat line, a click), so that the program handles it at the moment it
+  // happened, not at `upTo`.
+  const std::optional<Micros> planned = NextProgramDue();
+  for (;;) {
+    std::optional<Micros> next = NextWorldDue();
+    if (!next || *next > upTo) break;
+    clock_.SleepUntil(*next);
+    for (World* world : std::vector<World*>(worlds_)) world->RunDue(*next);
+    const std::optional<Micros> program = NextProgramDue();
+    if (program && *program <= Now() && (!planned || *program < *planned)) return;
+  }
+  clock_.SleepUntil(upTo);
+}
+
 void EventLoop::Spend(Micros cost) {
   if (clock_.IsVirtual()) {
     RunWorlds(Now() + cost);
@@ -116,29 +132,31 @@ bool EventLoop::RunProgramDue() {
   if (quitting_) return false;
   const Micros now = Now();
   bool ran = false;
-  // Events posted before this pass began, then timers due now, each once, in time order.
-  std::uint64_t horizon = nextSeq_;
-  while (!posted_.empty() && posted_.front().when <= now && posted_.front().seq < horizon) {
-    auto event = std::move(posted_.front().event);
-    posted_.pop_front();
-    event();
+  // Each event posted before this pass began and each timer due now runs once, earliest first;
+  // at the same moment a posted event runs before a timer, and timers in the order they were made.
+  const std::uint64_t horizon = nextSeq_;
+  std::vector<bool> fired(timers_.size(), false);
+  for (;;) {
+    const bool postedDue = !posted_.empty() && posted_.front().when <= now && posted_.front().seq < horizon;
+    std::optional<TimerId> timerDue;
+    for (std::size_t i = 0; i < fired.size(); ++i) {
+      const Timer& timer = timers_[i];
+      if (fired[i] || !timer.enabled || timer.running || timer.due > now) continue;
+      if (!timerDue || timer.due < At(*timerDue).due) timerDue = static_cast<TimerId>(i);
+    }
+    if (postedDue && (!timerDue || posted_.front().when <= At(*timerDue).due)) {
+      auto event = std::move(posted_.front().event);
+      posted_.pop_front();
+      event();
+    } else if (timerDue) {
+      fired[static_cast<std::size_t>(*timerDue)] = true;
+      FireTimer(*timerDue);
+    } else {
+      return ran;
+    }
     ran = true;
     if (quitting_) return ran;
   }
-  std::vector<TimerId> due;
-  for (size_t i = 0; i < timers_.size(); ++i) {
-    const Timer& timer = timers_[i];
-    if (timer.enabled && !timer.running && timer.due <= now) due.push_back(static_cast<TimerId>(i));
-  }
-  std::stable_sort(due.begin(), due.end(), [this](TimerId a, TimerId b) { return At(a).due < At(b).due; });
-  for (TimerId id : due) {
-    const Timer& timer = At(id);
-    if (!timer.enabled || timer.running || timer.due > Now()) continue;  // changed by an earlier handler
-    FireTimer(id);
-    ran = true;
-    if (quitting_) return ran;
-  }
-  return ran;
 }
 
 void EventLoop::PumpEvents() {
@@ -153,7 +171,15 @@ void EventLoop::PumpEvents() {
 void EventLoop::Step(Micros deadline) {
   Micros target = deadline;
   if (auto next = NextDue()) target = std::min(target, std::max(*next, Now()));
-  RunWorlds(target);
+  // Events that keep posting more events at the same moment must not hold a wait forever: after
+  // many steps at one virtual moment, a step lets time move by the cost of a pump.
+  const Micros now = Now();
+  stepsAtSameTime_ = now == lastStepAt_ ? stepsAtSameTime_ + 1 : 0;
+  lastStepAt_ = now;
+  if (clock_.IsVirtual() && target <= now && stepsAtSameTime_ >= kStepsBeforeTimeMoves) {
+    target = deadline > now ? std::min(now + kPumpCost, deadline) : now + kPumpCost;
+  }
+  RunWorldsUntilProgramDue(target);
   RunProgramDue();
 }
 
@@ -175,6 +201,12 @@ void EventLoop::Pause(double seconds) {
   const double start = std::nearbyint(timeOfDay);
   // The end, measured on the monotonic clock from the rounded start.
   const Micros end = Now() + static_cast<Micros>(std::llround((start - timeOfDay + seconds) * kMicrosPerSecond));
+  if (Now() >= end) {
+    // A pause that is over as soon as it starts still lets pending events run once, so a loop
+    // of pauses waiting for a handler's work always makes progress.
+    PumpEvents();
+    return;
+  }
   WaitUntil(end);
 }
 

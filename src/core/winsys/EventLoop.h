@@ -104,6 +104,8 @@ class EventLoop {
   std::optional<Micros> NextProgramDue() const;
   std::optional<Micros> NextWorldDue() const;
   void RunWorlds(Micros upTo);
+  // As RunWorlds, but returns early once a program event has fallen due.
+  void RunWorldsUntilProgramDue(Micros upTo);
   // Runs program events due at `now`; true if any ran.
   bool RunProgramDue();
   void FireTimer(TimerId id);
@@ -116,6 +118,10 @@ class EventLoop {
   std::vector<Timer> timers_;
   std::deque<Posted> posted_;
   std::uint64_t nextSeq_ = 0;
+  // Wait steps taken at one virtual moment; past kStepsBeforeTimeMoves a step lets time move.
+  static constexpr int kStepsBeforeTimeMoves = 1000;
+  Micros lastStepAt_ = -1;
+  int stepsAtSameTime_ = 0;
 };
 
 }  // namespace torvin

@@ -19,6 +19,10 @@ std::size_t CharCount(std::string_view text);
 // The code points from `start` (0-based) on, at most `count` of them (all when npos).
 std::string CharSubstr(std::string_view text, std::size_t start, std::size_t count = std::string::npos);
 
+// The code points of `text`. A byte that does not begin well-formed UTF-8 becomes U+DC00 plus
+// the byte, so that distinct bytes stay distinct.
+std::u32string CodePoints(std::string_view text);
+
 // Windows-1252 bytes to UTF-8 and back. Characters Windows-1252 lacks become '?'.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);

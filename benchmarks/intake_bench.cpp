@@ -1,0 +1,46 @@
+// The cost of one "send a-b" command of a hundred mails against a short and a long mail queue.
+// Each mail of the range is tested for being a duplicate and then appended; both go through the
+// queue's case-folded index, so the two costs should be about equal.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "control/MainState.h"
+#include "intake/ChatIntake.h"
+#include "menus/MenuForm.h"
+#include "winsys/Clock.h"
+#include "winsys/EventLoop.h"
+
+namespace torvin {
+namespace {
+
+void BM_SendRangeOf100(benchmark::State& state) {
+  const int queued = static_cast<int>(state.range(0));
+  auto clock = MakeVirtualClock();
+  EventLoop loop{*clock};
+  MainState main{loop};
+  MenuForm menu;
+  main.User.SetText("Srv");
+  main.BLSize.SetText("100");
+  menu.EnableMaxBlocks.checked = true;
+  for (int i = 0; i < ListBox::kMaxItems; ++i) main.List5.Add("Mail subject " + std::to_string(i));
+  for (int i = 0; i < queued; ++i) main.List1.Add("chatter" + std::to_string(i % 500) + " - " + std::to_string(i));
+  ChatIntake intake{main, menu, [] { return BanRules{true, true, "3"}; }};
+
+  for (auto _ : state) {
+    intake.ChatLine("Bob", "/srv send 20000-20099");
+    state.PauseTiming();
+    if (main.List1.Count() != queued + 100) state.SkipWithError("the range was not queued");
+    while (main.List1.Count() > queued) main.List1.Remove(main.List1.Count() - 1);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_SendRangeOf100)->Arg(100)->Arg(30000);
+
+}  // namespace
+}  // namespace torvin
+
+BENCHMARK_MAIN();

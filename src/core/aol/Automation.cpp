@@ -1,0 +1,23 @@
+#include "aol/Automation.h"
+
+#include "aol/WindowMap.h"
+#include "winsys/Messages.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+Automation::Automation(WindowSystem& ws, EventLoop& loop, MainState& state, const Timeouts& timeouts, Log& log)
+    : checkDuplicate([](ListBox& list, const std::string& name) { return list.ContainsNoCase(name); }),
+      ws_(ws),
+      loop_(loop),
+      state_(state),
+      timeouts_(timeouts),
+      log_(log) {}
+
+Hwnd Automation::Child(Hwnd parent, std::string_view cls, std::optional<std::string_view> title) {
+  return aolwin::Child(ws_, parent, cls, title);
+}
+
+void Automation::ShrinkToDot(Hwnd window) { ws_.SetWindowPos(window, 0, 0, 0, 1, 1, kSwpNoMove); }
+
+}  // namespace torvin

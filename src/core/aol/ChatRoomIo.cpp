@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <cstring>
+
+#include "aol/Automation.h"
+#include "winsys/Messages.h"
+#include "winsys/Text.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+namespace {
+constexpr std::string_view kDecorationPrefix = "<font face=\"Tahoma\"></b>";
+// The member list's records in the client's memory: item data -> A; A + 24 holds B; B + 6 holds
+// the screen name, 16 single-byte characters, NUL-ended when shorter.
+constexpr std::uint32_t kMemberPointerOffset = 24;
+constexpr std::uint32_t kNameOffset = 6;
+constexpr std::size_t kNameBytes = 16;
+
+// `size` bytes at `address`, NUL bytes where the read failed.
+std::vector<std::uint8_t> ReadOrNul(WindowSystem& ws, ProcessHandle process, std::uint32_t address, std::size_t size) {
+  std::vector<std::uint8_t> bytes(size, 0);
+  if (auto read = ws.ReadProcessMemory(process, address, size)) {
+    std::copy_n(read->begin(), std::min(read->size(), size), bytes.begin());
+  }
+  return bytes;
+}
+}  // namespace
+
+void Automation::ChatSend(const std::string& text) {
+  const Hwnd room = FindChatRoom();
+  if (room == 0) return;
+  const Hwnd input = NthChild(ws_, room, "RICHCNTL", 2);
+  const Hwnd sendButton = StepSiblings(ws_, Child(room, "_AOL_Icon"), 6);
+
+  ws_.SendTextMessage(input, msg::kSetText, 0, "");
+  loop_.PumpEvents();
+  loop_.PumpEvents();
+  ws_.SendTextMessage(input, msg::kSetText, 0, std::string(kDecorationPrefix) + state_.Ascii + " " + ToLower(text));
+  loop_.PumpEvents();
+  ClickIcon(ws_, sendButton);
+  loop_.PumpEvents();
+
+  // A room without its input line or send button took nothing: keep the line for a later try.
+  if (input == 0 || sendButton == 0) return;
+  // A handler that ran during the pumps may already have said and removed this very line.
+  if (state_.chatQueue.First() == text) state_.chatQueue.RemoveFirst();
+  if (state_.Speed == 0) loop_.Pause(0.1);
+}
+
+void Automation::GetRoomList(ListBox& list, bool filter) {
+  const Hwnd people = FindChildByClass(ws_, FindChatRoom(), "_AOL_Listbox");
+  const std::uint32_t processId = people == 0 ? 0 : ws_.WindowProcessId(people);
+  const ProcessHandle process = processId == 0 ? 0 : ws_.OpenProcess(processId);
+  if (process == 0) return;
+
+  const std::string self = GetUser();
+  const auto count = ws_.SendMessage(people, msg::kListGetCount, 0, 0);
+  for (std::intptr_t index = 0; index < count; ++index) {
+    const auto itemRecord = static_cast<std::uint32_t>(ws_.SendMessage(people, msg::kListGetItemData, index, 0));
+    const auto pointer = ReadOrNul(ws_, process, itemRecord + kMemberPointerOffset, 4);
+    const std::uint32_t memberRecord = static_cast<std::uint32_t>(pointer[0]) | (static_cast<std::uint32_t>(pointer[1]) << 8) |
+                                       (static_cast<std::uint32_t>(pointer[2]) << 16) |
+                                       (static_cast<std::uint32_t>(pointer[3]) << 24);
+    const auto nameBytes = ReadOrNul(ws_, process, memberRecord + kNameOffset, kNameBytes);
+    const auto end = std::find(nameBytes.begin(), nameBytes.end(), std::uint8_t{0});
+    const std::string name = Cp1252ToUtf8(std::string(nameBytes.begin(), end));
+
+    if (name.empty() || name == self) continue;
+    if (filter && checkDuplicate && checkDuplicate(list, name)) continue;
+    list.Add(name);
+  }
+  ws_.CloseProcess(process);
+}
+
+}  // namespace torvin

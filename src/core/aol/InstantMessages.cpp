@@ -1,0 +1,51 @@
+#include "aol/Automation.h"
+#include "winsys/Messages.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+namespace {
+constexpr std::string_view kImWindow = "Send Instant Message";
+constexpr const char* kImsSwitchBody = "=)";
+}  // namespace
+
+void Automation::SendInstantMessage(const std::string& recipient, const std::string& message) {
+  GoKeyword("aol://9293:" + recipient);
+
+  Hwnd window = 0;
+  Hwnd text = 0;
+  Hwnd send = 0;
+  const bool ready = Repeat(
+      "Send Instant Message", timeouts_.instantMessage,
+      [&] {
+        loop_.PumpEvents();
+        window = MdiChild(kImWindow);
+        text = Child(window, "RICHCNTL");
+        send = window == 0 ? 0 : NthChild(ws_, window, "_AOL_Icon", 9);
+        return window != 0 && text != 0 && send != 0;
+      },
+      [&] { return Describe(window); });
+  if (!ready) return;
+  ws_.SendTextMessage(text, msg::kSetText, 0, message);
+  ClickIcon(ws_, send);
+
+  Hwnd dialog = 0;
+  bool closed = false;
+  const bool answered = Repeat(
+      "Instant Message Answer", timeouts_.instantMessage,
+      [&] {
+        loop_.PumpEvents();
+        dialog = ws_.FindWindow("#32770", "America Online");
+        closed = dialog == 0 && MdiChild(kImWindow) == 0;
+        return dialog != 0 || closed;
+      },
+      [&] { return "the instant-message window still open " + Describe(window) + " and no dialog"; });
+  if (!answered || closed) return;
+  PostKey(ws_, ws_.FindChild(dialog, 0, "Button", std::nullopt), vk::kSpace);
+  CloseWindow(ws_, window);
+}
+
+void Automation::ImsOff() { SendInstantMessage("$IM_OFF", kImsSwitchBody); }
+void Automation::ImsOn() { SendInstantMessage("$IM_ON", kImsSwitchBody); }
+
+}  // namespace torvin

@@ -1,0 +1,77 @@
+#include "aol/Automation.h"
+#include "winsys/Messages.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+namespace {
+struct Dialog {
+  Hwnd window = 0;
+  Hwnd button = 0;
+};
+
+// A top-level "#32770" dialog of that caption and its "Button" of that caption.
+Dialog FindDialog(WindowSystem& ws, std::string_view caption, std::string_view button) {
+  Dialog d;
+  d.window = ws.FindWindow("#32770", caption);
+  if (d.window != 0) d.button = ws.FindChild(d.window, 0, "Button", button);
+  return d;
+}
+}  // namespace
+
+void Automation::CloseMailWindows() {
+  Hwnd send = 0;
+  Hwnd read = 0;
+  Hwnd no = 0;
+  Repeat(
+      "Mail Windows To Close", timeouts_.closeMailWindows,
+      [&] {
+        loop_.PumpEvents();
+        ShrinkToDot(MdiChild("Status"));
+        loop_.PumpEvents();
+        send = FindSendWindow();
+        if (send != 0 && send != state_.KeptSendWindow) CloseWindow(ws_, send);
+        read = FindOpenMail();
+        loop_.PumpEvents();
+        if (read != 0) {
+          CloseWindow(ws_, read);
+          loop_.PumpEvents();
+        }
+        no = FindDialog(ws_, "AOL Mail", "&No").button;
+        if (no != 0) {
+          PressSpace(ws_, no);
+          loop_.PumpEvents();
+          loop_.Pause(1);
+        }
+        DismissAolAlert();
+        return send == 0 && read == 0 && no == 0;
+      },
+      [&] {
+        std::string seen;
+        if (send != 0) seen += (send == state_.KeptSendWindow ? "the kept send window " : "a send window ") + Describe(send) + "; ";
+        if (read != 0) seen += "a read-mail window " + Describe(read) + "; ";
+        if (no != 0) seen += "the \"AOL Mail\" question; ";
+        return seen;
+      });
+}
+
+void Automation::DismissAolAlert() {
+  if (FindDialog(ws_, "America Online", "OK").button == 0) return;
+  Dialog alert;
+  Dialog question;
+  Repeat(
+      "Alerts To Close", timeouts_.alert,
+      [&] {
+        loop_.PumpEvents();
+        alert = FindDialog(ws_, "America Online", "OK");
+        question = FindDialog(ws_, "AOL Mail", "&No");
+        PressSpace(ws_, alert.button);
+        PressSpace(ws_, question.button);
+        if (question.button != 0) loop_.Pause(1);
+        state_.AlertAnswered = true;
+        return alert.window == 0 && alert.button == 0 && question.window == 0 && question.button == 0;
+      },
+      [&] { return "the dialogs " + Describe(alert.window) + " and " + Describe(question.window); });
+}
+
+}  // namespace torvin

@@ -1,0 +1,115 @@
+#include "aol/Automation.h"
+#include "winsys/Messages.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+namespace {
+constexpr std::string_view kWriteMail = "Write Mail";
+// Pressed several times in a row: the client may drop a click while it is busy.
+constexpr int kSendPresses = 6;
+// Mail to the server's own screen name needs the client to settle before and after sending.
+constexpr double kSelfMailPause = 5;
+
+struct WriteMailControls {
+  Hwnd window = 0;
+  Hwnd to = 0;
+  Hwnd subject = 0;
+  Hwnd body = 0;
+  bool complete = false;
+};
+
+// The Write Mail window with its three edits, body, combo box and first icon.
+WriteMailControls LookUpWriteMail(Automation& aol) {
+  WindowSystem& ws = aol.ws();
+  WriteMailControls c;
+  c.window = aol.MdiChild(kWriteMail);
+  if (c.window == 0) return c;
+  c.to = NthChild(ws, c.window, "_AOL_Edit", 1);
+  const Hwnd copy = NthChild(ws, c.window, "_AOL_Edit", 2);
+  c.subject = NthChild(ws, c.window, "_AOL_Edit", 3);
+  c.body = ws.FindChild(c.window, 0, "RICHCNTL", std::nullopt);
+  const Hwnd combo = ws.FindChild(c.window, 0, "_AOL_Combobox", std::nullopt);
+  const Hwnd icon = ws.FindChild(c.window, 0, "_AOL_Icon", std::nullopt);
+  c.complete = c.to && copy && c.subject && c.body && combo && icon;
+  return c;
+}
+}  // namespace
+
+void Automation::WriteMail(const std::string& recipient, const std::string& subject, const std::string& body) {
+  PostClick(ws_, ToolbarIcon(2));
+  loop_.PumpEvents();
+
+  WriteMailControls controls;
+  bool signedOff = false;
+  const bool ready = Repeat(
+      "Write Mail", timeouts_.windowOpen,
+      [&] {
+        loop_.PumpEvents();
+        if (!IsOnline()) return signedOff = true;
+        controls = LookUpWriteMail(*this);
+        return controls.complete;
+      },
+      [&] { return Describe(controls.window); });
+  if (!ready || signedOff) return;
+
+  ws_.SendTextMessage(controls.to, msg::kSetText, 0, recipient);
+  loop_.PumpEvents();
+  ws_.SendTextMessage(controls.subject, msg::kSetText, 0, subject);
+  loop_.PumpEvents();
+  ws_.SendTextMessage(controls.body, msg::kSetText, 0, body);
+  loop_.PumpEvents();
+
+  if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
+  const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);
+  if (!IsOnline()) return;
+  for (int i = 0; i < kSendPresses; ++i) ClickIcon(ws_, send);
+  if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
+
+  PostKey(ws_, Frame(), vk::kEscape);
+  const Hwnd after = NthChild(ws_, controls.window, "_AOL_Icon", 17);
+  loop_.PumpEvents();
+  if (!IsOnline()) return;
+  for (int i = 0; i < kSendPresses; ++i) ClickIcon(ws_, after);
+  CloseMailWindows();
+}
+
+void Automation::WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body) {
+  PostClick(ws_, ToolbarIcon(2));
+  loop_.PumpEvents();
+  if (!IsOnline()) return;
+
+  WriteMailControls controls;
+  const bool ready = Repeat(
+      "Write Mail", timeouts_.windowOpen,
+      [&] {
+        loop_.PumpEvents();
+        controls = LookUpWriteMail(*this);
+        return controls.complete;
+      },
+      [&] { return Describe(controls.window); });
+  if (!ready) return;
+
+  ws_.SendTextMessage(controls.to, msg::kSetText, 0, recipient);
+  loop_.PumpEvents();
+  ws_.SendTextMessage(controls.subject, msg::kSetText, 0, subject);
+  loop_.PumpEvents();
+  ws_.SendTextMessage(controls.body, msg::kSetText, 0, body);
+  loop_.PumpEvents();
+
+  // Pressed until the client has taken the mail and closed the window.
+  const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);
+  bool signedOff = false;
+  Repeat(
+      "Write Mail To Be Taken", timeouts_.mailTaken,
+      [&] {
+        if (!IsOnline()) return signedOff = true;
+        const bool open = MdiChild(kWriteMail) != 0;
+        ClickIcon(ws_, send);
+        loop_.Pause(0.2);
+        return !open;
+      },
+      [&] { return "the Write Mail window still open " + Describe(controls.window); });
+}
+
+}  // namespace torvin

@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "aol/Automation.h"
+#include "winsys/Messages.h"
+#include "winsys/Text.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+namespace {
+constexpr std::string_view kFlashmailCaption = "Incoming/Saved Mail";
+
+int ListCount(WindowSystem& ws, Hwnd list) {
+  return static_cast<int>(std::max<std::intptr_t>(ws.SendMessage(list, msg::kListGetCount, 0, 0), 0));
+}
+
+// The subject column of a flashmail item: everything after the second tab, or the whole text
+// when it has fewer than two tabs; NULs removed.
+std::string ItemSubject(WindowSystem& ws, Hwnd list, int index) {
+  const auto length = std::max<std::intptr_t>(ws.SendMessage(list, msg::kListGetTextLen, index, 0), 0);
+  const std::string text = ws.SendReadTextMessage(list, msg::kListGetText, index, static_cast<int>(length) + 1);
+  const std::size_t firstTab = text.find('\t');
+  const std::size_t secondTab = firstTab == std::string::npos ? std::string::npos : text.find('\t', firstTab + 1);
+  const std::string subject = secondTab == std::string::npos ? text : text.substr(secondTab + 1);
+  return Automation::ReplaceText(subject, std::string_view("\0", 1), "");
+}
+}  // namespace
+
+Hwnd Automation::FlashmailWindow() { return MdiChild(kFlashmailCaption); }
+Hwnd Automation::FlashmailList() { return Child(FlashmailWindow(), "_AOL_Tree"); }
+
+void Automation::LoadFlashmailSubjects(ListBox& list) {
+  const Hwnd items = FlashmailList();
+  if (items == 0) return;
+  const int count = ListCount(ws_, items);
+  for (int index = 0; index < count; ++index) {
+    loop_.PumpEvents();
+    list.Add(ItemSubject(ws_, items, index));
+  }
+}
+
+std::string Automation::FlashmailSubject(int index) {
+  const Hwnd items = FlashmailList();
+  if (index < 0 || index >= ListCount(ws_, items)) return {};
+  return ItemSubject(ws_, items, index);
+}
+
+void Automation::OpenFlashmailItem(int index) {
+  const Hwnd items = FlashmailList();
+  if (index < 0 || index >= ListCount(ws_, items) || !IsOnline()) return;
+  ws_.SendMessage(items, msg::kSetCurSel, index, 0);
+  loop_.PumpEvents();
+  loop_.PumpEvents();
+  PostKey(ws_, items, vk::kEnter);
+  loop_.PumpEvents();
+}
+
+std::string Automation::ReplaceText(std::string_view text, std::string_view search, std::string_view replacement) {
+  std::string result(text);
+  if (search.empty()) return result;
+  // Folding keeps every letter's byte length, so positions in the folded copy are positions in
+  // the text; the copy is spliced along with the text.
+  std::string folded = ToLower(result);
+  const std::string foldedSearch = ToLower(search);
+  const std::string foldedReplacement = ToLower(replacement);
+  std::size_t from = 0;
+  for (std::size_t at; (at = folded.find(foldedSearch, from)) != std::string::npos;) {
+    result.replace(at, search.size(), replacement);
+    folded.replace(at, foldedSearch.size(), foldedReplacement);
+    from = at + replacement.size();
+  }
+  return result;
+}
+
+}  // namespace torvin

@@ -1,0 +1,55 @@
+#include "aol/WindowMap.h"
+
+#include <functional>
+
+namespace torvin::aolwin {
+
+namespace {
+
+// Walks the "AOL Child" windows under the MDI area in stacking order; the first that passes.
+Hwnd FirstAolChild(WindowSystem& ws, const std::function<bool(Hwnd)>& passes) {
+  const Hwnd mdi = Mdi(ws);
+  if (mdi == 0) return 0;
+  for (Hwnd child = ws.FindChild(mdi, 0, "AOL Child", std::nullopt); child != 0;
+       child = ws.FindChild(mdi, child, "AOL Child", std::nullopt)) {
+    if (passes(child)) return child;
+  }
+  return 0;
+}
+
+bool Has(WindowSystem& ws, Hwnd window, std::string_view cls) { return Child(ws, window, cls) != 0; }
+
+}  // namespace
+
+Hwnd Child(WindowSystem& ws, Hwnd parent, std::string_view cls, std::optional<std::string_view> title) {
+  if (parent == 0) return 0;
+  return ws.FindChild(parent, 0, cls, title);
+}
+
+Hwnd Frame(WindowSystem& ws) { return ws.FindWindow("AOL Frame25", std::nullopt); }
+
+Hwnd Mdi(WindowSystem& ws) { return Child(ws, Frame(ws), "MDIClient"); }
+
+Hwnd ChatRoom(WindowSystem& ws) {
+  return FirstAolChild(ws, [&](Hwnd w) {
+    return Has(ws, w, "RICHCNTL") && Has(ws, w, "_AOL_Listbox") && Has(ws, w, "_AOL_Icon") && Has(ws, w, "_AOL_Static");
+  });
+}
+
+Hwnd OpenMail(WindowSystem& ws) {
+  return FirstAolChild(ws, [&](Hwnd w) {
+    const Hwnd text = Child(ws, w, "RICHCNTL");
+    return text != 0 && ws.FindChild(w, text, "RICHCNTL", std::nullopt) == 0 && !Has(ws, w, "_AOL_Combobox") &&
+           !Has(ws, w, "_AOL_FontCombo");
+  });
+}
+
+Hwnd SendWindow(WindowSystem& ws) {
+  return FirstAolChild(ws, [&](Hwnd w) { return Child(ws, w, "_AOL_Static", "Send Now") != 0; });
+}
+
+Hwnd MailboxTabs(WindowSystem& ws) {
+  return FirstAolChild(ws, [&](Hwnd w) { return Has(ws, Child(ws, w, "_AOL_TabControl"), "_AOL_TabPage"); });
+}
+
+}  // namespace torvin::aolwin

@@ -1,0 +1,90 @@
+#include "app/Server.h"
+
+#include "control/Announcements.h"
+#include "intake/Warnings.h"
+#include "settings/ShutdownSettings.h"
+#include "settings/StartupSettings.h"
+
+namespace torvin {
+
+Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStore& settings, Log& log,
+               const Timeouts& timeouts, std::uint64_t seed)
+    : loop_(loop),
+      settings_(settings),
+      log_(log),
+      timeouts_(timeouts),
+      state_(loop),
+      ban_(settings),
+      chatMessages_(settings),
+      aol_(ws, loop, state_, timeouts_, log),
+      scanner_(ws, loop),
+      ctx_{state_, menu_, aol_, scanner_, dialogs, loop, log, timeouts_},
+      random_(seed),
+      forwarding_(ctx_, random_, [this] { return chatMessages_.List1().Items(); }),
+      housekeeping_(ctx_),
+      serving_(ctx_, forwarding_, housekeeping_),
+      rhythm_(ctx_),
+      startStop_(ctx_),
+      pause_(ctx_),
+      catalogue_(ctx_),
+      intake_(state_, menu_, [this] { return ban_.Rules(); }) {
+  Wire();
+}
+
+void Server::Wire() {
+  state_.Req.onTick = [this] { serving_.Tick(); };
+  state_.ChatSends.onTick = [this] { rhythm_.ChatSendsTick(); };
+  state_.Lists.onTick = [this] { rhythm_.ListsTick(); };
+  state_.Advertises.onTick = [this] { rhythm_.AdvertisesTick(); };
+  state_.ChatSends.SetEnabled(true);
+
+  state_.Start.onClick = [this] { startStop_.Click(); };
+  state_.Refresher.onClick = [this] { catalogue_.Click(); };
+  state_.PauseEverything.onClick = [this] { pause_.Click(); };
+  state_.Options.onClick = [this] { ShowOptionsMenu(); };
+
+  menu_.Find("Text42")->onClick = [this] { ban_.Show(); };
+
+  SubscribeChatIntake(scanner_, intake_);
+  aol_.checkDuplicate = [this](ListBox& list, const std::string& name) {
+    return CheckDuplicate(state_, ban_.Rules(), list, name);
+  };
+}
+
+void Server::ShowOptionsMenu() {
+  if (onShowMenu) {
+    onShowMenu(menu_.Settings);
+  } else {
+    log_.Write("The settings menu has no front-end to show it");
+  }
+}
+
+void Server::StartUp() {
+  state_.form.topmost = true;
+  state_.form.centred = true;
+  state_.User.SetText(aol_.GetUser());
+  ApplyStartupSettings(state_, menu_, ban_, settings_);
+  state_.RestartCount = 0;
+  state_.DeleteCount = 0;
+  chatMessages_.Load();
+
+  ChatQueue& queue = state_.chatQueue;
+  queue.Append(kProductLine);
+  queue.Append(ServerStatusLine("Loaded"));
+  queue.Append(TotalMailsLine(ReadSetting(settings_, "Mails")));
+  queue.Append(DownloadLinkLine(state_));
+}
+
+void Server::Close() {
+  if (closed_) return;
+  closed_ = true;
+  state_.form.visible = false;
+  WriteShutdownSettings(state_, menu_, ban_, settings_);
+  if (onEnd) {
+    onEnd();
+  } else {
+    loop_.Quit();
+  }
+}
+
+}  // namespace torvin

@@ -1,0 +1,219 @@
+#include "control/CatalogueBuilder.h"
+
+#include "control/Announcements.h"
+#include "control/RoomWait.h"
+#include "winsys/Messages.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+namespace {
+constexpr int kFolderDeleteIcon = 4;
+
+bool IsCatalogueMail(const std::string& subject) { return subject.find(kCatalogueMarker) != std::string::npos; }
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+int FolderCount(WindowSystem& ws, Hwnd list) {
+  return list == 0 ? 0 : static_cast<int>(ws.SendMessage(list, msg::kListGetCount, 0, 0));
+}
+}  // namespace
+
+void CatalogueBuilder::Click() {
+  MainState& state = ctx_.state;
+  if (state.Serving()) {
+    state.form.topmost = false;
+    ctx_.dialogs.MessageBox("ERROR", "Stop The Server Before Refreshing The Lists.", BoxButtons::Ok);
+    state.form.topmost = true;
+    return;
+  }
+  state.Refresher.SetEnabled(false);
+  state.Start.SetEnabled(false);
+  Refresh();
+  state.Refresher.SetEnabled(true);
+}
+
+void CatalogueBuilder::Refresh() {
+  MainState& state = ctx_.state;
+  Automation& aol = ctx_.aol;
+  EventLoop& loop = ctx_.loop;
+  WindowSystem& ws = ctx_.ws();
+
+  const Hwnd mdi = aol.Mdi();
+  CloseWindow(ws, FindChildByTitle(ws, mdi, "Welcome, "));
+  CloseWindow(ws, FindChildByTitle(ws, mdi, "Buddy List Window"));
+  loop.Pause(1);
+  aol.ImsOff();
+  loop.PumpEvents();
+  loop.Pause(1);
+
+  state.SetStatus("Status: Setting AOL Preferences");
+  state.chatQueue.Append(ServerNotice("Setting Preferences"));
+  WaitForRoomByPauses(ctx_);
+  aol.SetAolPreferences();
+  loop.Pause(1);
+  aol.ShrinkMailWindows();
+  state.chatQueue.Append(ServerNotice("Done Setting Preferences"));
+  WaitForRoomByPauses(ctx_);
+
+  state.SetStatus("Status: Transfering FlashMail To Server");
+  state.List5.Clear();
+  Hwnd box = aol.FlashmailWindow();
+  if (box == 0) {
+    aol.OpenFlashmailWindow();
+    box = aol.FlashmailWindow();
+  }
+  LoadSubjects();
+  MinimizeWindow(ws, box);
+
+  state.SetStatus("Status: Checking For Old Lists");
+  state.ListTotal = RemoveOldLists();
+  if (state.ListTotal > 0) {
+    state.form.topmost = false;
+    const BoxAnswer answer = ctx_.dialogs.MessageBox(
+        "REUSE OLD LISTS",
+        "Torvin' Server Has Found " + std::to_string(state.ListTotal) +
+            " Lists That Are Old, Would You Like To Reuse Them?\r(IF PROBLEMS OCCUR YOU MIGHT WANT TO JUST MAKE NEW ONES)",
+        BoxButtons::YesNo);
+    state.form.topmost = true;
+    if (answer == BoxAnswer::Yes) {
+      ReuseOldLists();
+      return;
+    }
+    DeleteOldLists();
+  }
+  MakeNewLists();
+}
+
+void CatalogueBuilder::LoadSubjects() {
+  ListBox& subjects = ctx_.state.List5;
+  EventLoop& loop = ctx_.loop;
+  // A folder window fills some time after it opens; an empty or one-mail folder never gets to
+  // two, so the loading gives up after a while and goes on with what it found.
+  const Micros deadline = loop.Now() + ctx_.timeouts.folderFill;
+  subjects.Clear();
+  ctx_.aol.LoadFlashmailSubjects(subjects);
+  while (subjects.Count() < 2 && loop.Now() < deadline && !loop.Quitting()) {
+    loop.Pause(1);
+    subjects.Clear();
+    ctx_.aol.LoadFlashmailSubjects(subjects);
+  }
+}
+
+int CatalogueBuilder::RemoveOldLists() {
+  ListBox& subjects = ctx_.state.List5;
+  int removed = 0;
+  for (int i = 0; i < subjects.Count();) {
+    if (IsCatalogueMail(subjects.Item(i))) {
+      subjects.Remove(i);
+      ++removed;
+    } else {
+      ++i;
+    }
+  }
+  return removed;
+}
+
+void CatalogueBuilder::MinimizeFolder() { MinimizeWindow(ctx_.ws(), ctx_.aol.FlashmailWindow()); }
+
+void CatalogueBuilder::ReuseOldLists() {
+  MainState& state = ctx_.state;
+  state.form.topmost = true;
+  state.chatQueue.Append(ServerNotice("Using Old Lists"));
+  state.SetStatus("Status: Keeping Old Lists");
+  MinimizeFolder();
+  state.Start.SetEnabled(true);
+  state.SetStatus(kStatusIdle);
+}
+
+void CatalogueBuilder::DeleteOldLists() {
+  MainState& state = ctx_.state;
+  WindowSystem& ws = ctx_.ws();
+  state.SetStatus("Status: Deleting Old Lists");
+  LoadSubjects();
+  const Hwnd box = ctx_.aol.FlashmailWindow();
+  const Hwnd list = FindChildByClass(ws, box, "_AOL_Tree");
+  const Hwnd deleteIcon = NthChild(ws, box, "_AOL_Icon", kFolderDeleteIcon);
+  ListBox& subjects = state.List5;
+  for (int i = 0; i < subjects.Count();) {
+    if (!IsCatalogueMail(subjects.Item(i))) {
+      ++i;
+      continue;
+    }
+    if (!DeleteFolderItem(list, deleteIcon, i)) {
+      // The folder and the subjects would no longer line up; the reload below shows the folder.
+      ctx_.log.Write("Deleting an old list: the client did not delete folder item " + std::to_string(i));
+      break;
+    }
+    subjects.Remove(i);
+  }
+  LoadSubjects();
+}
+
+bool CatalogueBuilder::DeleteFolderItem(Hwnd list, Hwnd deleteIcon, int index) {
+  WindowSystem& ws = ctx_.ws();
+  EventLoop& loop = ctx_.loop;
+  const int before = FolderCount(ws, list);
+  ws.SendMessage(list, msg::kSetCurSel, index, 0);
+  loop.PumpEvents();
+  PostClick(ws, deleteIcon);
+  loop.PumpEvents();
+  Hwnd yes = 0;
+  loop.WaitFor(
+      [&] {
+        const Hwnd dialog = ws.FindWindow("#32770", "America Online");
+        yes = dialog ? ws.FindChild(dialog, 0, "Button", "&Yes") : 0;
+        return yes != 0;
+      },
+      ctx_.timeouts.windowOpen);
+  if (yes == 0) return false;
+  PostClick(ws, yes);
+  return loop.WaitFor([&] { return FolderCount(ws, list) < before; }, ctx_.timeouts.windowOpen);
+}
+
+void CatalogueBuilder::MakeNewLists() {
+  MainState& state = ctx_.state;
+  state.form.topmost = true;
+  state.SetStatus("Status: Making New Lists");
+  state.ListTotal = 0;
+  state.chatQueue.Append(ServerNotice("Making New Lists"));
+  WaitForRoomByPauses(ctx_);
+
+  const int perList = state.ListSize;
+  std::string body;
+  int boundary = perList - 1;
+  for (int n = 0; n < state.List5.Count(); ++n) {
+    body += std::to_string(n) + ". " + WithoutLeadingBlanks(state.List5.Item(n)) + "\r";
+    if (n == boundary) {
+      boundary += perList;
+      MailList(body);
+      body.clear();
+    }
+  }
+  if (!body.empty()) MailList(body);
+
+  MinimizeFolder();
+  state.chatQueue.Append(ServerNotice("Running Automatic AOL"));
+  WaitForRoomByPauses(ctx_);
+  ctx_.loop.Pause(5);
+  state.SetStatus("Status: Running Automatic AOL");
+  ctx_.aol.RunAutomaticAol();
+  state.form.topmost = true;
+  state.chatQueue.Append(ServerNotice("Done Making Lists"));
+  state.Start.SetEnabled(true);
+  state.SetStatus(kStatusIdle);
+}
+
+void CatalogueBuilder::MailList(const std::string& body) {
+  MainState& state = ctx_.state;
+  ++state.ListTotal;
+  state.SetStatus("Status: Sending List");
+  ctx_.aol.WriteListMail(ctx_.aol.GetUser(), kCatalogueMarker + std::to_string(state.ListTotal), body);
+  ctx_.loop.PumpEvents();
+  ctx_.loop.Pause(3);
+}
+
+}  // namespace torvin

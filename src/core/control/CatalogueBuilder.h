@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "control/ServerContext.h"
+
+namespace torvin {
+
+// Every catalogue mail's subject holds this text (exact characters, same letter case).
+inline constexpr const char* kCatalogueMarker = "torvin' server \u00B7 vyre| list # ";
+
+// The `Refresher` button: reads the flashmail's subjects into `List5`, reuses or deletes the
+// catalogue mails of an earlier refresh, writes a new catalogue when needed (numbered lists of
+// `ListSize` subjects, mailed to the server itself and fetched with Automatic AOL), sets
+// `ListTotal` and enables `Start`.
+//
+// A refresh is refused while the server is serving (the serving loop reads `List5` and
+// `ListTotal`), and a press while a refresh runs does nothing: the button is disabled meanwhile,
+// and so is `Start`.
+class CatalogueBuilder {
+ public:
+  explicit CatalogueBuilder(ServerContext& ctx) : ctx_(ctx) {}
+
+  void Click();
+  void Refresh();
+
+ private:
+  // Clears `List5` and loads the folder's subjects into it, loading again while it holds fewer
+  // than two, for at most `timeouts.folderFill`.
+  void LoadSubjects();
+  // Takes the catalogue mails out of `List5`; their number.
+  int RemoveOldLists();
+  void ReuseOldLists();
+  void DeleteOldLists();
+  // Deletes the folder's item `index`, answering the client's confirmation; false when it stays.
+  bool DeleteFolderItem(Hwnd list, Hwnd deleteIcon, int index);
+  void MakeNewLists();
+  void MailList(const std::string& body);
+  void MinimizeFolder();
+
+  ServerContext& ctx_;
+};
+
+}  // namespace torvin

@@ -1,0 +1,34 @@
+#include "control/ChatRhythm.h"
+
+#include <string>
+
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+void ChatRhythm::ChatSendsTick() {
+  MainState& state = ctx_.state;
+  if (state.chatQueue.Empty()) return;
+  if (!ctx_.aol.IsOnline()) return;
+  if (state.Status.Caption() == kStatusSendingMail) return;
+  // A copy: the entry leaves the queue once it has been said.
+  const std::string line = state.chatQueue.First();
+  ctx_.aol.ChatSend(line);
+}
+
+void ChatRhythm::AdvertisesTick() {
+  MainState& state = ctx_.state;
+  const std::string caption = GetText(ctx_.ws(), ctx_.aol.Frame());
+  if (!caption.empty()) ctx_.ws().Activate(caption);
+  if (state.Status.Caption() == kStatusIdle) state.AdvertDue = true;
+  state.StatsDue = true;
+}
+
+void ChatRhythm::ListsTick() {
+  MainState& state = ctx_.state;
+  if (state.List2.Empty()) return;
+  state.ListsDue = true;
+  state.Advertises.SetEnabled(true);
+}
+
+}  // namespace torvin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "control/ServerContext.h"
+
+namespace torvin {
+
+// The `PauseEverything` button: ticks the four pause items and halts the serving loop and the
+// advertising rhythm ("&pause"), or says so and resumes them ("&unpause"). The chat scanner keeps
+// running, so requests keep being queued while paused.
+class PauseControl {
+ public:
+  explicit PauseControl(ServerContext& ctx) : ctx_(ctx) {}
+
+  void Click();
+
+ private:
+  void SetPauseTicks(bool ticked);
+
+  ServerContext& ctx_;
+};
+
+}  // namespace torvin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "aol/Automation.h"
+#include "aol/ChatScanner.h"
+#include "aol/Timeouts.h"
+#include "control/Dialogs.h"
+#include "control/MainState.h"
+#include "menus/MenuForm.h"
+#include "winsys/EventLoop.h"
+#include "winsys/Log.h"
+#include "winsys/WindowSystem.h"
+
+namespace torvin {
+
+// What the serving and control handlers work on: the main window's state, the menus, the client
+// and the room's scanner, the operator's dialogs, the event loop and the limits of every wait.
+struct ServerContext {
+  MainState& state;
+  MenuForm& menu;
+  Automation& aol;
+  ChatScanner& scanner;
+  Dialogs& dialogs;
+  EventLoop& loop;
+  Log& log;
+  const Timeouts& timeouts;
+
+  WindowSystem& ws() { return aol.ws(); }
+};
+
+}  // namespace torvin

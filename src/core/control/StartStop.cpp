@@ -1,0 +1,93 @@
+#include "control/StartStop.h"
+
+#include <string>
+
+#include "control/Announcements.h"
+#include "control/RoomWait.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+namespace {
+struct ListRhythm {
+  MenuItem& item;
+  int intervalMs;
+  const char* lineEnd;
+};
+}  // namespace
+
+void StartStop::Click() {
+  const std::string& caption = ctx_.state.Start.Caption();
+  if (caption == "&start") {
+    StartSequence();
+  } else if (caption == "&stop") {
+    StopSequence();
+  }
+}
+
+void StartStop::StartSequence() {
+  MainState& state = ctx_.state;
+  MenuForm& menu = ctx_.menu;
+  WindowSystem& ws = ctx_.ws();
+  ChatQueue& queue = state.chatQueue;
+
+  state.Start.SetCaption("&stop");
+  state.RoomName = GetCaption(ws, ctx_.aol.FindChatRoom());
+  const Hwnd mdi = ctx_.aol.Mdi();
+  CloseWindow(ws, FindChildByTitle(ws, mdi, "Welcome, "));
+  CloseWindow(ws, FindChildByTitle(ws, mdi, "Buddy List Window"));
+  ctx_.aol.ImsOff();
+
+  state.SetStatus("Status: Sending To Chatroom");
+  ctx_.scanner.ScanOn();
+  const std::string handle = "\"/" + state.User.Text() + "\"";
+  queue.Append("Torvin' Server \u00B7 Serving [" + std::to_string(state.List5.Count()) + "] Mails");
+  queue.Append(handle + (menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.BLSize.Text() + "]"
+                                                      : std::string(" & Send X, X-Y [N/L]")));
+  const ListRhythm rhythms[] = {
+      {menu.OnRequest, 1, "][On Request]"},
+      {menu.Every10Secs, 10000, "][10 Secs]"},
+      {menu.Every20Secs, 20000, "][20 Secs]"},
+      {menu.Every30Secs, 30000, "][30 Secs]"},
+  };
+  for (const ListRhythm& rhythm : rhythms) {
+    if (!rhythm.item.checked) continue;
+    queue.Append(handle + " & Send List [" + std::to_string(state.ListTotal) + rhythm.lineEnd);
+    state.Lists.SetInterval(rhythm.intervalMs);
+  }
+  if (menu.EnableFinds.checked) {
+    queue.Append(handle + " & Send Status");
+    queue.Append(handle + " & Find X");
+  } else {
+    queue.Append(handle + " & Send Status & Finds = Off");
+  }
+  WaitForRoomByPauses(ctx_);
+
+  state.SetStatus(kStatusIdle);
+  state.RestartCount = 0;
+  state.DeleteCount = 0;
+  state.Message = "Sent!";
+  // Stopped while this sequence waited: the stop stands.
+  if (!state.Serving()) return;
+  state.Advertises.SetEnabled(true);
+  state.Req.SetEnabled(true);
+  state.Lists.SetEnabled(true);
+  state.PauseEverything.SetEnabled(true);
+  state.form.topmost = true;
+}
+
+void StartStop::StopSequence() {
+  MainState& state = ctx_.state;
+  state.Start.SetCaption("&start");
+  state.SetStatus("Status: Shutting Down");
+  state.Req.SetEnabled(false);
+  state.Lists.SetEnabled(false);
+  state.Advertises.SetEnabled(false);
+  ctx_.scanner.ScanOff();
+  state.SetStatus("Status: Sending To Chatroom");
+  state.chatQueue.Append(ServerNotice("Stopped"));
+  state.SetStatus(kStatusIdle);
+  state.PauseEverything.SetEnabled(false);
+}
+
+}  // namespace torvin

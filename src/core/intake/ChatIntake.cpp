@@ -1,0 +1,116 @@
+#include "intake/ChatIntake.h"
+
+#include <string_view>
+
+#include "intake/Numeric.h"
+#include "intake/RequestQueues.h"
+#include "winsys/Text.h"
+
+namespace torvin {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+ChatIntake::ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()> banRules)
+    : main_(main), menu_(menu), banRules_(std::move(banRules)) {}
+
+bool ChatIntake::IsDuplicate(const ListBox& list, std::string_view entry) {
+  // The ban options are read only for a duplicate: reading them may load their window.
+  if (!ListContains(list, entry)) return false;
+  return CheckDuplicate(main_, banRules_ ? banRules_() : BanRules{}, list, entry);
+}
+
+void ChatIntake::ChatLine(const std::string& screenName, const std::string& text) {
+  if (ListContains(main_.List4, screenName)) return;
+  const std::string upper = ToUpper(text);
+  const std::string handle = ToUpper(main_.User.Text());
+  if (!StartsWith(upper, "/" + handle)) return;
+  main_.OldWho = screenName;
+
+  // Character 1 is "/", the handle follows, then one separator of any kind, then the command.
+  const std::size_t commandAt = CharCount(handle) + 2;
+  const std::string command = CharSubstr(upper, commandAt);
+  const std::size_t argumentAt = commandAt + 5;  // after "SEND " or "FIND "
+  if (StartsWith(command, "SEND ")) {
+    Send(screenName, CharSubstr(upper, argumentAt));
+  } else if (StartsWith(command, "FIND ")) {
+    Find(screenName, CharSubstr(upper, argumentAt));
+  }
+}
+
+void ChatIntake::Send(const std::string& who, const std::string& argument) {
+  const int catalogueSize = main_.List5.Count();
+  if (IsNumeric(argument)) {
+    const double number = NumericValue(argument);
+    if (number >= 0 && number <= catalogueSize - 1) {
+      if (argument.find(',') != std::string::npos) return;
+      const std::string entry = ToLower(who + " - " + argument);
+      if (!IsDuplicate(main_.List1, entry)) main_.List1.Add(entry);
+      return;
+    }
+  }
+  if (argument == "STATUS") {
+    SendStatus(who);
+  } else if (argument == "LIST") {
+    const std::string entry = ToLower(who + " - list");
+    if (!IsDuplicate(main_.List2, entry)) main_.List2.Add(entry);
+  } else if (argument.find('-') != std::string::npos) {
+    SendRange(who, argument);
+  }
+}
+
+void ChatIntake::SendStatus(const std::string& who) {
+  int mine = 0;
+  for (const std::string& entry : main_.List1.Items()) {
+    if (EqualsNoCase(EntryName(entry), who)) ++mine;
+  }
+  main_.chatQueue.Append(who + ", You Have " + std::to_string(mine) + " Requests Pending!");
+  main_.chatQueue.Append("[" + std::to_string(main_.List1.Count()) + "] Commands & [" +
+                         std::to_string(main_.List2.Count()) + "] Lists Pending!");
+}
+
+void ChatIntake::SendRange(const std::string& who, const std::string& argument) {
+  const std::size_t dash = argument.find('-');
+  const std::string_view first = std::string_view(argument).substr(0, dash);
+  const std::string_view last = std::string_view(argument).substr(dash + 1);
+  if (!IsNumeric(first) || !IsNumeric(last)) {
+    main_.chatQueue.Append(who + ", Invalid Block Size!");
+    return;
+  }
+  const long long lo = RoundHalfEven(NumericValue(first));
+  const long long hi = RoundHalfEven(NumericValue(last));
+  if (lo > hi) {
+    main_.chatQueue.Append(who + ", Invalid Block Size!");
+    return;
+  }
+  if (lo < 0 || hi > main_.List5.Count() - 1) return;
+
+  // Both ends lie in the catalogue, so hi - lo is small and cannot overflow.
+  if (menu_.EnableMaxBlocks.checked && static_cast<double>(hi - lo) > NumericValue(main_.BLSize.Text())) {
+    main_.chatQueue.Append(who + ", Exceeded Block Limit! [" + main_.BLSize.Text() + "]");
+    return;
+  }
+  const std::string name = ToLower(who) + " - ";
+  for (long long n = lo; n <= hi; ++n) {
+    const std::string entry = name + std::to_string(n);
+    if (IsDuplicate(main_.List1, entry)) return;
+    if (!main_.List1.Add(entry)) return;  // the queue is full
+  }
+}
+
+void ChatIntake::Find(const std::string& who, const std::string& searchText) {
+  if (!menu_.EnableFinds.checked) return;
+  if (IsDuplicate(main_.List3, ToLower(who + " - " + searchText))) return;
+  main_.List3.Add(who + " - " + searchText);
+}
+
+void SubscribeChatIntake(ChatScanner& scanner, ChatIntake& intake) {
+  scanner.ChatLine = [&intake](const std::string& screenName, const std::string& text) {
+    intake.ChatLine(screenName, text);
+  };
+}
+
+}  // namespace torvin

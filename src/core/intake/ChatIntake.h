@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "aol/ChatScanner.h"
+#include "control/MainState.h"
+#include "intake/Warnings.h"
+#include "menus/MenuForm.h"
+
+namespace torvin {
+
+// Turns the room's lines into queued requests and replies. A command is "/", the server's handle
+// (the main window's `User`), any one separator character, and then, letter case ignored:
+//   send n      one mail (n a number of the catalogue List5)     -> List1 "name - n"
+//   send a-b    mails a to b, within the block limit             -> List1, one entry each
+//   send list   the catalogue                                    -> List2 "name - list"
+//   send status how many requests are pending                    -> a reply
+//   find text   a search of the mail subjects (when enabled)     -> List3 "Name - TEXT"
+// Anything else, lines of banned chatters and duplicates are dropped without a reply (a
+// duplicate may earn a warning or a ban). The handler never waits and keeps no state of its own;
+// it sets `OldWho` to the sender of every line addressed to the handle.
+class ChatIntake {
+ public:
+  // `banRules` gives the current ban options; it is asked each time a request is a duplicate.
+  ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()> banRules);
+
+  void ChatLine(const std::string& screenName, const std::string& text);
+
+ private:
+  void Send(const std::string& who, const std::string& argument);
+  void SendStatus(const std::string& who);
+  void SendRange(const std::string& who, const std::string& argument);
+  void Find(const std::string& who, const std::string& searchText);
+  bool IsDuplicate(const ListBox& list, std::string_view entry);
+
+  MainState& main_;
+  MenuForm& menu_;
+  std::function<BanRules()> banRules_;
+};
+
+// Hands every line the scanner reports to the intake. The intake must outlive the subscription.
+void SubscribeChatIntake(ChatScanner& scanner, ChatIntake& intake);
+
+}  // namespace torvin

@@ -1,0 +1,103 @@
+#include "intake/Housekeeping.h"
+
+#include <string>
+
+#include "control/RoomWait.h"
+#include "intake/Numeric.h"
+#include "intake/RequestQueues.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+bool Housekeeping::DeleteDue() const {
+  return NumericValue(ctx_.state.DeleteTime.Text()) == ctx_.state.DeleteCount;
+}
+
+void Housekeeping::SetRequestPauses(bool ticked) {
+  ctx_.menu.PausePendingLists.checked = ticked;
+  ctx_.menu.PausePendingMails.checked = ticked;
+  ctx_.menu.PausePendingFinds.checked = ticked;
+  ctx_.menu.PauseRequestTaking.checked = ticked;
+}
+
+void Housekeeping::DeleteSentStep() {
+  MainState& state = ctx_.state;
+  state.SetStatus("Status: Deleting Sent Mail...");
+  WaitForRoom(ctx_);
+  state.chatQueue.Append("Torvin' Server \u00B7 [Deleting Sent Mail, BRB]");
+  ctx_.loop.Pause(1);
+  WaitForRoom(ctx_);
+  state.Advertises.SetEnabled(false);
+  SetRequestPauses(true);
+  ctx_.aol.ClearMailWaiting();
+  ctx_.loop.Pause(1);
+  ctx_.aol.DeleteSentMail();
+  state.chatQueue.Append("Torvin' Server \u00B7 [Done Deleting Sent Mail]");
+  state.Advertises.SetEnabled(true);
+  SetRequestPauses(false);
+  WaitForRoom(ctx_);
+  ctx_.loop.PumpEvents();
+  state.DeleteCount = 0;
+  ctx_.loop.Pause(1);
+  state.SetStatus(kStatusIdle);
+}
+
+bool Housekeeping::RestartDue() {
+  const double restartTime = NumericValue(ctx_.state.RestartTime.Text());
+  return !ctx_.aol.IsOnline() || (restartTime > 0 && restartTime <= ctx_.state.RestartCount);
+}
+
+void Housekeeping::HandleRestart() {
+  MainState& state = ctx_.state;
+  if (NumericValue(state.RestartTime.Text()) == 0 || state.RestartCount == 0) return;
+  state.SetStatus("Status: Restarting AOL");
+  if (ctx_.aol.IsOnline()) state.chatQueue.Append("Torvin' Server \u00B7 [Restarting AOL, BRB]");
+  ctx_.scanner.ScanOff();
+  WaitForRoomWhileOnline(ctx_);
+  ctx_.aol.CloseMailWindows();
+  state.ChatSends.SetEnabled(false);
+  if (const Hwnd room = ctx_.aol.FindChatRoom()) state.RoomName = GetCaption(ctx_.ws(), room);
+  ctx_.aol.RestartAol(state.RoomName);
+  ctx_.scanner.ScanOn();
+  state.ChatSends.SetEnabled(true);
+  WaitForRoom(ctx_);
+  state.RestartCount = 0;
+  ctx_.loop.Pause(1);
+  state.SetStatus(kStatusIdle);
+}
+
+bool Housekeeping::AdvertisingDue() const { return ctx_.state.AdvertDue || ctx_.menu.ScrollBotNow.checked; }
+
+void Housekeeping::AdvertisingStep() {
+  MainState& state = ctx_.state;
+  MenuForm& menu = ctx_.menu;
+  state.SetStatus("Status: Scrolling Bot...");
+  state.Advertises.SetEnabled(false);
+  WaitForRoom(ctx_);
+  state.chatQueue.Append("Torvin' Server \u00B7 Serving [" + std::to_string(state.List5.Count()) + "] Mails");
+  std::string offer = "\"/" + state.User.Text() + "\"";
+  offer += menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.BLSize.Text() + "]" : std::string(" & Send X, X-Y [N/L]");
+  offer += menu.EnableFinds.checked ? ", & Find X" : ", Finds = Off";
+  state.chatQueue.Append(std::move(offer));
+  WaitForRoom(ctx_);
+  state.AdvertDue = false;
+  state.Advertises.SetEnabled(true);
+  menu.ScrollBotNow.checked = false;
+  state.SetStatus(kStatusIdle);
+}
+
+void Housekeeping::StatisticsStep() {
+  MainState& state = ctx_.state;
+  state.SetStatus("Status: Scrolling Stats...");
+  state.Advertises.SetEnabled(false);
+  WaitForRoom(ctx_);
+  state.chatQueue.Append("[" + StripSpaces(state.TTMail.Caption()) + "] Mail Sent, [" +
+                         std::to_string(state.List1.Count()) + "] Pending, Notify = " +
+                         (ctx_.menu.EnableNotify.checked ? "ON" : "OFF"));
+  WaitForRoom(ctx_);
+  state.StatsDue = false;
+  state.Advertises.SetEnabled(true);
+  state.SetStatus(kStatusIdle);
+}
+
+}  // namespace torvin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "control/ServerContext.h"
+
+namespace torvin {
+
+// The client's upkeep and the room's rhythm lines, each the whole work of one serving tick:
+// deleting sent mail, restarting the client, the advertising lines and the statistics line.
+class Housekeeping {
+ public:
+  explicit Housekeeping(ServerContext& ctx) : ctx_(ctx) {}
+
+  // `DeleteTime` mails have been forwarded since sent mail was last deleted.
+  bool DeleteDue() const;
+  void DeleteSentStep();
+
+  // The client is signed off, or `RestartTime` (when not 0) mails have been forwarded since the
+  // last restart.
+  bool RestartDue();
+  // Restarts the client and returns to the room; does nothing while restarting is off or no
+  // mail has been forwarded since the last restart.
+  void HandleRestart();
+
+  // `AdvertDue` is set or "Scroll Bot Now" is ticked.
+  bool AdvertisingDue() const;
+  void AdvertisingStep();
+
+  void StatisticsStep();
+
+ private:
+  void SetRequestPauses(bool ticked);
+
+  ServerContext& ctx_;
+};
+
+}  // namespace torvin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "control/ServerContext.h"
+
+namespace torvin {
+
+// The title every mail the server sends carries after the decoration.
+inline constexpr const char* kMailTitle = " Torvin' Server v2.5 \u2022 Vyre";
+
+// The body of a mail the server sends: a carriage return, the decoration, the title and
+// `titleTail`, the download line, the mail message, and `trailer` when there is one.
+std::string MailBody(const MainState& state, std::string_view titleTail, std::string_view trailer = {});
+
+// The greeting draw. One generator, seeded once, so that a run can be repeated with its seed;
+// every draw comes from it.
+class RandomNumbers {
+ public:
+  explicit RandomNumbers(std::uint64_t seed) : generator_(seed) {}
+  // A whole number from 1 to n, each equally likely; 1 when n is below 1.
+  int RandomNumber(int n);
+
+ private:
+  std::mt19937_64 generator_;
+};
+
+enum class ForwardResult {
+  Sent,       // the send button was pressed
+  SignedOff,  // the client was found signed off before the mail went out
+  Failed,     // the client's windows did not come in time; nothing was sent
+};
+
+// Forwarding one open flashmail item through the client's read and forward windows, and the
+// room's notice about it.
+class MailForwarding {
+ public:
+  // `greetings` gives the chat messages, the first one first.
+  MailForwarding(ServerContext& ctx, RandomNumbers& random, std::function<std::vector<std::string>()> greetings);
+
+  // Says "Sending Mail" in the status line (holding back the chat output) and gives the text
+  // between the first and second tab of flashmail item `index`; empty when there is no such item.
+  std::string PrepareMailForSend(int index);
+
+  // Forwards the mail open in the read window to `recipients` (names separated by ", ") with
+  // `body`, answers the client's alert when it cannot deliver, queues the notice for a requested
+  // mail (ServedWho / ServedNumber) and closes the mail windows.
+  ForwardResult ForwardMail(const std::string& recipients, const std::string& body);
+
+ private:
+  // SignedOff when the client is signed off, else Failed after saying that `what` did not come.
+  ForwardResult GaveUp(const char* what);
+  void PostEscape();
+  void DrawGreeting();
+  void QueueNotice();
+
+  ServerContext& ctx_;
+  RandomNumbers& random_;
+  std::function<std::vector<std::string>()> greetings_;
+};
+
+}  // namespace torvin

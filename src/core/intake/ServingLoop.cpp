@@ -1,0 +1,214 @@
+#include "intake/ServingLoop.h"
+
+#include "control/RoomWait.h"
+#include "intake/Numeric.h"
+#include "intake/RequestQueues.h"
+#include "winsys/Text.h"
+
+namespace torvin {
+
+namespace {
+// The title of a find's results after the server's title, before the search text.
+constexpr const char* kFindSubject = "Torvin' Server v2.5 \u2022 Vyre - Find ";
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+}  // namespace
+
+void ServingLoop::PumpTwice() {
+  ctx_.loop.PumpEvents();
+  ctx_.loop.PumpEvents();
+}
+
+void ServingLoop::ShowCounts() {
+  MainState& state = ctx_.state;
+  state.Label1.SetCaption("Pending - " + std::to_string(state.List1.Count()));
+  state.Label3.SetCaption("Banned - " + std::to_string(state.List4.Count()));
+  state.Label4.SetCaption("Lists - " + std::to_string(state.List2.Count()));
+}
+
+void ServingLoop::Tick() {
+  MainState& state = ctx_.state;
+  ctx_.aol.CloseOnlineTimer();
+  ctx_.aol.AnswerStayOnline();
+  ShowCounts();
+
+  if (housekeeping_.DeleteDue()) {
+    housekeeping_.DeleteSentStep();
+  } else if (housekeeping_.RestartDue()) {
+    housekeeping_.HandleRestart();
+  } else if (housekeeping_.AdvertisingDue()) {
+    housekeeping_.AdvertisingStep();
+  } else if (state.StatsDue) {
+    housekeeping_.StatisticsStep();
+  } else if (state.ListsDue) {
+    ListsStep();
+  } else if (!state.List3.Empty()) {
+    FindStep();
+  } else if (!state.List1.Empty()) {
+    MailStep();
+  }
+}
+
+bool ServingLoop::OpenForForwarding(int index) {
+  PumpTwice();
+  ctx_.aol.OpenFlashmailItem(index);
+  PumpTwice();
+  forwarding_.PrepareMailForSend(index);
+  PumpTwice();
+  return ctx_.aol.IsOnline();
+}
+
+void ServingLoop::AddToMailsSent() {
+  Label& sent = ctx_.state.TTMail;
+  const double total = NumericValue(sent.Caption()) + 1;
+  sent.SetCaption(std::to_string(static_cast<long long>(total)));
+}
+
+void ServingLoop::ListsStep() {
+  MainState& state = ctx_.state;
+  if (ctx_.menu.PausePendingLists.checked || state.List2.Empty()) return;
+  state.Lists.SetEnabled(false);
+  WaitForRoom(ctx_);
+  state.chatQueue.Append("Torvin' Server \u00B7 [Lists Are Being Sent]");
+  WaitForRoom(ctx_);
+
+  const std::vector<std::string> requests = state.List2.Items();
+  std::string recipients;
+  for (const std::string& entry : requests) recipients += EntryName(entry) + ", ";
+  state.List2.Clear();
+
+  for (int item = state.ListTotal - 1; item >= 0; --item) {
+    if (!OpenForForwarding(item) ||
+        forwarding_.ForwardMail(recipients, MailBody(state, "")) == ForwardResult::SignedOff) {
+      RequeueListRequests(requests);
+      return;
+    }
+    ++state.ListsSent;
+  }
+
+  const std::string pending = std::to_string(state.List1.Count());
+  if (state.ListTotal > 1) {
+    state.chatQueue.Append("Lists [1-" + std::to_string(state.ListTotal) + "] Sent! [" + pending + "] Mails Pending!");
+  } else {
+    state.chatQueue.Append("List Sent! [" + pending + "] Mails Pending!");
+  }
+  WaitForRoom(ctx_);
+  state.ListsDue = false;
+  state.Lists.SetEnabled(true);
+}
+
+void ServingLoop::RequeueListRequests(const std::vector<std::string>& entries) {
+  MainState& state = ctx_.state;
+  // Requests that came in meanwhile stay behind the ones already waiting, and none twice.
+  int at = 0;
+  for (const std::string& entry : entries) {
+    if (ListContains(state.List2, entry)) continue;
+    state.List2.Insert(at++, entry);
+  }
+  state.ListsDue = true;
+  state.Lists.SetEnabled(true);
+}
+
+void ServingLoop::FindStep() {
+  MainState& state = ctx_.state;
+  if (ctx_.menu.PausePendingFinds.checked) return;
+  const std::string entry = state.List3.Item(0);
+  const std::string requester = FindEntryName(entry);
+  const std::string searchText = FindEntryText(entry);
+  state.SetStatus("Status: Finding Requested");
+
+  const std::string wanted = StripSpaces(ToLower(searchText));
+  std::string results;
+  int found = 0;
+  for (int i = 0; i < state.List5.Count(); ++i) {
+    const std::string& subject = state.List5.Item(i);
+    if (StripSpaces(ToLower(subject)).find(wanted) == std::string::npos) continue;
+    results += std::to_string(i) + ". " + WithoutLeadingBlanks(subject) + "\r";
+    if (++found == state.Finds) break;
+  }
+
+  if (!results.empty()) {
+    // A find is taken off its queue only once its results have gone out.
+    if (!ctx_.aol.IsOnline()) {
+      state.SetStatus(kStatusIdle);
+      return;
+    }
+    state.SetStatus("Status: Sending Find Request");
+    ctx_.aol.WriteMail(requester, kFindSubject + searchText, MailBody(state, " - ", results));
+    if (!ctx_.aol.IsOnline()) {
+      state.SetStatus(kStatusIdle);
+      return;
+    }
+    AddToMailsSent();
+    state.List3.Remove(0);
+    state.chatQueue.Append(requester + " [" + std::to_string(found) + "] Results For [" + searchText + "] Were Sent");
+  } else {
+    state.List3.Remove(0);
+    state.chatQueue.Append(requester + " [" + searchText + "] Was Not Found");
+  }
+  WaitForRoom(ctx_);
+  state.SetStatus(kStatusIdle);
+}
+
+void ServingLoop::MailStep() {
+  MainState& state = ctx_.state;
+  if (ctx_.menu.PausePendingMails.checked) return;
+
+  const std::string first = state.List1.Item(0);
+  std::string recipients = EntryName(first);
+  const std::string number = EntryValue(first);
+  const double wanted = EntryNumber(first);
+  std::vector<std::string> served{first};
+
+  // Every later request for the same mail from someone else joins this forward. The list may
+  // change length while the loop waits, so it is read item by item.
+  const int count = state.List1.Count();
+  for (int i = 1; i <= count - 1;) {
+    const std::string entry = state.List1.Item(i);
+    if (entry.find('-') == std::string::npos) break;
+    const std::string name = EntryName(entry);
+    if (EntryNumber(entry) == wanted && name != recipients) {
+      recipients += ", " + name;
+      served.push_back(entry);
+      state.List1.Remove(i);
+    } else {
+      ++i;
+    }
+  }
+  state.List1.Remove(0);
+  state.ServedWho = recipients;
+  state.ServedNumber = number;
+
+  const int item = state.ListTotal + static_cast<int>(wanted);
+  const ForwardResult result = OpenForForwarding(item)
+                                   ? forwarding_.ForwardMail(recipients, MailBody(state, " - " + number))
+                                   : ForwardResult::SignedOff;
+  if (result == ForwardResult::SignedOff) {
+    RequeueMailRequests(served);
+    return;
+  }
+  state.ServedWho.clear();
+  state.ServedNumber.clear();
+  // A mail the client's windows never let through is not counted as sent.
+  if (result == ForwardResult::Failed) return;
+
+  AddToMailsSent();
+  ++state.DeleteCount;
+  ++state.RestartCount;
+}
+
+void ServingLoop::RequeueMailRequests(const std::vector<std::string>& entries) {
+  MainState& state = ctx_.state;
+  int at = 0;
+  for (const std::string& entry : entries) {
+    if (ListContains(state.List1, entry)) continue;
+    state.List1.Insert(at++, entry);
+  }
+  state.ServedWho.clear();
+  state.ServedNumber.clear();
+}
+
+}  // namespace torvin

@@ -1,0 +1,15 @@
+#include "settings/SettingsStore.h"
+
+#include "winsys/Text.h"
+
+namespace torvin {
+
+std::string ReadSetting(const SettingsStore& store, std::string_view key) {
+  return store.Read(kSettingsSection, ToLower(key));
+}
+
+void WriteSetting(SettingsStore& store, std::string_view key, std::string_view value) {
+  store.Write(kSettingsSection, ToUpper(key), value);
+}
+
+}  // namespace torvin

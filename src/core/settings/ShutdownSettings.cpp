@@ -1,0 +1,56 @@
+#include "settings/ShutdownSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "intake/Numeric.h"
+
+namespace torvin {
+
+namespace {
+
+// Plain decimal, as short as the value allows ("17", "17.5"; never an exponent).
+std::string DecimalText(double value) {
+  if (value == 0) return "0";
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+
+void FoldTotals(MainState& main, const SettingsStore& store) {
+  const std::string mails = ReadSetting(store, "Mails");
+  const std::string lists = ReadSetting(store, "Mails2");
+  if (IsNumeric(mails)) {
+    main.TTMail.SetCaption(DecimalText(NumericValue(mails) + NumericValue(main.TTMail.Caption())));
+  }
+  if (IsNumeric(lists)) {
+    const long long total = RoundHalfEven(NumericValue(lists) + main.ListsSent);
+    main.ListsSent = static_cast<std::int16_t>(std::clamp<long long>(
+        total, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+  }
+}
+
+}  // namespace
+
+void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store) {
+  FoldTotals(main, store);
+  WriteSetting(store, "Mails", main.TTMail.Caption());
+  WriteSetting(store, "Mails2", std::to_string(main.ListsSent));
+  WriteSetting(store, "Ascii", main.Ascii);
+  WriteSetting(store, "Handle", main.User.Text());
+  WriteSetting(store, "MailMessage", main.MMessage.Text());
+  WriteSetting(store, "ListSize", std::to_string(main.ListSize));
+  WriteSetting(store, "DeleteMail", main.DeleteTime.Text());
+  WriteSetting(store, "Max Blocks", main.BLSize.Text());
+  WriteSetting(store, "AOLRestart", main.RestartTime.Text());
+  WriteSetting(store, "Notify", menu.EnableNotify.checked ? "True" : "False");
+  WriteSetting(store, "Duplicate", std::to_string(ban.Check2().Value()));
+  WriteSetting(store, "Remove", std::to_string(ban.Check3().Value()));
+  WriteSetting(store, "Errors", ban.Combo1().Text());
+  WriteSetting(store, "FindSize", std::to_string(main.Finds));
+}
+
+}  // namespace torvin

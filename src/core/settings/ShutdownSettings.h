@@ -1,0 +1,20 @@
+#pragma once
+
+#include "control/MainState.h"
+#include "menus/MenuForm.h"
+#include "settings/SettingsStore.h"
+#include "windows/BanOptions.h"
+
+namespace torvin {
+
+// The shutdown writing of the main window's close handling and of the Exit command. It folds the
+// run's counters into the stored totals (when the stored "Mails" is numeric, `TTMail` becomes the
+// stored total plus its count; when "Mails2" is, `ListsSent` likewise, held at the ends of its
+// 16-bit range), then writes every key in order: "Mails", "Mails2", "Ascii", "Handle",
+// "MailMessage", "ListSize", "DeleteMail", "Max Blocks", "AOLRestart", "Notify", "Duplicate",
+// "Remove", "Errors", "FindSize". The ban keys come from the ban options window's controls
+// (reaching them loads the window when it is not loaded). Call it once per run: the counters are
+// folded each time.
+void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store);
+
+}  // namespace torvin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "control/MainState.h"
+#include "menus/MenuForm.h"
+#include "settings/SettingsStore.h"
+#include "windows/BanOptions.h"
+
+namespace torvin {
+
+// Start-up steps 3 and 4 of the main window: put the defaults in place (the live values and the
+// settings menu's bracketed captions), then read the settings file in its start-up order and
+// apply it: "Duplicate", "Remove", "Errors" (to the ban options window, which loads, hidden),
+// "Ascii", "Handle", "MailMessage", "ListSize", "DeleteMail", "Max Blocks", "AOLRestart",
+// "Notify", "FindSize". An empty value keeps its default. A value that is present replaces the
+// default and, where the menu shows one, the text between the caption's brackets.
+//
+// "Notify" unticks "Enable Notify" only when it is exactly "False". "ListSize" and "FindSize" are
+// taken when they are numbers whose nearest whole number (a half going to the even neighbour)
+// fits a 16-bit integer; any other value keeps the default and its caption.
+void ApplyStartupSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store);
+
+}  // namespace torvin

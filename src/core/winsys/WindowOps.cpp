@@ -1,0 +1,122 @@
+#include "winsys/WindowOps.h"
+
+#include <algorithm>
+
+#include "winsys/Messages.h"
+#include "winsys/Text.h"
+
+namespace torvin {
+
+namespace {
+
+constexpr int kClassBufferChars = 250;
+// A walk over a window's children ends here even if the other program keeps reordering or
+// adding windows while it is walked; no AOL window has nearly this many children.
+constexpr int kMaxChildrenWalked = 100000;
+
+// Calls `test` on each child of `parent` in stacking order; the first child it accepts.
+template <typename Test>
+Hwnd FirstChildWhere(WindowSystem& ws, Hwnd parent, Test test) {
+  if (parent == 0) return 0;
+  Hwnd child = ws.FirstChild(parent);
+  for (int walked = 0; child != 0 && walked < kMaxChildrenWalked; ++walked) {
+    if (test(child)) return child;
+    child = ws.NextSibling(child);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string GetCaption(WindowSystem& ws, Hwnd window) {
+  if (window == 0) return {};
+  return ws.Caption(window);
+}
+
+std::string GetText(WindowSystem& ws, Hwnd window) {
+  if (window == 0) return {};
+  const std::intptr_t length = ws.SendMessage(window, msg::kGetTextLength, 0, 0);
+  if (length < 0) return {};
+  const int buffer = static_cast<int>(std::min<std::intptr_t>(length, 1 << 24)) + 1;
+  return CharSubstr(ws.SendReadTextMessage(window, msg::kGetText, buffer, buffer), 0, static_cast<std::size_t>(length));
+}
+
+std::string GetClass(WindowSystem& ws, Hwnd window) {
+  if (window == 0) return {};
+  std::string name = ws.ClassName(window, kClassBufferChars);
+  if (name.empty()) return {};
+  const std::size_t chars = CharCount(name);
+  if (chars < kClassBufferChars) name.append(kClassBufferChars - chars, '\0');
+  return name;
+}
+
+Hwnd FindChildByClass(WindowSystem& ws, Hwnd parent, std::string_view cls) {
+  const std::string pattern = ToUpper(cls);
+  const std::size_t length = CharCount(cls);
+  return FirstChildWhere(ws, parent, [&](Hwnd child) {
+    return LikeMatch(ToUpper(CharSubstr(GetClass(ws, child), 0, length)), pattern);
+  });
+}
+
+Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
+  if (parent == 0) return 0;
+  const std::string pattern = ToUpper(title);
+  const Hwnd first = ws.FirstChild(parent);
+  if (first == 0) return 0;
+  if (LikeMatch(ToUpper(GetCaption(ws, first)), pattern)) return first;
+  const std::string prefix = pattern + "*";
+  return FirstChildWhere(ws, parent, [&](Hwnd child) { return LikeMatch(ToUpper(GetCaption(ws, child)), prefix); });
+}
+
+Hwnd NthChild(WindowSystem& ws, Hwnd parent, std::string_view cls, int n) {
+  if (parent == 0 || n < 1) return 0;
+  Hwnd child = ws.FindChild(parent, 0, cls, std::nullopt);
+  for (int i = 1; i < n && child != 0; ++i) child = ws.FindChild(parent, child, cls, std::nullopt);
+  return child;
+}
+
+Hwnd StepSiblings(WindowSystem& ws, Hwnd window, int k) {
+  for (int i = 0; i < k && window != 0; ++i) window = ws.NextSibling(window);
+  return window;
+}
+
+void ClickIcon(WindowSystem& ws, Hwnd window) {
+  if (window == 0) return;
+  ws.SendMessage(window, msg::kLButtonDown, 0, 0);
+  ws.SendMessage(window, msg::kLButtonUp, 0, 0);
+}
+
+void PostClick(WindowSystem& ws, Hwnd window) {
+  if (window == 0) return;
+  ws.PostMessage(window, msg::kLButtonDown, 0, 0);
+  ws.PostMessage(window, msg::kLButtonUp, 0, 0);
+}
+
+void PressSpace(WindowSystem& ws, Hwnd window) {
+  if (window == 0) return;
+  ws.SendMessage(window, msg::kKeyDown, vk::kSpace, 0);
+  ws.SendMessage(window, msg::kKeyUp, vk::kSpace, 0);
+}
+
+void PostKey(WindowSystem& ws, Hwnd window, int key) {
+  if (window == 0) return;
+  ws.PostMessage(window, msg::kKeyDown, key, 0);
+  ws.PostMessage(window, msg::kKeyUp, key, 0);
+}
+
+void CloseWindow(WindowSystem& ws, Hwnd window) {
+  if (window == 0) return;
+  ws.PostMessage(window, msg::kClose, 0, 0);
+}
+
+void MinimizeWindow(WindowSystem& ws, Hwnd window) {
+  if (window == 0) return;
+  ws.ShowWindow(window, kShowMinimized);
+}
+
+void LaunchAol(WindowSystem& ws, EventLoop& loop, std::string_view path) {
+  ws.StartProgram(path);
+  loop.PumpEvents();
+}
+
+}  // namespace torvin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "program/ScenarioScript.h"
+#include "program/SimulatedProgram.h"
+#include "program/Transcript.h"
+#include "winsys/EventLoop.h"
+#include "winsys/Log.h"
+
+namespace torvin {
+
+struct ScenarioOutcome {
+  int exitCode = 0;     // 0 when the script ran to its end
+  std::string message;  // why not, when it did not
+  Micros endedAt = 0;
+};
+
+// Runs a parsed scenario script against the server on the simulated client.
+//
+// At time 0 the client is signed on in the room and the server's start-up handling runs. Each
+// action then happens at its time: chat lines, joins, leaves, sign-offs and mail faults through
+// the simulated client; button and menu clicks as user-interface events posted to the loop; the
+// answers queued for the next prompt or Yes/No box. The run stops at `end`, when the program
+// ends by itself (the Exit menu), or once every action has happened, the chat queue is empty
+// and the server has been idle (its status line unchanged at "Status: Idle") for `idleToEnd`.
+// The server's close handling then writes the settings, and the transcript gets its final state.
+class ScenarioRunner {
+ public:
+  static constexpr Micros kIdleToEnd = Seconds(60);
+
+  ScenarioRunner(EventLoop& loop, const ProgramSetup& setup, std::vector<ScriptAction> actions, Log& log);
+  ScenarioRunner(const ScenarioRunner&) = delete;
+  ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+
+  // Where the events go; none when null. Set before Run().
+  Transcript* transcript = nullptr;
+  Micros idleToEnd = kIdleToEnd;
+
+  ScenarioOutcome Run();
+
+  SimulatedProgram& program() { return program_; }
+
+ private:
+  void Follow();
+  void Schedule();
+  void Perform(const ScriptAction& action);
+  void ChooseMenuItem(const ScriptAction& action);
+  void Active() { lastActivity_ = loop_.Now(); }
+  void CheckIdle();
+  ScenarioOutcome Outcome() const;
+
+  EventLoop& loop_;
+  std::string settingsPath_;
+  std::vector<ScriptAction> actions_;
+  ScriptedDialogs dialogs_;
+  SimulatedProgram program_;
+  Scheduler script_;
+  int performed_ = 0;
+  // Menu choices still waiting for their item, by script line.
+  std::map<int, const ScriptAction*> menusWaiting_;
+  bool programEnded_ = false;
+  Micros lastActivity_ = 0;
+  TimerId idleWatch_ = 0;
+};
+
+}  // namespace torvin

@@ -1,0 +1,216 @@
+#include "program/ScenarioScript.h"
+
+#include <charconv>
+#include <map>
+
+#include "menus/MenuForm.h"
+#include "program/Json.h"
+
+namespace torvin {
+
+namespace {
+
+// Longest script time accepted: a year of virtual time.
+constexpr double kMaxSeconds = 365.0 * 86400.0;
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view TrimLeft(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+std::string_view Trim(std::string_view text) {
+  text = TrimLeft(text);
+  const auto last = text.find_last_not_of(kBlanks);
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+// Splits off the first word; `rest` is what follows it, leading blanks removed.
+std::string_view FirstWord(std::string_view text, std::string_view& rest) {
+  const auto end = text.find_first_of(kBlanks);
+  const std::string_view word = text.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view{} : TrimLeft(text.substr(end));
+  return word;
+}
+
+// Seconds as digits with an optional fraction; false when the text is not such a number.
+bool ParseSeconds(std::string_view text, double& seconds) {
+  if (text.empty()) return false;
+  bool digits = false;
+  bool point = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (!digits) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  return error == std::errc{} && end == text.data() + text.size();
+}
+
+const std::map<std::string_view, ScriptVerb, std::less<>>& Verbs() {
+  static const std::map<std::string_view, ScriptVerb, std::less<>> verbs = {
+      {"chat", ScriptVerb::Chat},       {"click", ScriptVerb::Click},
+      {"menu", ScriptVerb::Menu},       {"answer", ScriptVerb::Answer},
+      {"box", ScriptVerb::Box},         {"signoff", ScriptVerb::SignOff},
+      {"signon", ScriptVerb::SignOn},   {"join", ScriptVerb::Join},
+      {"leave", ScriptVerb::Leave},     {"undeliverable", ScriptVerb::Undeliverable},
+      {"end", ScriptVerb::End},         {"setting", ScriptVerb::Setting},
+  };
+  return verbs;
+}
+
+bool IsClickable(std::string_view name) {
+  for (const char* button : kClickableButtons) {
+    if (name == button) return true;
+  }
+  return false;
+}
+
+// Fills the action's arguments from `rest`; the problem when they are wrong, else empty.
+std::string ReadArguments(std::string_view verbWord, std::string_view rest, ScriptAction& action) {
+  const std::string verb(verbWord);
+  switch (action.verb) {
+    case ScriptVerb::Chat: {
+      const auto colon = rest.find(':');
+      if (colon == std::string_view::npos) return "chat needs \"NAME: TEXT\", and no colon was found";
+      const std::string_view name = Trim(rest.substr(0, colon));
+      std::string_view text = rest.substr(colon + 1);
+      if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+      if (name.empty()) return "chat needs a screen name before the colon";
+      if (Trim(text).empty()) return "chat needs a text after \"" + std::string(name) + ":\"";
+      action.name = std::string(name);
+      action.text = std::string(text);
+      return {};
+    }
+    case ScriptVerb::Click: {
+      const std::string_view name = Trim(rest);
+      if (name.empty()) return "click needs a button: Start, Refresher, PauseEverything or Options";
+      if (!IsClickable(name)) {
+        return "unknown button \"" + std::string(name) + "\" (the buttons are Start, Refresher, PauseEverything, Options)";
+      }
+      action.name = std::string(name);
+      return {};
+    }
+    case ScriptVerb::Menu: {
+      const std::string_view name = Trim(rest);
+      if (name.empty()) return "menu needs an item name such as Text3 or ItemName0";
+      MenuForm menu;
+      if (!menu.Find(name)) return "unknown menu item \"" + std::string(name) + "\" (items are Text3 ... Text53, ItemName0 ... ItemName22)";
+      action.name = std::string(name);
+      return {};
+    }
+    case ScriptVerb::Answer:
+      // Everything after the verb's blank is the answer, blanks included; nothing cancels.
+      action.cancel = rest.empty();
+      action.text = std::string(rest);
+      return {};
+    case ScriptVerb::Box: {
+      const std::string_view answer = Trim(rest);
+      if (answer == "yes") {
+        action.yes = true;
+      } else if (answer != "no") {
+        return "box needs \"yes\" or \"no\"" + (answer.empty() ? std::string{} : ", not \"" + std::string(answer) + "\"");
+      }
+      return {};
+    }
+    case ScriptVerb::SignOff:
+    case ScriptVerb::SignOn:
+    case ScriptVerb::End:
+      if (!Trim(rest).empty()) return verb + " takes nothing after it, but \"" + std::string(Trim(rest)) + "\" follows";
+      return {};
+    case ScriptVerb::Setting: {
+      if (action.at != 0) return "setting is read before the program starts, so its time must be 0";
+      const auto equals = rest.find('=');
+      const std::string_view key = Trim(rest.substr(0, equals));
+      if (equals == std::string_view::npos || key.empty()) return "setting needs \"KEY=VALUE\"";
+      action.name = std::string(key);
+      action.text = std::string(Trim(rest.substr(equals + 1)));
+      return {};
+    }
+    case ScriptVerb::Join:
+    case ScriptVerb::Leave:
+    case ScriptVerb::Undeliverable: {
+      const std::string_view name = Trim(rest);
+      if (name.empty()) return verb + " needs a screen name";
+      action.name = std::string(name);
+      return {};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript script;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const auto refuse = [&script](int line, std::string why) {
+    script.actions.clear();
+    script.errorLine = line;
+    script.error = "line " + std::to_string(line) + ": " + std::move(why);
+    return script;
+  };
+
+  double previous = 0;
+  bool ended = false;
+  int lineNumber = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    auto newline = text.find('\n', at);
+    if (newline == std::string_view::npos) newline = text.size();
+    std::string_view line = text.substr(at, newline - at);
+    at = newline + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+    const std::string_view content = TrimLeft(line);
+    if (content.empty() || content.front() == '#') continue;
+    if (!IsUtf8(line)) return refuse(lineNumber, "the line is not valid UTF-8");
+
+    std::string_view rest;
+    const std::string_view timeWord = FirstWord(content, rest);
+    double seconds = 0;
+    if (!ParseSeconds(timeWord, seconds)) {
+      return refuse(lineNumber, "a line must start with a time in seconds, such as 12 or 12.5, not \"" + std::string(timeWord) + "\"");
+    }
+    if (seconds > kMaxSeconds) return refuse(lineNumber, "the time " + std::string(timeWord) + " is beyond one year");
+    if (seconds < previous) {
+      return refuse(lineNumber, "the time " + std::string(timeWord) + " is before the time of an earlier line; times never decrease");
+    }
+    if (ended) return refuse(lineNumber, "this action follows \"end\" and would never run");
+
+    std::string_view arguments;
+    const std::string_view verbWord = FirstWord(rest, arguments);
+    if (verbWord.empty()) return refuse(lineNumber, "a verb must follow the time");
+    const auto verb = Verbs().find(verbWord);
+    if (verb == Verbs().end()) {
+      return refuse(lineNumber, "unknown verb \"" + std::string(verbWord) +
+                                    "\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting)");
+    }
+
+    ScriptAction action;
+    action.at = Seconds(seconds);
+    action.verb = verb->second;
+    action.line = lineNumber;
+    // The answer keeps its own blanks, so it is read from the untrimmed line.
+    if (action.verb == ScriptVerb::Answer) {
+      const auto verbEnd = static_cast<std::size_t>(verbWord.data() + verbWord.size() - line.data());
+      arguments = line.substr(verbEnd);
+      if (!arguments.empty()) arguments.remove_prefix(1);
+    }
+    if (std::string why = ReadArguments(verbWord, arguments, action); !why.empty()) return refuse(lineNumber, std::move(why));
+
+    previous = seconds;
+    ended = action.verb == ScriptVerb::End;
+    script.actions.push_back(std::move(action));
+  }
+  return script;
+}
+
+}  // namespace torvin

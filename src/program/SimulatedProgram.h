@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "aol/Timeouts.h"
+#include "app/Server.h"
+#include "control/Dialogs.h"
+#include "settings/ProfileFileStore.h"
+#include "sim/AolClient.h"
+#include "sim/WindowTree.h"
+#include "winsys/EventLoop.h"
+#include "winsys/Log.h"
+
+namespace torvin {
+
+struct ProgramSetup {
+  std::string screenName = "TorvinSrv";
+  std::string room = "Torvin Lounge";
+  std::vector<std::string> subjects;  // the flashmail, top first
+  std::string settingsPath;
+  std::uint64_t seed = 1;
+  Timeouts timeouts;
+};
+
+// The server and the simulated client it drives, made and connected: the client signed on as
+// the setup's screen name, in its room, with its flashmail; the server on its windows, with the
+// settings file at the setup's path. The server's start-up handling is left to the caller.
+class SimulatedProgram {
+ public:
+  SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, const ProgramSetup& setup);
+  SimulatedProgram(const SimulatedProgram&) = delete;
+  SimulatedProgram& operator=(const SimulatedProgram&) = delete;
+
+  sim::AolClient& client() { return client_; }
+  Server& server() { return server_; }
+  MainState& state() { return server_.state(); }
+  const std::string& room() const { return room_; }
+  // The settings file's text as it is now (UTF-8), empty when there is no file.
+  std::string SettingsText() const;
+
+ private:
+  static sim::Options ClientOptions(const ProgramSetup& setup);
+
+  std::string room_;
+  sim::WindowTree tree_;
+  sim::AolClient client_;
+  ProfileFileStore settings_;
+  Server server_;
+};
+
+}  // namespace torvin

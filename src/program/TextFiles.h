@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torvin {
+
+// The whole file; nothing when it cannot be read.
+std::optional<std::string> ReadTextFile(const std::string& path);
+
+struct SubjectList {
+  std::vector<std::string> subjects;
+  std::string error;  // empty when the text was read whole
+};
+
+// Flashmail subjects, one per line, top first: a byte-order mark and carriage returns at line
+// ends are dropped; a final line break adds no subject. Lines must be UTF-8.
+SubjectList ReadSubjects(const std::string& text);
+
+}  // namespace torvin

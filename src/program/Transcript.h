@@ -1,0 +1,40 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "control/MainState.h"
+#include "menus/MenuForm.h"
+#include "program/ScriptedDialogs.h"
+#include "winsys/Time.h"
+
+namespace torvin {
+
+struct TranscriptMail {
+  std::string from;
+  std::vector<std::string> to;
+  std::vector<std::string> cc;
+  std::string subject;
+  std::string body;
+};
+
+// What a run showed, as JSON Lines: one object per event, each with "t" (virtual seconds) and
+// "event", written and flushed as it happens so a stopped run leaves a readable file.
+class Transcript {
+ public:
+  explicit Transcript(std::ostream& out) : out_(out) {}
+
+  void Room(Micros at, const std::string& from, const std::string& text);
+  void Mail(Micros at, const TranscriptMail& mail);
+  void Status(Micros at, const std::string& text);
+  void Dialog(Micros at, const DialogRecord& dialog);
+  // The last event: the work lists, the counters, the menu and the settings file's text.
+  void State(Micros at, const MainState& state, MenuForm& menu, const std::string& settingsText);
+
+ private:
+  void Write(const std::string& line);
+  std::ostream& out_;
+};
+
+}  // namespace torvin

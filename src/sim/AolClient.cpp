@@ -1,0 +1,87 @@
+#include "sim/AolClient.h"
+
+namespace torvin::sim {
+
+AolClient::AolClient(WindowTree& tree, EventLoop& loop, Options options)
+    : core_(tree, loop, std::move(options)),
+      menus_(core_),
+      frame_(*this),
+      session_(*this),
+      keywords_(*this),
+      room_(*this),
+      mailWindows_(*this),
+      compose_(*this),
+      mailboxes_(*this),
+      automaticAol_(*this),
+      preferences_(*this) {}
+
+void AolClient::Launch() { session_.Launch(); }
+
+void AolClient::SignOn() {
+  session_.Launch();
+  session_.SignOn();
+}
+
+void AolClient::EnterRoom(const std::string& room) {
+  SignOn();
+  room_.EnterNow(room);
+}
+
+void AolClient::SignOff() { session_.SignOff("signed off"); }
+
+void AolClient::Exit() { session_.Exit(); }
+
+bool AolClient::AddFlashmail(Mail mail) {
+  auto& folder = core_.folders.flashmail;
+  if (static_cast<int>(folder.size()) >= core_.options.flashmailCapacity) return false;
+  if (mail.date.empty()) mail.date = core_.options.mailDate;
+  if (mail.to.empty()) mail.to = {core_.options.screenName};
+  folder.push_back(std::move(mail));
+  core_.FolderChanged();
+  return true;
+}
+
+bool AolClient::AddFlashmail(const std::string& from, const std::string& subject, const std::string& body) {
+  Mail mail;
+  mail.from = from;
+  mail.subject = subject;
+  mail.body = body;
+  return AddFlashmail(std::move(mail));
+}
+
+void AolClient::AddFlashmails(const std::vector<std::string>& subjects) {
+  auto& folder = core_.folders.flashmail;
+  for (const auto& subject : subjects) {
+    if (static_cast<int>(folder.size()) >= core_.options.flashmailCapacity) break;
+    Mail mail;
+    mail.date = core_.options.mailDate;
+    mail.from = "FlashSender";
+    mail.to = {core_.options.screenName};
+    mail.subject = subject;
+    mail.body = "The mail \"" + subject + "\".";
+    folder.push_back(std::move(mail));
+  }
+  core_.FolderChanged();
+}
+
+void AolClient::AddMailWaiting(Mail mail) {
+  if (mail.date.empty()) mail.date = core_.options.mailDate;
+  if (mail.from.empty()) mail.from = core_.options.screenName;
+  core_.folders.waiting.push_back(std::move(mail));
+  core_.FolderChanged();
+}
+
+void AolClient::AddSentMail(Mail mail) {
+  if (mail.date.empty()) mail.date = core_.options.mailDate;
+  if (mail.from.empty()) mail.from = core_.options.screenName;
+  core_.folders.sent.insert(core_.folders.sent.begin(), std::move(mail));
+  core_.FolderChanged();
+}
+
+void AolClient::SetUndeliverable(const std::string& name) { compose_.SetUndeliverable(name); }
+
+void AolClient::Join(const std::string& name) { room_.Join(name); }
+void AolClient::Leave(const std::string& name) { room_.Leave(name); }
+void AolClient::Say(const std::string& name, const std::string& text) { room_.Say(name, text); }
+
+}  // namespace torvin::sim

@@ -1,0 +1,201 @@
+#include "sim/Compose.h"
+
+#include "sim/AolClient.h"
+#include "sim/Dialogs.h"
+#include "winsys/Messages.h"
+
+namespace torvin::sim {
+
+namespace {
+constexpr const char* kForwardPrefix = "Fwd: ";
+constexpr const char* kWaitingFolder = "Mail Waiting to be Sent";
+constexpr const char* kNotSentQuestion =
+    "Your mail has not been sent. Would you like to keep it in Mail Waiting to be Sent?";
+const char* const kFormatIcons[] = {"Bold",  "Italic",     "Underline", "Left",    "Center", "Right", "Text Color",
+                                    "Background", "Smaller", "Larger", "Picture", "Link",  "Spell Check"};
+}  // namespace
+
+struct Compose::Draft {
+  Hwnd window = 0, to = 0, cc = 0, subject = 0, body = 0;
+  bool forward = false;
+  std::optional<Mail> original;
+  int index = -1;
+  bool sending = false;  // the mail has left (or is being decided on); the window takes no more
+  bool asking = false;   // the "AOL Mail" question is up
+};
+
+Compose::Compose(AolClient& client) : client_(client), core_(client.core()) {}
+
+bool Compose::Undeliverable(const std::string& name) const {
+  if (undeliverable_.count(NormalName(name))) return true;
+  for (const auto& bad : core_.options.faults.undeliverable) {
+    if (SameName(bad, name)) return true;
+  }
+  return !IsAddress(name);
+}
+
+std::shared_ptr<Compose::Draft> Compose::Build(const std::string& caption, const std::string& subject, bool forward) {
+  auto draft = std::make_shared<Draft>();
+  draft->forward = forward;
+  std::weak_ptr<Draft> weak = draft;
+  draft->window = core_.Open(core_.mdi, "AOL Child", caption, [this, weak](const Message& message) {
+    auto held = weak.lock();
+    if (message.msg != msg::kClose || !held) return false;
+    if (held->asking) return true;
+    if (held->sending || !HoldsMail(*held)) return false;
+    AskKeep(held, kNotSentQuestion);
+    return true;
+  }, [draft] { draft->window = 0; });  // the window keeps its draft alive until it goes
+  const Hwnd w = draft->window;
+  core_.Control(w, "_AOL_Static", "Send To:");
+  draft->to = core_.Control(w, "_AOL_Edit");
+  core_.Control(w, "_AOL_Static", "Copy To:");
+  draft->cc = core_.Control(w, "_AOL_Edit");
+  core_.Control(w, "_AOL_Static", "Subject:");
+  draft->subject = core_.Control(w, "_AOL_Edit", subject);
+  core_.Control(w, "_AOL_FontCombo", "Arial");
+  core_.Control(w, "_AOL_Combobox", "10");
+  draft->body = core_.Control(w, "RICHCNTL");
+  for (const char* label : kFormatIcons) core_.Control(w, "_AOL_Icon", label);
+  if (forward) {
+    core_.Button(w, "_AOL_Icon", "Signature", [this] {
+      client_.menus().Open({MenuItem{"Set Up Signatures", {}, {}}, MenuItem{"Default Signature", {}, {}}}, true);
+    });
+    core_.Button(w, "_AOL_Icon", "Send Now", [this, weak] {
+      if (auto held = weak.lock()) Send(held);
+    });
+    core_.Button(w, "_AOL_Icon", "Send Later", [this, weak] {
+      if (auto held = weak.lock()) SendLater(held);
+    });
+    core_.Control(w, "_AOL_Icon", "Address Book");
+    core_.Control(w, "_AOL_Static", "Send Now");
+    core_.Control(w, "_AOL_Static", "Send Later");
+  } else {
+    core_.Control(w, "_AOL_Icon", "Signature");
+    core_.Control(w, "_AOL_Icon", "Address Book");
+    core_.Button(w, "_AOL_Icon", "Send Now", [this, weak] {
+      if (auto held = weak.lock()) Send(held);
+    });
+    core_.Button(w, "_AOL_Icon", "Send Later", [this, weak] {
+      if (auto held = weak.lock()) SendLater(held);
+    });
+    core_.Control(w, "_AOL_Icon", "Attachments");
+    core_.Control(w, "_AOL_Static", "Send Later");
+  }
+  return draft;
+}
+
+void Compose::OpenForward(Hwnd readWindow, const Mail& original, int index) {
+  if (forwardPending_.count(readWindow)) return;
+  forwardPending_.insert(readWindow);
+  core_.OpenLater(WindowKind::Forward, core_.options.latencies.windowOpen, [this, readWindow, original, index] {
+    forwardPending_.erase(readWindow);
+    auto draft = Build(kForwardPrefix + original.subject, kForwardPrefix + original.subject, true);
+    draft->original = original;
+    draft->index = index;
+  });
+}
+
+void Compose::OpenWriteMail() {
+  core_.OpenLater(WindowKind::WriteMail, core_.options.latencies.windowOpen, [this] { Build("Write Mail", "", false); });
+}
+
+bool Compose::HoldsMail(const Draft& draft) const {
+  if (draft.forward) return true;  // the forwarded mail is in it
+  for (Hwnd field : {draft.to, draft.cc, draft.subject, draft.body}) {
+    if (!core_.tree.CaptionOf(field).empty()) return true;
+  }
+  return false;
+}
+
+Mail Compose::Read(const Draft& draft) const {
+  Mail mail;
+  mail.date = core_.options.mailDate;
+  mail.from = core_.options.screenName;
+  mail.to = SplitRecipients(core_.tree.CaptionOf(draft.to));
+  mail.cc = SplitRecipients(core_.tree.CaptionOf(draft.cc));
+  mail.subject = core_.tree.CaptionOf(draft.subject);
+  mail.body = core_.tree.CaptionOf(draft.body);
+  if (draft.original) {
+    mail.forwardedFrom = ItemText(*draft.original);
+    mail.forwardedIndex = draft.index;
+  }
+  return mail;
+}
+
+void Compose::Delivered(const Mail& mail) {
+  core_.folders.sent.insert(core_.folders.sent.begin(), mail);
+  bool toSelf = false;
+  for (const auto* names : {&mail.to, &mail.cc}) {
+    for (const auto& name : *names) toSelf = toSelf || SameName(name, core_.options.screenName);
+  }
+  if (toSelf) core_.folders.onlineNew.push_back(mail);
+  core_.log.Add({core_.Now(), ClientEvent::Kind::MailDelivered, "", "", mail, {}});
+  core_.FolderChanged();
+  client_.session().MailSent();
+}
+
+void Compose::Send(const std::shared_ptr<Draft>& draft) {
+  if (draft->sending || !core_.signedOn || !core_.Exists(draft->window)) return;
+  Mail mail = Read(*draft);
+  if (mail.to.empty() && mail.cc.empty()) {
+    ShowDialog(core_, kAolCaption, "You must specify at least one recipient.", {"OK"});
+    return;
+  }
+  draft->sending = true;
+  Mail reached = mail;
+  std::vector<std::string> refused;
+  for (auto* names : {&reached.to, &reached.cc}) {
+    std::vector<std::string> kept;
+    for (const auto& name : *names) (Undeliverable(name) ? refused : kept).push_back(name);
+    *names = kept;
+  }
+  const bool anyReached = !reached.to.empty() || !reached.cc.empty();
+  if (anyReached) Delivered(reached);
+  if (!refused.empty()) {
+    auto alert = [this, draft, refused, anyReached, mail] {
+      ShowDialog(core_, kAolCaption, "The following screen names could not receive your mail: " + JoinNames(refused),
+                 {"OK"}, [this, draft, anyReached, mail](const std::string&) {
+                   if (!anyReached) AskKeep(draft, "Your mail could not be sent. " + std::string(kNotSentQuestion));
+                 });
+    };
+    if (core_.options.latencies.undeliverableAlert <= 0) {
+      alert();
+    } else {
+      core_.After(core_.options.latencies.undeliverableAlert, alert);
+    }
+  }
+  if (!anyReached) return;
+  const MailPreferences& preferences = client_.preferences().mail();
+  core_.After(core_.options.latencies.mailSend, [this, draft, preferences] {
+    if (preferences.confirmSent) ShowDialog(core_, kAolCaption, "Your mail has been sent.", {"OK"});
+    if (preferences.closeAfterSent) core_.Close(draft->window);
+  });
+}
+
+void Compose::SendLater(const std::shared_ptr<Draft>& draft) {
+  if (draft->sending || !core_.Exists(draft->window)) return;
+  draft->sending = true;
+  const Mail mail = Read(*draft);
+  core_.folders.waiting.push_back(mail);
+  core_.log.Add({core_.Now(), ClientEvent::Kind::MailFiled, kWaitingFolder, ItemText(mail), {}, {}});
+  core_.FolderChanged();
+  core_.After(core_.options.latencies.mailSend, [this, draft] { core_.Close(draft->window); });
+}
+
+void Compose::AskKeep(const std::shared_ptr<Draft>& draft, const std::string& question) {
+  draft->asking = true;
+  draft->sending = true;
+  ShowDialog(core_, kAolMailCaption, question, {"&Yes", "&No"}, [this, draft](const std::string& button) {
+    if (button == "&Yes" && core_.Exists(draft->window)) {
+      const Mail mail = Read(*draft);
+      core_.folders.waiting.push_back(mail);
+      core_.log.Add({core_.Now(), ClientEvent::Kind::MailFiled, kWaitingFolder, ItemText(mail), {}, {}});
+      core_.FolderChanged();
+    }
+    draft->asking = false;
+    core_.After(0, [this, draft] { core_.Close(draft->window); });
+  });
+}
+
+}  // namespace torvin::sim

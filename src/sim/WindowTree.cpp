@@ -1,0 +1,571 @@
+#include "sim/WindowTree.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "winsys/Messages.h"
+#include "winsys/Scheduler.h"
+#include "winsys/Text.h"
+
+namespace torvin::sim {
+
+namespace {
+
+// ShowWindow commands the tree understands.
+constexpr int kSwHide = 0;
+constexpr int kSwShowMinimized = 2;
+constexpr int kSwMinimize = 6;
+constexpr int kSwShowMinNoActive = 7;
+// SetWindowPos insert-after values and the flag that keeps the stacking order.
+constexpr std::intptr_t kHwndTop = 0;
+constexpr std::intptr_t kHwndBottom = 1;
+constexpr std::uint32_t kSwpNoZOrder = 4;
+
+bool IsListClass(std::string_view cls) {
+  return EqualsNoCase(cls, "_AOL_Listbox") || EqualsNoCase(cls, "_AOL_Tree") || EqualsNoCase(cls, "ListBox");
+}
+
+}  // namespace
+
+struct WindowTree::Impl {
+  struct Window {
+    Hwnd parent = 0;
+    std::string cls;
+    std::string caption;
+    std::uint32_t processId = 0;
+    bool visible = true;
+    bool minimized = false;
+    bool topmost = false;
+    bool listLike = false;
+    Rect rect;
+    int check = 0;
+    std::vector<ListItem> items;
+    int curSel = -1;
+    std::vector<Hwnd> children;
+    Behaviour behaviour;
+    Hmenu menu = 0;
+  };
+  struct Menu {
+    std::vector<Hmenu> submenus;
+    std::vector<int> itemIds;
+  };
+  struct Profile {
+    // Folded section -> folded key -> value.
+    std::map<std::string, std::map<std::string, std::string>> sections;
+  };
+
+  std::map<Hwnd, Window> windows;
+  std::vector<Hwnd> topLevel;
+  Hwnd nextHandle = 0x10010;
+  std::map<Hmenu, Menu> menus;
+  Hmenu nextMenu = 0x20010;
+  // Process id -> address -> byte.
+  std::map<std::uint32_t, std::map<std::uint32_t, std::uint8_t>> memory;
+  std::map<ProcessHandle, std::uint32_t> openProcesses;
+  ProcessHandle nextProcessHandle = 0x30010;
+  std::map<std::string, Profile> profiles;  // by folded path
+  std::set<std::string> files;              // folded paths
+  Point cursor;
+  Scheduler posted;
+  Micros lastPostDue = 0;
+  std::vector<ListItem> nowhere;  // Items() of a window that does not exist
+
+  Window* Find(Hwnd h) {
+    auto it = windows.find(h);
+    return it == windows.end() ? nullptr : &it->second;
+  }
+  const Window* Find(Hwnd h) const {
+    auto it = windows.find(h);
+    return it == windows.end() ? nullptr : &it->second;
+  }
+  std::vector<Hwnd>& SiblingsOf(const Window& w) { return w.parent == 0 ? topLevel : windows.at(w.parent).children; }
+  bool KnownProcess(std::uint32_t processId) const {
+    if (memory.count(processId)) return true;
+    return std::any_of(windows.begin(), windows.end(), [&](const auto& entry) { return entry.second.processId == processId; });
+  }
+};
+
+WindowTree::WindowTree(EventLoop& loop) : impl_(std::make_unique<Impl>()), loop_(loop) { loop_.AddWorld(&impl_->posted); }
+
+WindowTree::~WindowTree() { loop_.RemoveWorld(&impl_->posted); }
+
+// --- Building and changing windows ---
+
+Hwnd WindowTree::Create(Hwnd parent, std::string cls, std::string caption, std::uint32_t processId) {
+  Impl::Window* owner = impl_->Find(parent);
+  if (parent != 0 && !owner) parent = 0;
+  const Hwnd handle = impl_->nextHandle++;
+  Impl::Window window;
+  window.parent = parent;
+  window.listLike = IsListClass(cls);
+  window.cls = std::move(cls);
+  window.caption = std::move(caption);
+  window.processId = processId;
+  impl_->windows.emplace(handle, std::move(window));
+  (parent == 0 ? impl_->topLevel : owner->children).push_back(handle);
+  return handle;
+}
+
+void WindowTree::Destroy(Hwnd window) {
+  Impl::Window* w = impl_->Find(window);
+  if (!w) return;
+  const std::vector<Hwnd> children = w->children;
+  for (Hwnd child : children) Destroy(child);
+  auto& siblings = impl_->SiblingsOf(*impl_->Find(window));
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
+  impl_->windows.erase(window);
+}
+
+bool WindowTree::Exists(Hwnd window) const { return impl_->Find(window) != nullptr; }
+
+void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
+  if (auto* w = impl_->Find(window)) w->behaviour = std::move(behaviour);
+}
+
+void WindowTree::SetCaption(Hwnd window, std::string caption) {
+  if (auto* w = impl_->Find(window)) w->caption = std::move(caption);
+}
+
+const std::string& WindowTree::CaptionOf(Hwnd window) const {
+  static const std::string kNone;
+  const auto* w = impl_->Find(window);
+  return w ? w->caption : kNone;
+}
+
+const std::string& WindowTree::ClassOf(Hwnd window) const {
+  static const std::string kNone;
+  const auto* w = impl_->Find(window);
+  return w ? w->cls : kNone;
+}
+
+Hwnd WindowTree::ParentOf(Hwnd window) const {
+  const auto* w = impl_->Find(window);
+  return w ? w->parent : 0;
+}
+
+std::vector<Hwnd> WindowTree::ChildrenOf(Hwnd window) const {
+  if (window == 0) return impl_->topLevel;
+  const auto* w = impl_->Find(window);
+  return w ? w->children : std::vector<Hwnd>{};
+}
+
+std::vector<Hwnd> WindowTree::Descendants(Hwnd window) const {
+  std::vector<Hwnd> out;
+  std::vector<Hwnd> pending = ChildrenOf(window);
+  std::reverse(pending.begin(), pending.end());
+  while (!pending.empty()) {
+    const Hwnd next = pending.back();
+    pending.pop_back();
+    out.push_back(next);
+    const auto& children = impl_->windows.at(next).children;
+    pending.insert(pending.end(), children.rbegin(), children.rend());
+  }
+  return out;
+}
+
+void WindowTree::SetVisible(Hwnd window, bool visible) {
+  if (auto* w = impl_->Find(window)) w->visible = visible;
+}
+
+bool WindowTree::Minimized(Hwnd window) const {
+  const auto* w = impl_->Find(window);
+  return w && w->minimized;
+}
+
+void WindowTree::SetMinimized(Hwnd window, bool minimized) {
+  if (auto* w = impl_->Find(window)) w->minimized = minimized;
+}
+
+WindowTree::Rect WindowTree::RectOf(Hwnd window) const {
+  const auto* w = impl_->Find(window);
+  return w ? w->rect : Rect{};
+}
+
+bool WindowTree::Topmost(Hwnd window) const {
+  const auto* w = impl_->Find(window);
+  return w && w->topmost;
+}
+
+int WindowTree::CheckOf(Hwnd window) const {
+  const auto* w = impl_->Find(window);
+  return w ? w->check : 0;
+}
+
+std::vector<ListItem>& WindowTree::Items(Hwnd window) {
+  auto* w = impl_->Find(window);
+  if (!w) {
+    impl_->nowhere.clear();
+    return impl_->nowhere;
+  }
+  w->listLike = true;
+  return w->items;
+}
+
+int WindowTree::CurSel(Hwnd window) const {
+  const auto* w = impl_->Find(window);
+  if (!w || w->curSel < 0 || w->curSel >= static_cast<int>(w->items.size())) return -1;
+  return w->curSel;
+}
+
+void WindowTree::SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds) {
+  auto* w = impl_->Find(window);
+  if (!w) return;
+  Impl::Menu bar;
+  for (auto& ids : submenuItemIds) {
+    const Hmenu sub = impl_->nextMenu++;
+    impl_->menus[sub].itemIds = std::move(ids);
+    bar.submenus.push_back(sub);
+  }
+  const Hmenu handle = impl_->nextMenu++;
+  impl_->menus[handle] = std::move(bar);
+  w->menu = handle;
+}
+
+void WindowTree::WriteMemory(std::uint32_t processId, std::uint32_t address, const std::vector<std::uint8_t>& bytes) {
+  auto& space = impl_->memory[processId];
+  for (std::size_t i = 0; i < bytes.size(); ++i) space[static_cast<std::uint32_t>(address + i)] = bytes[i];
+}
+
+void WindowTree::WriteMemory32(std::uint32_t processId, std::uint32_t address, std::uint32_t value) {
+  WriteMemory(processId, address,
+              {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value >> 16),
+               static_cast<std::uint8_t>(value >> 24)});
+}
+
+void WindowTree::SetProfileString(std::string file, std::string section, std::string key, std::string value) {
+  impl_->profiles[ToLower(file)].sections[ToLower(section)][ToLower(key)] = std::move(value);
+}
+
+void WindowTree::AddFile(std::string path) { impl_->files.insert(ToLower(path)); }
+
+void WindowTree::RemoveFile(const std::string& path) { impl_->files.erase(ToLower(path)); }
+
+// --- Messages ---
+
+namespace {
+
+// Windows' LB_FINDSTRINGEXACT: the search starts after item `start` (-1: from the top), wraps
+// around, and ends at `start` itself.
+std::intptr_t FindExact(const std::vector<ListItem>& items, std::intptr_t start, std::string_view text) {
+  const auto count = static_cast<std::intptr_t>(items.size());
+  if (count == 0) return kListError;
+  if (start < -1 || start >= count) start = -1;
+  for (std::intptr_t step = 1; step <= count; ++step) {
+    const std::intptr_t i = (start + step) % count;
+    if (EqualsNoCase(items[static_cast<std::size_t>(i)].text, text)) return i;
+  }
+  return kListError;
+}
+
+}  // namespace
+
+std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
+  Impl::Window* w = impl_->Find(window);
+  if (!w) return 0;
+  std::intptr_t result = 0;
+  const auto count = static_cast<std::intptr_t>(w->items.size());
+  const bool inRange = message.wParam >= 0 && message.wParam < count;
+  const auto index = static_cast<std::size_t>(message.wParam);
+  switch (message.msg) {
+    case msg::kSetText:
+      w->caption = message.text;
+      result = 1;
+      break;
+    case msg::kGetTextLength:
+      result = static_cast<std::intptr_t>(CharCount(w->caption));
+      break;
+    case msg::kSetCheck:
+      w->check = message.wParam == 0 ? 0 : message.wParam == 2 ? 2 : 1;
+      break;
+    default:
+      if (!w->listLike) break;
+      switch (message.msg) {
+        case msg::kListGetCount: result = count; break;
+        case msg::kListGetTextLen:
+          result = inRange ? static_cast<std::intptr_t>(CharCount(w->items[index].text)) : kListError;
+          break;
+        case msg::kListGetItemData: result = inRange ? w->items[index].data : kListError; break;
+        case msg::kSetCurSel:
+          w->curSel = inRange ? static_cast<int>(message.wParam) : -1;
+          result = inRange ? message.wParam : kListError;
+          break;
+        case msg::kListFindStringExact: result = FindExact(w->items, message.wParam, message.text); break;
+        default: break;
+      }
+  }
+  // The behaviour may change or destroy the window; nothing of it is used after this call.
+  const Behaviour behaviour = w->behaviour;
+  const bool kept = behaviour && behaviour(window, message);
+  if (message.msg == msg::kClose && !kept) Destroy(window);
+  return result;
+}
+
+void WindowTree::Record(Hwnd window, const Message& message, bool posted) {
+  records_.push_back(MessageRecord{loop_.Now(), window, ClassOf(window), message, posted});
+}
+
+std::intptr_t WindowTree::SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) {
+  loop_.Spend(callCost);
+  if (!Exists(window)) return 0;
+  const Message message{msg, wParam, lParam, {}};
+  Record(window, message, false);
+  return Deliver(window, message);
+}
+
+std::intptr_t WindowTree::SendTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::string_view text) {
+  loop_.Spend(callCost);
+  if (!Exists(window)) return 0;
+  const Message message{msg, wParam, 0, std::string(text)};
+  Record(window, message, false);
+  return Deliver(window, message);
+}
+
+std::string WindowTree::SendReadTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, int bufferChars) {
+  loop_.Spend(callCost);
+  if (!Exists(window) || bufferChars <= 0) return {};
+  const Message message{msg, wParam, 0, {}};
+  Record(window, message, false);
+  std::string text;
+  const Impl::Window& w = *impl_->Find(window);
+  if (msg == torvin::msg::kGetText && wParam > 0) {
+    const auto limit = static_cast<std::size_t>(std::min<std::intptr_t>(wParam, bufferChars) - 1);
+    text = CharSubstr(w.caption, 0, limit);
+  } else if (msg == torvin::msg::kListGetText && w.listLike && wParam >= 0 && wParam < static_cast<std::intptr_t>(w.items.size())) {
+    text = CharSubstr(w.items[static_cast<std::size_t>(wParam)].text, 0, static_cast<std::size_t>(bufferChars - 1));
+  }
+  Deliver(window, message);
+  return text;
+}
+
+bool WindowTree::PostMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) {
+  loop_.Spend(callCost);
+  if (!Exists(window)) return false;
+  const Message message{msg, wParam, lParam, {}};
+  Record(window, message, true);
+  // Handled in the order posted, even if postDelay shrinks in between.
+  const Micros due = std::max(loop_.Now() + postDelay, impl_->lastPostDue);
+  impl_->lastPostDue = due;
+  impl_->posted.At(due, [this, window, message] { Deliver(window, message); });
+  return true;
+}
+
+// --- Windows ---
+
+Hwnd WindowTree::FindWindow(std::string_view cls, std::optional<std::string_view> title) {
+  loop_.Spend(callCost);
+  for (Hwnd h : impl_->topLevel) {
+    const auto& w = impl_->windows.at(h);
+    if (EqualsNoCase(w.cls, cls) && (!title || EqualsNoCase(w.caption, *title))) return h;
+  }
+  return 0;
+}
+
+Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::optional<std::string_view> title) {
+  loop_.Spend(callCost);
+  if (parent != 0 && !Exists(parent)) return 0;
+  const std::vector<Hwnd>& children = parent == 0 ? impl_->topLevel : impl_->windows.at(parent).children;
+  auto from = children.begin();
+  if (after != 0) {
+    from = std::find(children.begin(), children.end(), after);
+    if (from == children.end()) return 0;
+    ++from;
+  }
+  for (auto it = from; it != children.end(); ++it) {
+    const auto& w = impl_->windows.at(*it);
+    if (EqualsNoCase(w.cls, cls) && (!title || EqualsNoCase(w.caption, *title))) return *it;
+  }
+  return 0;
+}
+
+Hwnd WindowTree::FirstChild(Hwnd window) {
+  loop_.Spend(callCost);
+  const auto* w = impl_->Find(window);
+  return w && !w->children.empty() ? w->children.front() : 0;
+}
+
+Hwnd WindowTree::NextSibling(Hwnd window) {
+  loop_.Spend(callCost);
+  const auto* w = impl_->Find(window);
+  if (!w) return 0;
+  const auto& siblings = impl_->SiblingsOf(*w);
+  auto it = std::find(siblings.begin(), siblings.end(), window);
+  return it != siblings.end() && it + 1 != siblings.end() ? *(it + 1) : 0;
+}
+
+std::string WindowTree::ClassName(Hwnd window, int bufferChars) {
+  loop_.Spend(callCost);
+  const auto* w = impl_->Find(window);
+  if (!w || bufferChars <= 0) return {};
+  return CharSubstr(w->cls, 0, static_cast<std::size_t>(bufferChars - 1));
+}
+
+std::string WindowTree::Caption(Hwnd window) {
+  loop_.Spend(callCost);
+  const auto* w = impl_->Find(window);
+  return w ? w->caption : std::string{};
+}
+
+void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {
+  loop_.Spend(callCost);
+  auto* w = impl_->Find(window);
+  if (!w) return;
+  if (!(flags & kSwpNoMove)) w->rect.x = x, w->rect.y = y;
+  if (!(flags & kSwpNoSize)) w->rect.cx = cx, w->rect.cy = cy;
+  if (flags & kSwpNoZOrder) return;
+  if (insertAfter == kHwndTopmost) w->topmost = true;
+  if (insertAfter == kHwndNotTopmost) {
+    // Already among the windows that are not topmost: the stacking order stays as it is.
+    w->topmost = false;
+    return;
+  }
+  auto& siblings = impl_->SiblingsOf(*w);
+  siblings.erase(std::find(siblings.begin(), siblings.end(), window));
+  if (insertAfter == kHwndTop || insertAfter == kHwndTopmost) {
+    siblings.insert(siblings.begin(), window);
+  } else if (insertAfter == kHwndBottom) {
+    siblings.push_back(window);
+  } else {
+    auto at = std::find(siblings.begin(), siblings.end(), static_cast<Hwnd>(insertAfter));
+    siblings.insert(at == siblings.end() ? at : at + 1, window);
+  }
+}
+
+void WindowTree::ShowWindow(Hwnd window, int command) {
+  loop_.Spend(callCost);
+  auto* w = impl_->Find(window);
+  if (!w) return;
+  if (command == kSwHide) {
+    w->visible = false;
+    return;
+  }
+  w->visible = true;
+  w->minimized = command == kSwMinimize || command == kSwShowMinimized || command == kSwShowMinNoActive;
+}
+
+bool WindowTree::IsWindowVisible(Hwnd window) {
+  loop_.Spend(callCost);
+  for (const auto* w = impl_->Find(window); w; w = impl_->Find(w->parent)) {
+    if (!w->visible) return false;
+    if (w->parent == 0) return true;
+  }
+  return false;
+}
+
+// --- Pointer and menus ---
+
+Point WindowTree::GetCursorPos() {
+  loop_.Spend(callCost);
+  return impl_->cursor;
+}
+
+void WindowTree::SetCursorPos(int x, int y) {
+  loop_.Spend(callCost);
+  impl_->cursor = Point{std::clamp(x, 0, std::max(screenWidthPx - 1, 0)), std::clamp(y, 0, std::max(screenHeightPx - 1, 0))};
+}
+
+Hmenu WindowTree::GetMenu(Hwnd window) {
+  loop_.Spend(callCost);
+  const auto* w = impl_->Find(window);
+  return w ? w->menu : 0;
+}
+
+Hmenu WindowTree::GetSubMenu(Hmenu menu, int position) {
+  loop_.Spend(callCost);
+  auto it = impl_->menus.find(menu);
+  if (it == impl_->menus.end() || position < 0 || position >= static_cast<int>(it->second.submenus.size())) return 0;
+  return it->second.submenus[static_cast<std::size_t>(position)];
+}
+
+int WindowTree::GetMenuItemID(Hmenu menu, int position) {
+  loop_.Spend(callCost);
+  auto it = impl_->menus.find(menu);
+  if (it == impl_->menus.end() || position < 0 || position >= static_cast<int>(it->second.itemIds.size())) return -1;
+  return it->second.itemIds[static_cast<std::size_t>(position)];
+}
+
+void WindowTree::ReleaseCapture() { loop_.Spend(callCost); }
+
+// --- Processes ---
+
+std::uint32_t WindowTree::WindowProcessId(Hwnd window) {
+  loop_.Spend(callCost);
+  const auto* w = impl_->Find(window);
+  return w ? w->processId : 0;
+}
+
+ProcessHandle WindowTree::OpenProcess(std::uint32_t processId) {
+  loop_.Spend(callCost);
+  if (processId == 0 || !impl_->KnownProcess(processId)) return 0;
+  const ProcessHandle handle = impl_->nextProcessHandle++;
+  impl_->openProcesses[handle] = processId;
+  return handle;
+}
+
+std::optional<std::vector<std::uint8_t>> WindowTree::ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::size_t size) {
+  loop_.Spend(callCost);
+  auto open = impl_->openProcesses.find(process);
+  if (open == impl_->openProcesses.end()) return std::nullopt;
+  if (size > std::numeric_limits<std::uint32_t>::max() - std::uint64_t{address} + 1) return std::nullopt;
+  auto space = impl_->memory.find(open->second);
+  if (space == impl_->memory.end()) return size == 0 ? std::optional(std::vector<std::uint8_t>{}) : std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    auto byte = space->second.find(static_cast<std::uint32_t>(address + i));
+    if (byte == space->second.end()) return std::nullopt;
+    bytes.push_back(byte->second);
+  }
+  return bytes;
+}
+
+void WindowTree::CloseProcess(ProcessHandle process) {
+  loop_.Spend(callCost);
+  impl_->openProcesses.erase(process);
+}
+
+// --- Files and programs ---
+
+std::string WindowTree::WindowsDirectory() {
+  loop_.Spend(callCost);
+  return windowsDirectory_;
+}
+
+std::string WindowTree::ProfileString(std::string_view section, std::string_view key, std::string_view file, int bufferChars) {
+  loop_.Spend(callCost);
+  if (bufferChars <= 0) return {};
+  auto profile = impl_->profiles.find(ToLower(file));
+  if (profile == impl_->profiles.end()) return {};
+  auto keys = profile->second.sections.find(ToLower(section));
+  if (keys == profile->second.sections.end()) return {};
+  auto value = keys->second.find(ToLower(key));
+  if (value == keys->second.end()) return {};
+  return CharSubstr(value->second, 0, static_cast<std::size_t>(bufferChars - 1));
+}
+
+bool WindowTree::FileExists(std::string_view path) {
+  loop_.Spend(callCost);
+  return impl_->files.count(ToLower(path)) > 0;
+}
+
+void WindowTree::StartProgram(std::string_view path) {
+  loop_.Spend(callCost);
+  if (impl_->files.count(ToLower(path)) && onStartProgram) onStartProgram(std::string(path));
+}
+
+void WindowTree::Activate(std::string_view title) {
+  loop_.Spend(callCost);
+  if (onActivate) onActivate(std::string(title));
+}
+
+Point WindowTree::ScreenSizeTwips() {
+  loop_.Spend(callCost);
+  const int ppi = std::max(pixelsPerInch, 1);
+  return Point{screenWidthPx * 1440 / ppi, screenHeightPx * 1440 / ppi};
+}
+
+int WindowTree::PixelsPerInch() {
+  loop_.Spend(callCost);
+  return pixelsPerInch;
+}
+
+}  // namespace torvin::sim

@@ -1,0 +1,146 @@
+#include "SimClientFixture.h"
+#include "winsys/Messages.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin::testing {
+namespace {
+
+class MailboxTest : public SimClientTest {
+ protected:
+  // The client in its room with the flashmail window open on `subjects`.
+  void StartWithFlashmail(const std::vector<std::string>& subjects) {
+    StartClient();
+    client->AddFlashmails(subjects);
+    aol.OpenFlashmailWindow();
+    ASSERT_TRUE(loop.WaitFor([&] { return aol.FlashmailWindow() != 0; }, Seconds(10)));
+  }
+  Hwnd WaitForReadMail() {
+    loop.WaitFor([&] { return aol.FindOpenMail() != 0; }, Seconds(10));
+    return aol.FindOpenMail();
+  }
+};
+
+TEST_F(MailboxTest, SubjectsAreReadInListOrder) {
+  StartWithFlashmail({"Alpha", "Beta with\ttab", "Gamma"});
+  ListBox list;
+  aol.LoadFlashmailSubjects(list);
+  EXPECT_EQ(list.Items(), (std::vector<std::string>{"Alpha", "Beta with\ttab", "Gamma"}));
+  EXPECT_EQ(aol.FlashmailSubject(2), "Gamma");
+  EXPECT_EQ(aol.FlashmailSubject(3), "");
+  EXPECT_EQ(aol.FlashmailSubject(-1), "");
+}
+
+TEST_F(MailboxTest, WithoutTheFlashmailWindowNothingIsRead) {
+  StartClient();
+  client->AddFlashmails({"Alpha"});
+  ListBox list;
+  aol.LoadFlashmailSubjects(list);
+  EXPECT_TRUE(list.Empty());
+  EXPECT_EQ(aol.FlashmailSubject(0), "");
+}
+
+TEST_F(MailboxTest, OpenFlashmailItemOpensOnlyExistingItems) {
+  StartWithFlashmail({"Alpha", "Beta"});
+  aol.OpenFlashmailItem(2);
+  Run(3);
+  EXPECT_EQ(aol.FindOpenMail(), 0u);
+  aol.OpenFlashmailItem(1);
+  const Hwnd read = WaitForReadMail();
+  ASSERT_NE(read, 0u);
+  EXPECT_EQ(GetCaption(tree, read), "Beta");
+}
+
+TEST_F(MailboxTest, OpenFlashmailItemNeedsTheClientOnline) {
+  StartWithFlashmail({"Alpha"});
+  const Hwnd welcome = FindChildByTitle(tree, aol.Mdi(), "Welcome, ");
+  tree.Destroy(welcome);  // the serving loop takes a missing welcome window for a signed-off client
+  aol.OpenFlashmailItem(0);
+  Run(3);
+  EXPECT_EQ(aol.FindOpenMail(), 0u);
+}
+
+TEST_F(MailboxTest, WriteMailDeliversOnceAndClosesItsWindows) {
+  StartClient();
+  aol.WriteMail("bob", "Report", "All fine");
+  Run(3);
+  const auto delivered = Events(Kind::MailDelivered);
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].mail.to, std::vector<std::string>{"bob"});
+  EXPECT_EQ(delivered[0].mail.subject, "Report");
+  EXPECT_EQ(delivered[0].mail.body, "All fine");
+  EXPECT_EQ(aol.MdiChild("Write Mail"), 0u);
+  EXPECT_TRUE(client->mailWaiting().empty());
+}
+
+TEST_F(MailboxTest, WriteMailToItselfWaitsBeforeAndAfterSending) {
+  StartClient();
+  const Micros before = loop.Now();
+  aol.WriteMail("bob", "s", "b");
+  const Micros toOther = loop.Now() - before;
+  Run(2);  // the first Write Mail window closes once the client has sent its mail
+  const Micros start = loop.Now();
+  aol.WriteMail(client->screenName(), "s", "b");
+  const Micros toSelf = loop.Now() - start;
+  EXPECT_GE(toSelf - toOther, Seconds(8.5));  // two pauses of 5 seconds, each rounded
+  Run(3);
+  EXPECT_EQ(client->onlineNewMail().size(), 1u);
+}
+
+TEST_F(MailboxTest, WriteMailStopsWhenSignedOff) {
+  StartClient();
+  client->SignOff();
+  const Micros before = loop.Now();
+  aol.WriteMail("bob", "s", "b");
+  EXPECT_LT(loop.Now() - before, Seconds(1));
+  EXPECT_TRUE(Events(Kind::MailDelivered).empty());
+}
+
+TEST_F(MailboxTest, WriteListMailReturnsOnceTheClientTookTheMail) {
+  StartClient();
+  aol.WriteListMail(client->screenName(), "Torvin List 1", "1. Alpha");
+  EXPECT_EQ(aol.MdiChild("Write Mail"), 0u);
+  const auto delivered = Events(Kind::MailDelivered);
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].mail.subject, "Torvin List 1");
+}
+
+TEST_F(MailboxTest, UndeliverableMailRaisesTheAlertWhichIsAnswered) {
+  StartClient();
+  client->SetUndeliverable("GoneGuy");
+  state.AlertAnswered = false;
+  aol.WriteMail("GoneGuy", "s", "b");
+  Run(3);
+  EXPECT_TRUE(state.AlertAnswered);
+  EXPECT_EQ(tree.FindWindow("#32770", std::nullopt), 0u);
+  EXPECT_FALSE(Events(Kind::AlertAnswered).empty());
+  EXPECT_TRUE(Events(Kind::MailDelivered).empty());
+}
+
+TEST_F(MailboxTest, DismissAolAlertWithoutAlertLeavesTheFlag) {
+  StartClient();
+  state.AlertAnswered = false;
+  aol.DismissAolAlert();
+  EXPECT_FALSE(state.AlertAnswered);
+}
+
+TEST_F(MailboxTest, CloseMailWindowsLeavesTheKeptSendWindowAndWaitsForIt) {
+  StartWithFlashmail({"Alpha", "Beta"});
+  aol.OpenFlashmailItem(0);
+  const Hwnd read = WaitForReadMail();
+  ClickIcon(tree, NthChild(tree, read, "_AOL_Icon", 8));
+  ASSERT_TRUE(loop.WaitFor([&] { return aol.FindSendWindow() != 0; }, Seconds(10)));
+  const Hwnd forward = aol.FindSendWindow();
+  state.KeptSendWindow = forward;
+  // The kept window goes 20 seconds from now; the passes go on until then.
+  client->At(loop.Now() + Seconds(20), [&] { tree.Destroy(forward); });
+  const Micros before = loop.Now();
+  aol.CloseMailWindows();
+  EXPECT_GE(loop.Now() - before, Seconds(19));
+  EXPECT_EQ(aol.FindOpenMail(), 0u);
+  EXPECT_TRUE(SentTo("AOL Child", msg::kClose).size() >= 1);
+  for (const auto& r : SentTo("AOL Child", msg::kClose)) EXPECT_NE(r.window, forward);
+  EXPECT_FALSE(Logged("Timed out"));
+}
+
+}  // namespace
+}  // namespace torvin::testing

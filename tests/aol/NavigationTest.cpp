@@ -1,0 +1,84 @@
+#include "SimClientFixture.h"
+#include "winsys/Messages.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin::testing {
+namespace {
+
+using NavigationTest = SimClientTest;
+
+TEST_F(NavigationTest, SignedOnClientGivesItsScreenName) {
+  options.screenName = "Torvin Srv";
+  StartClient();
+  EXPECT_TRUE(aol.IsOnline());
+  EXPECT_EQ(aol.GetUser(), "Torvin Srv");
+  EXPECT_NE(aol.FindChatRoom(), 0u);
+  EXPECT_EQ(GetCaption(tree, aol.FindChatRoom()), "vyre");
+}
+
+TEST_F(NavigationTest, SignedOffClientIsNotOnline) {
+  StartClient();
+  client->SignOff();
+  EXPECT_FALSE(aol.IsOnline());
+  EXPECT_EQ(aol.GetUser(), "");
+}
+
+TEST_F(NavigationTest, GoKeywordTypesIntoTheAddressBoxAndNeverWaits) {
+  StartClient();
+  const Micros before = loop.Now();
+  aol.EnterPrivateRoom("secret");
+  EXPECT_LT(loop.Now() - before, Millis(5));
+  const auto typed = SentTo("Edit", msg::kSetText);
+  ASSERT_EQ(typed.size(), 1u);
+  EXPECT_EQ(typed[0].message.text, "aol://2719:2-2-secret");
+  const auto chars = SentTo("Edit", msg::kChar);
+  ASSERT_EQ(chars.size(), 2u);
+  EXPECT_EQ(chars[0].message.wParam, 32);
+  EXPECT_EQ(chars[1].message.wParam, 13);
+  Run(5);
+  EXPECT_EQ(client->roomName(), "secret");
+}
+
+TEST_F(NavigationTest, OpenFlashmailWindowPostsItsKeysAndPutsThePointerBack) {
+  StartClient();
+  tree.SetCursorPos(300, 200);
+  aol.OpenFlashmailWindow();
+  EXPECT_EQ(tree.GetCursorPos().x, 300);
+  EXPECT_EQ(tree.GetCursorPos().y, 200);
+  std::vector<std::pair<std::uint32_t, std::intptr_t>> keys;
+  for (const auto& r : tree.Sent()) {
+    if (r.windowClass == "#32768") keys.emplace_back(r.message.msg, r.message.wParam);
+  }
+  const std::vector<std::pair<std::uint32_t, std::intptr_t>> expected = {
+      {msg::kKeyDown, vk::kUp},    {msg::kKeyUp, vk::kUp},       {msg::kKeyDown, vk::kUp},
+      {msg::kKeyDown, vk::kRight}, {msg::kKeyUp, vk::kRight},    {msg::kKeyDown, vk::kEnter},
+      {msg::kKeyUp, vk::kEnter}};
+  EXPECT_EQ(keys, expected);
+  Run(3);
+  EXPECT_NE(aol.FlashmailWindow(), 0u);
+}
+
+TEST_F(NavigationTest, ClientIdlePromptsAreAnswered) {
+  options.idle.onlineTimerEvery = Seconds(60);
+  options.idle.stayOnlineEvery = Seconds(90);
+  StartClient();
+  for (int tick = 0; tick < 300; ++tick) {
+    Run(1);
+    aol.CloseOnlineTimer();
+    aol.AnswerStayOnline();
+  }
+  EXPECT_TRUE(client->signedOn()) << "an unanswered stay-online question signs the client off";
+  EXPECT_EQ(FindChildByTitle(tree, aol.Mdi(), "America Online Timer"), 0u);
+}
+
+TEST_F(NavigationTest, RunAolMenuSendsTheItemsCommandToTheFrame) {
+  StartClient();
+  aol.RunAolMenu(2, 7);
+  const auto commands = SentTo("AOL Frame25", msg::kCommand);
+  ASSERT_EQ(commands.size(), 1u);
+  const Hmenu bar = tree.GetMenu(aol.Frame());
+  EXPECT_EQ(commands[0].message.wParam, tree.GetMenuItemID(tree.GetSubMenu(bar, 2), 7));
+}
+
+}  // namespace
+}  // namespace torvin::testing

@@ -1,0 +1,123 @@
+#include "SimClientFixture.h"
+#include "winsys/Messages.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin::testing {
+namespace {
+
+class SessionTest : public SimClientTest {
+ protected:
+  // Records the programs started, still letting the client start.
+  void RecordStarts() {
+    auto start = tree.onStartProgram;
+    tree.onStartProgram = [this, start](const std::string& path) {
+      started.push_back(path);
+      if (start) start(path);
+    };
+  }
+  void RecordStatus() {
+    state.Status.onChange = [this](const std::string& text) { statuses.push_back(text); };
+  }
+  std::vector<std::string> started;
+  std::vector<std::string> statuses;
+};
+
+TEST_F(SessionTest, AolPathComesFromWinIni) {
+  options.installPath = "D:\\Apps\\AOL 5.0";
+  StartClient();
+  EXPECT_EQ(aol.GetAolPath(), "D:\\Apps\\AOL 5.0");
+}
+
+TEST_F(SessionTest, RestartBringsTheClientBackIntoTheSameRoom) {
+  StartClient("vyre");
+  client->AddFlashmails({"Alpha", "Beta", "Gamma"});
+  RecordStarts();
+  RecordStatus();
+  aol.RestartAol("vyre");
+
+  EXPECT_TRUE(aol.IsOnline());
+  ASSERT_NE(aol.FindChatRoom(), 0u);
+  EXPECT_EQ(client->roomName(), "vyre");
+  EXPECT_TRUE(client->imsOff());
+  EXPECT_EQ(state.chatQueue.Lines(), std::deque<std::string>{"Torvin' Server \u00B7 [Restart Complete]"});
+  EXPECT_EQ(started, std::vector<std::string>{"C:\\America Online 5.0\\WAOL.exe"});
+  const std::vector<std::string> expected = {
+      "Status: Closing AOL...",    "Status: Loading AOL...",         "Status: Signing On...",
+      "Status: Closing Windows...", "Status: Loading Flashmail...",  "Status: Turning IMz OFF...",
+      "Status: Setting Preferences...", "Status: Opening Chatroom..."};
+  EXPECT_EQ(statuses, expected);
+  EXPECT_EQ(FindChildByTitle(tree, aol.Mdi(), "Buddy List Window"), 0u);
+  EXPECT_TRUE(tree.Minimized(aol.FlashmailWindow()));
+  EXPECT_FALSE(Logged("Timed out"));
+}
+
+TEST_F(SessionTest, RestartOfASignedOffClientSaysNothingAndStartsBothPrograms) {
+  options.alsoAolExe = true;
+  StartClient("vyre");
+  client->AddFlashmails({"Alpha", "Beta", "Gamma"});
+  client->SignOff();
+  RecordStarts();
+  aol.RestartAol("vyre");
+  EXPECT_TRUE(state.chatQueue.Empty());
+  EXPECT_EQ(started, (std::vector<std::string>{"C:\\America Online 5.0\\WAOL.exe", "C:\\America Online 5.0\\AOL.exe"}));
+  EXPECT_NE(aol.FindChatRoom(), 0u);
+}
+
+TEST_F(SessionTest, InstantMessagesOffAndOn) {
+  StartClient();
+  aol.ImsOff();
+  EXPECT_TRUE(client->imsOff());
+  Run(2);
+  EXPECT_EQ(aol.MdiChild("Send Instant Message"), 0u);
+  EXPECT_EQ(tree.FindWindow("#32770", "America Online"), 0u);
+  aol.ImsOn();
+  EXPECT_FALSE(client->imsOff());
+}
+
+TEST_F(SessionTest, InstantMessageWindowClosingWithoutDialogPressesNothing) {
+  StartClient();
+  client->Join("bob");
+  aol.SendInstantMessage("bob", "hi there");
+  EXPECT_TRUE(SentTo("Button", msg::kKeyDown).empty());
+  const auto ims = Events(Kind::InstantMessage);
+  ASSERT_EQ(ims.size(), 1u);
+  EXPECT_EQ(ims[0].text, "hi there");
+}
+
+TEST_F(SessionTest, PreferencesAreSetPageByPage) {
+  StartClient();
+  aol.SetAolPreferences();
+  const auto& mail = client->preferenceChecks(sim::PreferencePage::Mail);
+  ASSERT_GE(mail.size(), 6u);
+  EXPECT_FALSE(mail[0]);
+  EXPECT_TRUE(mail[1]);
+  EXPECT_FALSE(mail[2]);
+  EXPECT_FALSE(mail[5]);
+  const auto& general = client->preferenceChecks(sim::PreferencePage::General);
+  ASSERT_GE(general.size(), 3u);
+  EXPECT_TRUE(general[2]);
+  const auto& cabinet = client->preferenceChecks(sim::PreferencePage::FilingCabinet);
+  ASSERT_GE(cabinet.size(), 2u);
+  EXPECT_FALSE(cabinet[0]);
+  EXPECT_FALSE(cabinet[1]);
+  Run(2);
+  EXPECT_EQ(aol.MdiChild("Preferences"), 0u);
+  EXPECT_EQ(tree.FindWindow("_AOL_Modal", std::nullopt), 0u);
+}
+
+TEST_F(SessionTest, AutomaticAolFilesTheMailWaitingOnline) {
+  StartClient();
+  client->AddFlashmails({"Alpha"});
+  aol.WriteListMail(client->screenName(), "Torvin List 1", "1. Alpha");
+  ASSERT_EQ(client->onlineNewMail().size(), 1u);
+  aol.RunAutomaticAol();
+  ASSERT_EQ(client->flashmail().size(), 2u);
+  EXPECT_EQ(client->flashmail().front().subject, "Torvin List 1");
+  const Hwnd status = aol.MdiChild("Status");
+  ASSERT_NE(status, 0u);
+  EXPECT_EQ(tree.RectOf(status).cx, 1);
+  EXPECT_EQ(tree.RectOf(status).cy, 1);
+}
+
+}  // namespace
+}  // namespace torvin::testing

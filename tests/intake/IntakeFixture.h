@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/MainState.h"
+#include "intake/ChatIntake.h"
+#include "menus/MenuForm.h"
+#include "winsys/Clock.h"
+#include "winsys/EventLoop.h"
+
+namespace torvin {
+
+// The main window with the handle "Srv", a catalogue of ten mails, finds enabled, a block limit
+// of 10, and banning off; the intake reads the ban options from `rules`.
+class IntakeFixture : public ::testing::Test {
+ protected:
+  IntakeFixture() {
+    main.User.SetText("Srv");
+    SetCatalogue(10);
+    main.BLSize.SetText("10");
+    menu.EnableMaxBlocks.checked = true;
+    menu.EnableFinds.checked = true;
+  }
+
+  void SetCatalogue(int mails) {
+    main.List5.Clear();
+    for (int i = 0; i < mails; ++i) main.List5.Add("Mail subject " + std::to_string(i));
+  }
+
+  static std::vector<std::string> Items(const ListBox& list) { return list.Items(); }
+  std::vector<std::string> Replies() const {
+    return {main.chatQueue.Lines().begin(), main.chatQueue.Lines().end()};
+  }
+
+  std::unique_ptr<Clock> clock = MakeVirtualClock();
+  EventLoop loop{*clock};
+  MainState main{loop};
+  MenuForm menu;
+  BanRules rules;
+  ChatIntake intake{main, menu, [this] { return rules; }};
+};
+
+}  // namespace torvin

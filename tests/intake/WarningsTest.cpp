@@ -1,0 +1,142 @@
+#include "intake/Warnings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "IntakeFixture.h"
+#include "intake/RequestQueues.h"
+
+namespace torvin {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class WarningsTest : public IntakeFixture {
+ protected:
+  WarningsTest() { rules.banForDuplicates = true; }
+
+  // Bob asks for mail 5 and then for it again `duplicates` times.
+  void AskAgain(int duplicates) {
+    intake.ChatLine("Bob", "/srv send 5");
+    for (int i = 0; i < duplicates; ++i) intake.ChatLine("Bob", "/srv send 5");
+  }
+};
+
+TEST_F(WarningsTest, WithoutBanningDuplicatesAreDroppedSilently) {
+  rules.banForDuplicates = false;
+  AskAgain(5);
+  EXPECT_EQ(Items(main.List1), (Texts{"bob - 5"}));
+  EXPECT_TRUE(main.chatQueue.Empty());
+  EXPECT_TRUE(main.Warning.Empty());
+  EXPECT_TRUE(main.List4.Empty());
+}
+
+TEST_F(WarningsTest, ThreeMistakesWarnTwiceThenBan) {
+  rules.mistakes = "3";
+  AskAgain(3);
+  EXPECT_EQ(Replies(), (Texts{"Bob, You have [2] Warnings Left!", "Bob, You have [1] Warnings Left!",
+                              "Bob, You Are Now Banned!"}));
+  EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));
+  EXPECT_TRUE(main.Warning.Empty());
+  EXPECT_EQ(Items(main.List1), (Texts{"bob - 5"}));  // not configured to remove
+
+  intake.ChatLine("Bob", "/srv send 5");  // banned: no further word
+  EXPECT_EQ(main.chatQueue.Count(), 3);
+}
+
+TEST_F(WarningsTest, TwoMistakesWarnOnceThenBan) {
+  rules.mistakes = "2";
+  AskAgain(1);
+  EXPECT_EQ(Items(main.Warning), (Texts{"Bob - 1"}));
+  AskAgain(0);  // the request is still queued, so asking again is the second mistake
+  EXPECT_EQ(Replies(), (Texts{"Bob, You have [1] Warnings Left!", "Bob, You Are Now Banned!"}));
+  EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));
+}
+
+TEST_F(WarningsTest, ADuplicateInARangeCountsOnce) {
+  intake.ChatLine("Bob", "/srv send 3");
+  intake.ChatLine("Bob", "/srv send 1-6");
+  EXPECT_EQ(Items(main.List1), (Texts{"bob - 3", "bob - 1", "bob - 2"}));
+  EXPECT_EQ(Replies(), (Texts{"Bob, You have [2] Warnings Left!"}));
+}
+
+TEST_F(WarningsTest, ADecrementedEntryMovesToTheEnd) {
+  main.Warning.Add("Bob - 2");
+  main.Warning.Add("Al - 2");
+  AskAgain(1);
+  EXPECT_EQ(Items(main.Warning), (Texts{"Al - 2", "Bob - 1"}));
+}
+
+TEST_F(WarningsTest, TheWarningEntryNameMatchesWithItsCase) {
+  main.Warning.Add("bob - 1");
+  AskAgain(1);
+  EXPECT_EQ(Items(main.Warning), (Texts{"bob - 1", "Bob - 2"}));
+  EXPECT_TRUE(main.List4.Empty());
+}
+
+TEST_F(WarningsTest, WarningsBelongToOldWhoWhateverTheList) {
+  main.OldWho = "Cy";
+  main.List6.Add("Bob");
+  EXPECT_TRUE(CheckDuplicate(main, rules, main.List6, "BOB"));
+  EXPECT_EQ(Items(main.Warning), (Texts{"Cy - 2"}));
+  EXPECT_EQ(Replies(), (Texts{"Cy, You have [2] Warnings Left!"}));
+}
+
+TEST_F(WarningsTest, AbsentOrEmptyEntriesAreNoMistake) {
+  main.OldWho = "Cy";
+  main.List6.Add("Bob");
+  EXPECT_FALSE(CheckDuplicate(main, rules, main.List6, "Bo"));
+  EXPECT_FALSE(CheckDuplicate(main, rules, main.List6, ""));
+  EXPECT_TRUE(main.Warning.Empty());
+  EXPECT_TRUE(main.chatQueue.Empty());
+}
+
+TEST_F(WarningsTest, ABanRemovesPendingMailRequestsInAnyLetterCase) {
+  rules.removePendingWhenBanned = true;
+  for (const char* entry : {"bob - 1", "al - 2", "BOB - 3", "Bob - 4", "bobby - 5"}) main.List1.Add(entry);
+  main.List2.Add("bob - list");
+  main.List3.Add("Bob - RAIN");
+  main.Warning.Add("Bob - 1");
+  main.OldWho = "Bob";
+  EXPECT_TRUE(CheckDuplicate(main, rules, main.List2, "bob - list"));
+  EXPECT_EQ(Items(main.List1), (Texts{"al - 2", "bobby - 5"}));
+  EXPECT_FALSE(ListContains(main.List1, "bob - 3"));  // the duplicate index forgets them too
+  EXPECT_EQ(Items(main.List2), (Texts{"bob - list"}));
+  EXPECT_EQ(Items(main.List3), (Texts{"Bob - RAIN"}));
+  EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));
+}
+
+TEST_F(WarningsTest, ABanKeepsPendingRequestsUnlessConfigured) {
+  main.List1.Add("bob - 1");
+  main.Warning.Add("Bob - 1");
+  main.OldWho = "Bob";
+  EXPECT_TRUE(CheckDuplicate(main, rules, main.List1, "bob - 1"));
+  EXPECT_EQ(Items(main.List1), (Texts{"bob - 1"}));
+  EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));
+}
+
+TEST(MistakesBeforeBanTest, ReadsTheNumberBoxText) {
+  const struct {
+    const char* text;
+    long long mistakes;
+  } cases[] = {{"3", 3}, {"10", 10}, {" 5 ", 5}, {"2.5", 2}, {"abc", 3}, {"", 3}, {"1", 1}, {"0", 1}, {"-4", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    BanRules rules;
+    rules.mistakes = c.text;
+    EXPECT_EQ(MistakesBeforeBan(rules), c.mistakes);
+  }
+}
+
+TEST_F(WarningsTest, OneMistakeAllowedBansAtTheFirstDuplicate) {
+  rules.mistakes = "1";
+  AskAgain(1);
+  EXPECT_EQ(Replies(), (Texts{"Bob, You Are Now Banned!"}));
+  EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));
+  EXPECT_TRUE(main.Warning.Empty());
+}
+
+}  // namespace
+}  // namespace torvin

@@ -1,0 +1,96 @@
+#pragma once
+
+// Runs scenario scripts in-process on the virtual clock and reads back their transcripts.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "JsonReader.h"
+#include "program/ScenarioRunner.h"
+#include "program/TemporaryFile.h"
+#include "program/TextFiles.h"
+
+namespace torvin::testing {
+
+struct ScenarioRun {
+  std::string parseError;
+  ScenarioOutcome outcome;
+  std::vector<JsonValue> events;
+  std::vector<std::string> lines;
+
+  std::vector<JsonValue> Of(const std::string& event) const {
+    std::vector<JsonValue> found;
+    for (const JsonValue& e : events) {
+      if (e["event"].text == event) found.push_back(e);
+    }
+    return found;
+  }
+  // Texts of the room lines said by `speaker`.
+  std::vector<std::string> RoomLinesOf(const std::string& speaker) const {
+    std::vector<std::string> texts;
+    for (const JsonValue& e : Of("room")) {
+      if (e["from"].text == speaker) texts.push_back(e["text"].text);
+    }
+    return texts;
+  }
+  bool Said(const std::string& speaker, const std::string& text) const {
+    for (const std::string& line : RoomLinesOf(speaker)) {
+      if (line == text) return true;
+    }
+    return false;
+  }
+  const JsonValue& State() const {
+    static const JsonValue kNone;
+    return events.empty() ? kNone : events.back();
+  }
+};
+
+inline std::string SourcePath(const std::string& relative) { return std::string(TORVIN_SOURCE_DIR) + "/" + relative; }
+
+inline std::vector<std::string> Subjects(int count) {
+  std::vector<std::string> subjects;
+  for (int i = 0; i < count; ++i) subjects.push_back("Mail Number " + std::to_string(i));
+  return subjects;
+}
+
+inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {}) {
+  ScenarioRun run;
+  ParsedScript parsed = ParseScript(script);
+  if (!parsed.ok()) {
+    run.parseError = parsed.error;
+    return run;
+  }
+  TemporaryFile temporary("torvin-test-settings");
+  ProgramSetup setup;
+  setup.subjects = std::move(subjects);
+  setup.settingsPath = settingsPath.empty() ? temporary.Path() : settingsPath;
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  MemoryLog log;
+  ScenarioRunner runner(loop, setup, std::move(parsed.actions), log);
+  std::ostringstream out;
+  Transcript transcript(out);
+  runner.transcript = &transcript;
+  run.outcome = runner.Run();
+  std::istringstream in(out.str());
+  for (std::string line; std::getline(in, line);) {
+    run.lines.push_back(line);
+    if (auto value = JsonReader::Read(line)) run.events.push_back(std::move(*value));
+  }
+  return run;
+}
+
+// An example of examples/ with its mails file.
+inline ScenarioRun RunExample(const std::string& script, const std::string& mails) {
+  const auto scriptText = ReadTextFile(SourcePath("examples/" + script));
+  const auto mailsText = ReadTextFile(SourcePath("examples/" + mails));
+  if (!scriptText || !mailsText) {
+    ScenarioRun missing;
+    missing.parseError = "missing example " + script;
+    return missing;
+  }
+  return RunScript(*scriptText, ReadSubjects(*mailsText).subjects);
+}
+
+}  // namespace torvin::testing

@@ -1,0 +1,116 @@
+#include "program/ScenarioScript.h"
+
+#include <gtest/gtest.h>
+
+namespace torvin {
+namespace {
+
+TEST(ScenarioScript, ReadsEveryVerbWithItsArguments) {
+  const ParsedScript script = ParseScript(
+      "\xEF\xBB\xBF# a comment\r\n"
+      "\n"
+      "0 click Refresher\r\n"
+      "  1.5 box yes\n"
+      "2 chat Bob Smith: /srv send 5  \n"
+      "2 answer  two blanks\n"
+      "3 answer\n"
+      "4 menu Text38\n"
+      "5 join amy\n"
+      "5 leave amy\n"
+      "6 undeliverable Dead Guy\n"
+      "7 signoff\n"
+      "8 signon\n"
+      "9 box no\n"
+      "10 end\n");
+  ASSERT_TRUE(script.ok()) << script.error;
+  ASSERT_EQ(script.actions.size(), 13u);
+  const auto& a = script.actions;
+  EXPECT_EQ(a[0].verb, ScriptVerb::Click);
+  EXPECT_EQ(a[0].name, "Refresher");
+  EXPECT_EQ(a[0].line, 3);
+  EXPECT_EQ(a[1].at, Seconds(1.5));
+  EXPECT_TRUE(a[1].yes);
+  EXPECT_EQ(a[2].name, "Bob Smith");
+  EXPECT_EQ(a[2].text, "/srv send 5  ");
+  EXPECT_EQ(a[3].text, " two blanks");
+  EXPECT_FALSE(a[3].cancel);
+  EXPECT_TRUE(a[4].cancel);
+  EXPECT_EQ(a[5].name, "Text38");
+  EXPECT_EQ(a[8].name, "Dead Guy");
+  EXPECT_EQ(a[9].verb, ScriptVerb::SignOff);
+  EXPECT_EQ(a[10].verb, ScriptVerb::SignOn);
+  EXPECT_FALSE(a[11].yes);
+  EXPECT_EQ(a[12].verb, ScriptVerb::End);
+}
+
+TEST(ScenarioScript, ReadsSettingsForTheStart) {
+  const ParsedScript script = ParseScript("0 setting Max Blocks = 1\n0 setting Ascii=\n");
+  ASSERT_TRUE(script.ok()) << script.error;
+  EXPECT_EQ(script.actions[0].verb, ScriptVerb::Setting);
+  EXPECT_EQ(script.actions[0].name, "Max Blocks");
+  EXPECT_EQ(script.actions[0].text, "1");
+  EXPECT_EQ(script.actions[1].name, "Ascii");
+  EXPECT_EQ(script.actions[1].text, "");
+}
+
+TEST(ScenarioScript, KeepsUtf8InChatText) {
+  const ParsedScript script = ParseScript("0 chat zoë: caf\xC3\xA9 \xE2\x80\xA2 ok\n");
+  ASSERT_TRUE(script.ok()) << script.error;
+  EXPECT_EQ(script.actions[0].name, "zoë");
+  EXPECT_EQ(script.actions[0].text, "caf\xC3\xA9 \xE2\x80\xA2 ok");
+}
+
+TEST(ScenarioScript, RefusesMalformedLinesWithTheirNumber) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"0 click Start\nsoon click Start\n", 2, "line 2: a line must start with a time in seconds, such as 12 or 12.5, not \"soon\""},
+      {"-1 end\n", 1, "line 1: a line must start with a time in seconds, such as 12 or 12.5, not \"-1\""},
+      {"1e3 end\n", 1, "line 1: a line must start with a time in seconds, such as 12 or 12.5, not \"1e3\""},
+      {"99999999999 end\n", 1, "line 1: the time 99999999999 is beyond one year"},
+      {"5 signoff\n\n4 signon\n", 3, "line 3: the time 4 is before the time of an earlier line; times never decrease"},
+      {"5\n", 1, "line 1: a verb must follow the time"},
+      {"5 clik Start\n", 1,
+       "line 1: unknown verb \"clik\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting)"},
+      {"5 Chat bob: hi\n", 1,
+       "line 1: unknown verb \"Chat\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting)"},
+      {"5 chat bob hi\n", 1, "line 1: chat needs \"NAME: TEXT\", and no colon was found"},
+      {"5 chat : hi\n", 1, "line 1: chat needs a screen name before the colon"},
+      {"5 chat bob:   \n", 1, "line 1: chat needs a text after \"bob:\""},
+      {"5 click\n", 1, "line 1: click needs a button: Start, Refresher, PauseEverything or Options"},
+      {"5 click Stop\n", 1, "line 1: unknown button \"Stop\" (the buttons are Start, Refresher, PauseEverything, Options)"},
+      {"5 menu\n", 1, "line 1: menu needs an item name such as Text3 or ItemName0"},
+      {"5 menu Text99\n", 1, "line 1: unknown menu item \"Text99\" (items are Text3 ... Text53, ItemName0 ... ItemName22)"},
+      {"5 box maybe\n", 1, "line 1: box needs \"yes\" or \"no\", not \"maybe\""},
+      {"5 box\n", 1, "line 1: box needs \"yes\" or \"no\""},
+      {"5 signoff now\n", 1, "line 1: signoff takes nothing after it, but \"now\" follows"},
+      {"5 end 6\n", 1, "line 1: end takes nothing after it, but \"6\" follows"},
+      {"5 join\n", 1, "line 1: join needs a screen name"},
+      {"5 leave  \n", 1, "line 1: leave needs a screen name"},
+      {"5 undeliverable\n", 1, "line 1: undeliverable needs a screen name"},
+      {"5 end\n6 signon\n", 2, "line 2: this action follows \"end\" and would never run"},
+      {"5 chat bob: caf\xE9\n", 1, "line 1: the line is not valid UTF-8"},
+      {"0 setting Duplicate\n", 1, "line 1: setting needs \"KEY=VALUE\""},
+      {"0 setting =1\n", 1, "line 1: setting needs \"KEY=VALUE\""},
+      {"1 setting Duplicate=1\n", 1, "line 1: setting is read before the program starts, so its time must be 0"},
+  };
+  for (const Case& c : cases) {
+    const ParsedScript script = ParseScript(c.script);
+    EXPECT_FALSE(script.ok()) << c.script;
+    EXPECT_EQ(script.errorLine, c.line) << c.script;
+    EXPECT_EQ(script.error, c.message) << c.script;
+    EXPECT_TRUE(script.actions.empty()) << c.script;
+  }
+}
+
+TEST(ScenarioScript, AnEmptyScriptHasNoActions) {
+  const ParsedScript script = ParseScript("# only a comment\n\n   \n");
+  EXPECT_TRUE(script.ok());
+  EXPECT_TRUE(script.actions.empty());
+}
+
+}  // namespace
+}  // namespace torvin

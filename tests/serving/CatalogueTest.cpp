@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "control/CatalogueBuilder.h"
+#include "serving/ServerRig.h"
+
+namespace torvin::serving_test {
+namespace {
+
+std::vector<std::string> Subjects(int count) {
+  std::vector<std::string> subjects;
+  for (int i = 0; i < count; ++i) subjects.push_back("Subject " + std::to_string(i));
+  return subjects;
+}
+
+std::string ListBody(int from, int to) {
+  std::string body;
+  for (int n = from; n <= to; ++n) body += std::to_string(n) + ". Subject " + std::to_string(n) + "\r";
+  return body;
+}
+
+bool Refresh(ServerRig& rig) {
+  rig.Click(rig.state().Refresher);
+  return rig.RunUntil([&] { return rig.state().Start.Enabled() && rig.state().Refresher.Enabled(); }, 1200);
+}
+
+struct CatalogueCase {
+  int subjects;
+  std::vector<std::pair<int, int>> lists;
+};
+
+class CatalogueSizes : public ::testing::TestWithParam<CatalogueCase> {};
+
+TEST_P(CatalogueSizes, ListsOf250AreMailedToTheServerAndFetched) {
+  const CatalogueCase& c = GetParam();
+  ServerRig rig;
+  rig.client->AddFlashmails(Subjects(c.subjects));
+  rig.StartServer();
+  ASSERT_TRUE(Refresh(rig));
+
+  const auto mails = rig.Delivered();
+  ASSERT_EQ(mails.size(), c.lists.size());
+  for (size_t k = 0; k < c.lists.size(); ++k) {
+    EXPECT_EQ(mails[k].to, (std::vector<std::string>{"TorvinSrv"}));
+    EXPECT_EQ(mails[k].subject, std::string(kCatalogueMarker) + std::to_string(k + 1));
+    EXPECT_EQ(mails[k].body, ListBody(c.lists[k].first, c.lists[k].second));
+  }
+  EXPECT_EQ(rig.state().ListTotal, static_cast<int>(c.lists.size()));
+  EXPECT_EQ(rig.state().List5.Count(), c.subjects);
+  // Automatic AOL filed them at the top of the folder, where serving looks for them.
+  for (size_t k = 0; k < c.lists.size(); ++k) {
+    EXPECT_NE(rig.client->flashmail()[k].subject.find(kCatalogueMarker), std::string::npos);
+  }
+  EXPECT_EQ(rig.state().Status.Caption(), "Status: Idle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CatalogueSizes,
+                         ::testing::Values(CatalogueCase{500, {{0, 249}, {250, 499}}},
+                                           CatalogueCase{501, {{0, 249}, {250, 499}, {500, 500}}}));
+
+class OldListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int k = 1; k <= 3; ++k) rig.client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
+    rig.client->AddFlashmails(Subjects(5));
+    rig.StartServer();
+  }
+  ServerRig rig;
+};
+
+TEST_F(OldListsTest, ReusedWhenTheOperatorSaysYes) {
+  rig.dialogs.boxAnswers.push_back(BoxAnswer::Yes);
+  ASSERT_TRUE(Refresh(rig));
+  ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+  EXPECT_EQ(rig.dialogs.shown[0].title, "REUSE OLD LISTS");
+  EXPECT_EQ(rig.dialogs.shown[0].text,
+            "Torvin' Server Has Found 3 Lists That Are Old, Would You Like To Reuse Them?\r"
+            "(IF PROBLEMS OCCUR YOU MIGHT WANT TO JUST MAKE NEW ONES)");
+  EXPECT_EQ(rig.state().ListTotal, 3);
+  EXPECT_EQ(rig.state().List5.Items(), Subjects(5));
+  EXPECT_TRUE(rig.Delivered().empty());
+  EXPECT_EQ(rig.state().Status.Caption(), "Status: Idle");
+}
+
+TEST_F(OldListsTest, DeletedAndRebuiltWhenTheOperatorSaysNo) {
+  rig.dialogs.boxAnswers.push_back(BoxAnswer::No);
+  ASSERT_TRUE(Refresh(rig));
+  EXPECT_EQ(rig.client->log().OfKind(sim::ClientEvent::Kind::ItemDeleted).size(), 3u);
+  ASSERT_EQ(rig.Delivered().size(), 1u);
+  EXPECT_EQ(rig.Delivered()[0].body, ListBody(0, 4));
+  EXPECT_EQ(rig.state().ListTotal, 1);
+  EXPECT_EQ(rig.client->flashmail().size(), 6u);
+}
+
+TEST(CatalogueRefusals, RefreshWhileServingIsRefused) {
+  ServerRig rig;
+  rig.client->AddFlashmails(Subjects(3));
+  rig.StartServer();
+  rig.state().Start.SetEnabled(true);
+  rig.Click(rig.state().Start);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.state().Req.Enabled(); }, 60));
+  rig.Click(rig.state().Refresher);
+  rig.RunFor(5);
+  ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+  EXPECT_EQ(rig.dialogs.shown[0].title, "ERROR");
+  EXPECT_TRUE(rig.state().List5.Empty());
+}
+
+}  // namespace
+}  // namespace torvin::serving_test

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "serving/ServerRig.h"
+#include "winsys/Text.h"
+
+namespace torvin::serving_test {
+namespace {
+
+class ServerTest : public ::testing::Test {
+ protected:
+  void SetUpServer(const std::string& settings = "[Torvin]\r\nHandle=srv\r\n", sim::Options options = {}) {
+    rig = std::make_unique<ServerRig>(options, settings);
+    std::vector<std::string> subjects;
+    for (int i = 0; i < 10; ++i) subjects.push_back("Mail " + std::to_string(i));
+    rig->client->AddFlashmails(subjects);
+    rig->StartServer();
+    rig->UseFolderAsCatalogue();
+  }
+  void StartServing() {
+    rig->Click(rig->state().Start);
+    ASSERT_TRUE(rig->RunUntil([&] { return rig->state().Req.Enabled(); }, 60));
+  }
+  // The server's lines from `from` on.
+  std::vector<std::string> LinesFrom(size_t from) {
+    auto lines = rig->ServerLines();
+    return {lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end()};
+  }
+  bool Said(const std::string& line) {
+    for (const std::string& said : rig->ServerLines()) {
+      if (said == ToLower(line)) return true;
+    }
+    return false;
+  }
+  static std::vector<std::string> Lower(std::vector<std::string> lines) {
+    for (auto& line : lines) line = ToLower(line);
+    return lines;
+  }
+
+  std::unique_ptr<ServerRig> rig;
+};
+
+TEST_F(ServerTest, StartUpStartAndStopAnnounceTheServer) {
+  SetUpServer();
+  rig->RunFor(3);
+  EXPECT_EQ(rig->ServerLines(), Lower({"Torvin' Server v2.5 \u00B7 Vyre", "Torvin' Server \u00B7 Status [Loaded]",
+                                       "Total Mails Sent Since Installed \u00B7 []",
+                                       "< a href=\"http://www.torvin-server.example/download\">Get It Here - Best Server For AOL5.0"}));
+  const size_t before = rig->ServerLines().size();
+  StartServing();
+  EXPECT_EQ(LinesFrom(before), Lower({"Torvin' Server \u00B7 Serving [10] Mails", "\"/srv\" & Send X, X-Y [20]",
+                                      "\"/srv\" & Send List [0][30 Secs]", "\"/srv\" & Send Status", "\"/srv\" & Find X"}));
+  EXPECT_TRUE(rig->state().PauseEverything.Enabled());
+  EXPECT_EQ(rig->client->roomName(), rig->state().RoomName);
+
+  rig->Click(rig->state().Start);
+  rig->RunFor(3);
+  EXPECT_TRUE(Said("Torvin' Server \u00B7 [Stopped]"));
+  EXPECT_FALSE(rig->state().Req.Enabled());
+  EXPECT_FALSE(rig->state().PauseEverything.Enabled());
+  EXPECT_EQ(rig->state().Start.Caption(), "&start");
+}
+
+TEST_F(ServerTest, IdleServerAdvertisesThenStatesEvery30Seconds) {
+  SetUpServer();
+  StartServing();
+  const size_t before = rig->ServerLines().size();
+  rig->RunFor(65);
+  const std::vector<std::string> round = Lower({"Torvin' Server \u00B7 Serving [10] Mails",
+                                                "\"/srv\" & Send X, X-Y [20], & Find X",
+                                                "[0] Mail Sent, [0] Pending, Notify = ON"});
+  std::vector<std::string> expected = round;
+  expected.insert(expected.end(), round.begin(), round.end());
+  EXPECT_EQ(LinesFrom(before), expected);
+}
+
+TEST_F(ServerTest, SentMailIsDeletedAfterDeleteTimeMails) {
+  SetUpServer("[Torvin]\r\nHandle=srv\r\nDeleteMail=2\r\n");
+  rig->state().List1.Add("bob - 1");
+  rig->state().List1.Add("amy - 2");
+  StartServing();
+  ASSERT_TRUE(rig->RunUntil([&] { return Said("Torvin' Server \u00B7 [Done Deleting Sent Mail]"); }, 300));
+  EXPECT_TRUE(Said("Torvin' Server \u00B7 [Deleting Sent Mail, BRB]"));
+  ASSERT_TRUE(rig->RunUntil([&] { return rig->state().DeleteCount == 0 && rig->client->sentMail().empty(); }, 60));
+  EXPECT_FALSE(rig->menu().PausePendingMails.checked);
+}
+
+TEST_F(ServerTest, ClientRestartsAfterRestartTimeMailsAndReturnsToTheRoom) {
+  SetUpServer("[Torvin]\r\nHandle=srv\r\nAOLRestart=2\r\n");
+  rig->state().List1.Add("bob - 1");
+  rig->state().List1.Add("amy - 2");
+  StartServing();
+  ASSERT_TRUE(rig->RunUntil([&] { return Said("Torvin' Server \u00B7 [Restarting AOL, BRB]"); }, 300));
+  ASSERT_TRUE(rig->RunUntil([&] { return rig->state().RestartCount == 0 && rig->state().Status.Caption() == "Status: Idle"; }, 900));
+  EXPECT_TRUE(rig->client->signedOn());
+  EXPECT_EQ(rig->client->roomName(), "vyre");
+  rig->state().List1.Add("cat - 3");
+  ASSERT_TRUE(rig->RunUntil([&] { return rig->Delivered().size() == 3; }, 120));
+  EXPECT_EQ(rig->Delivered()[2].to, (std::vector<std::string>{"cat"}));
+}
+
+TEST_F(ServerTest, UndeliverableRecipientIsReportedDead) {
+  SetUpServer();
+  rig->client->SetUndeliverable("ghost");
+  rig->state().List1.Add("ghost - 4");
+  StartServing();
+  ASSERT_TRUE(rig->RunUntil([&] { return Said("ghost [4] Is Dead!"); }, 120));
+  EXPECT_TRUE(rig->Delivered().empty());
+}
+
+TEST_F(ServerTest, SignOffInTheMiddleOfAForwardLosesNoRequest) {
+  SetUpServer();
+  rig->state().List1.Add("bob - 1");
+  rig->state().List1.Add("amy - 2");
+  rig->state().List1.Add("cat - 2");
+  int forwards = 0;
+  rig->client->log().AddListener([&](const sim::ClientEvent& event) {
+    if (event.kind == sim::ClientEvent::Kind::WindowOpened && event.text.rfind("Fwd: ", 0) == 0 && ++forwards == 2) {
+      rig->client->At(event.at + Millis(1), [&] { rig->client->SignOff(); });
+    }
+  });
+  StartServing();
+  ASSERT_TRUE(rig->RunUntil([&] { return rig->Delivered().size() == 2; }, 900));
+  const auto mails = rig->Delivered();
+  EXPECT_EQ(mails[1].to, (std::vector<std::string>{"amy", "cat"}));
+  EXPECT_EQ(mails[1].forwardedIndex, 2);
+  EXPECT_TRUE(rig->state().List1.Empty());
+  EXPECT_EQ(rig->state().TTMail.Caption(), "2");
+}
+
+TEST_F(ServerTest, SignOffDuringTheListsStepKeepsTheListRequests) {
+  SetUpServer();
+  rig->state().ListTotal = 2;
+  rig->state().List1.Add("bob - 1");  // one mail first, so that the restart is armed
+  rig->state().List2.Add("amy - list");
+  int forwards = 0;
+  rig->client->log().AddListener([&](const sim::ClientEvent& event) {
+    if (event.kind == sim::ClientEvent::Kind::WindowOpened && event.text.rfind("Fwd: ", 0) == 0 && ++forwards == 2) {
+      rig->client->At(event.at + Millis(1), [&] { rig->client->SignOff(); });
+    }
+  });
+  StartServing();
+  ASSERT_TRUE(rig->RunUntil([&] { return Said("Lists [1-2] Sent! [0] Mails Pending!"); }, 900));
+  std::vector<std::string> listMails;
+  for (const auto& mail : rig->Delivered()) {
+    if (mail.to == std::vector<std::string>{"amy"}) listMails.push_back(std::to_string(*mail.forwardedIndex));
+  }
+  EXPECT_EQ(listMails, (std::vector<std::string>{"1", "0"}));
+  EXPECT_TRUE(rig->state().List2.Empty());
+  EXPECT_FALSE(rig->state().ListsDue);
+}
+
+}  // namespace
+}  // namespace torvin::serving_test

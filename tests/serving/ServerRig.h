@@ -1,0 +1,107 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Server.h"
+#include "settings/MemorySettingsStore.h"
+#include "sim/AolClient.h"
+#include "sim/ClientLog.h"
+#include "sim/WindowTree.h"
+#include "winsys/Clock.h"
+#include "winsys/EventLoop.h"
+#include "winsys/Log.h"
+
+namespace torvin::serving_test {
+
+// The operator's dialogs, answered from a script of answers; every box shown is kept.
+class ScriptedDialogs final : public Dialogs {
+ public:
+  struct Shown {
+    std::string title;
+    std::string text;
+  };
+  BoxAnswer MessageBox(const std::string& title, const std::string& text, BoxButtons buttons) override {
+    shown.push_back({title, text});
+    if (buttons == BoxButtons::Ok || boxAnswers.empty()) return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
+    const BoxAnswer answer = boxAnswers.front();
+    boxAnswers.pop_front();
+    return answer;
+  }
+  std::string Prompt(const std::string&, const std::string&, const std::string&) override { return {}; }
+
+  std::deque<BoxAnswer> boxAnswers;
+  std::vector<Shown> shown;
+};
+
+// The whole server on the simulated client and the virtual clock: the client signed on as
+// "TorvinSrv" in the room "vyre", the settings in memory.
+struct ServerRig {
+  static constexpr const char* kRoom = "vyre";
+  static constexpr const char* kHandle = "srv";
+
+  explicit ServerRig(sim::Options clientOptions = {}, std::string settingsText = "[Torvin]\r\nHandle=srv\r\n")
+      : clock(MakeVirtualClock()), loop(*clock), tree(loop), settings(std::move(settingsText)) {
+    client = std::make_unique<sim::AolClient>(tree, loop, clientOptions);
+    client->Start(kRoom);
+    timeouts.room = Seconds(120);
+  }
+
+  // Builds the server and runs its start-up handling.
+  Server& StartServer(std::uint64_t seed = 7) {
+    server = std::make_unique<Server>(tree, loop, dialogs, settings, log, timeouts, seed);
+    server->StartUp();
+    return *server;
+  }
+  MainState& state() { return server->state(); }
+  MenuForm& menu() { return server->menu(); }
+
+  // A catalogue without catalogue mails: every folder subject is requestable, and Start works.
+  void UseFolderAsCatalogue() {
+    Automation& aol = server->automation();
+    aol.OpenFlashmailWindow();
+    loop.WaitFor([&] { return aol.FlashmailList() != 0; }, Seconds(10));
+    state().List5.Clear();
+    for (const sim::Mail& mail : client->flashmail()) state().List5.Add(mail.subject);
+    state().ListTotal = 0;
+    state().Start.SetEnabled(true);
+  }
+
+  void Click(Button& button) {
+    loop.Post([&button] { button.Click(); });
+  }
+  void RunFor(double seconds) { loop.WaitUntil(loop.Now() + Seconds(seconds)); }
+  // Runs until `done` holds or `seconds` have passed; whether it held.
+  bool RunUntil(const std::function<bool()>& done, double seconds) { return loop.WaitFor(done, Seconds(seconds)); }
+
+  // What the server said in the room, as the room shows it, without the decoration.
+  std::vector<std::string> ServerLines() const {
+    std::vector<std::string> lines;
+    const std::string prefix = state_Ascii() + " ";
+    for (const auto& event : client->log().OfKind(sim::ClientEvent::Kind::RoomLine)) {
+      if (event.who != client->screenName()) continue;
+      lines.push_back(event.text.rfind(prefix, 0) == 0 ? event.text.substr(prefix.size()) : event.text);
+    }
+    return lines;
+  }
+  std::vector<sim::Mail> Delivered() const {
+    std::vector<sim::Mail> mails;
+    for (const auto& event : client->log().OfKind(sim::ClientEvent::Kind::MailDelivered)) mails.push_back(event.mail);
+    return mails;
+  }
+  std::string state_Ascii() const { return server ? server->state().Ascii : std::string(kDefaultAscii); }
+
+  std::unique_ptr<Clock> clock;
+  EventLoop loop;
+  sim::WindowTree tree;
+  std::unique_ptr<sim::AolClient> client;
+  ScriptedDialogs dialogs;
+  MemorySettingsStore settings;
+  MemoryLog log;
+  Timeouts timeouts;
+  std::unique_ptr<Server> server;
+};
+
+}  // namespace torvin::serving_test

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "intake/MailForwarding.h"
+#include "serving/ServerRig.h"
+#include "serving/DebugDump.h"
+#include "winsys/Text.h"
+
+namespace torvin::serving_test {
+namespace {
+
+std::vector<std::string> Subjects(int count, const std::string& stem = "Mail ") {
+  std::vector<std::string> subjects;
+  for (int i = 0; i < count; ++i) subjects.push_back(stem + std::to_string(i));
+  return subjects;
+}
+
+class ServingLoopTest : public ::testing::Test {
+ protected:
+  void SetUpServer(int mails) {
+    rig.client->AddFlashmails(Subjects(mails));
+    rig.StartServer();
+    rig.UseFolderAsCatalogue();
+  }
+  void StartServing() {
+    rig.Click(rig.state().Start);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.state().Req.Enabled(); }, 60));
+  }
+  bool Said(const std::string& line) {
+    for (const std::string& said : rig.ServerLines()) {
+      if (said == ToLower(line)) return true;
+    }
+    return false;
+  }
+
+  ServerRig rig;
+};
+
+TEST_F(ServingLoopTest, RequestersOfOneMailShareOneForward) {
+  SetUpServer(10);
+  rig.state().List1.Add("bob - 5");
+  rig.state().List1.Add("amy - 7");
+  rig.state().List1.Add("cat - 5");
+  StartServing();
+  bool ok = rig.RunUntil([&] { return rig.Delivered().size() == 2; }, 120);
+  if (!ok) Dump(rig);
+  ASSERT_TRUE(ok);
+
+  const auto mails = rig.Delivered();
+  EXPECT_EQ(mails[0].to, (std::vector<std::string>{"bob", "cat"}));
+  EXPECT_EQ(mails[0].forwardedIndex, 5);
+  EXPECT_EQ(mails[0].subject, "Mail 5");
+  const MainState& state = rig.state();
+  EXPECT_EQ(mails[0].body, "\r" + state.Ascii + " Torvin' Server v2.5 \u2022 Vyre -  5\r\rDownload The Latest Copy At " +
+                               state.DownloadPage + "\r\r" + kDefaultMailMessage);
+  EXPECT_EQ(mails[1].to, (std::vector<std::string>{"amy"}));
+  EXPECT_EQ(mails[1].forwardedIndex, 7);
+  EXPECT_TRUE(state.List1.Empty());
+  EXPECT_EQ(state.TTMail.Caption(), "2");
+  ASSERT_TRUE(rig.RunUntil([&] { return Said("amy [7] Sent!"); }, 30));
+  EXPECT_TRUE(Said("bob, cat [5] Sent!"));
+}
+
+TEST_F(ServingLoopTest, SameRequesterWithANumberTypedTwoWaysGetsTwoForwards) {
+  SetUpServer(10);
+  rig.state().List1.Add("bob - 5");
+  rig.state().List1.Add("bob - 05");
+  StartServing();
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 2; }, 120));
+  for (const auto& mail : rig.Delivered()) {
+    EXPECT_EQ(mail.to, (std::vector<std::string>{"bob"}));
+    EXPECT_EQ(mail.forwardedIndex, 5);
+  }
+}
+
+TEST_F(ServingLoopTest, FindMailsAtMostFindsResultsInCatalogueOrder) {
+  rig.client->AddFlashmails({"Rain one", "Sun", "  rain two", "R A I N three", "rainy four", "Snow"});
+  rig.StartServer();
+  rig.UseFolderAsCatalogue();
+  rig.state().Finds = 3;
+  rig.state().List3.Add("Bob - RAIN");
+  StartServing();
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 1; }, 120));
+
+  const sim::Mail mail = rig.Delivered()[0];
+  EXPECT_EQ(mail.to, (std::vector<std::string>{"Bob"}));
+  EXPECT_EQ(mail.subject, "Torvin' Server v2.5 \u2022 Vyre - Find RAIN");
+  EXPECT_EQ(mail.body, MailBody(rig.state(), " - ", "0. Rain one\r2. rain two\r3. R A I N three\r"));
+  EXPECT_TRUE(rig.state().List3.Empty());
+  EXPECT_EQ(rig.state().TTMail.Caption(), "1");
+  ASSERT_TRUE(rig.RunUntil([&] { return Said("Bob [3] Results For [RAIN] Were Sent"); }, 30));
+}
+
+TEST_F(ServingLoopTest, FindWithoutMatchesIsAnsweredInTheRoom) {
+  SetUpServer(3);
+  rig.state().List3.Add("Bob - HAIL");
+  StartServing();
+  ASSERT_TRUE(rig.RunUntil([&] { return Said("Bob [HAIL] Was Not Found"); }, 60));
+  EXPECT_TRUE(rig.Delivered().empty());
+}
+
+TEST_F(ServingLoopTest, PausedFindsHoldBackMails) {
+  SetUpServer(10);
+  rig.menu().PausePendingFinds.checked = true;
+  rig.state().List3.Add("Bob - MAIL");
+  rig.state().List1.Add("amy - 3");
+  StartServing();
+  rig.RunFor(20);
+  EXPECT_TRUE(rig.Delivered().empty());
+  EXPECT_EQ(rig.state().List1.Count(), 1);
+
+  rig.menu().PausePendingFinds.checked = false;
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 2; }, 120));
+  EXPECT_EQ(rig.Delivered()[1].to, (std::vector<std::string>{"amy"}));
+}
+
+TEST_F(ServingLoopTest, ListsStepForwardsTheCatalogueFromTheLastListDown) {
+  SetUpServer(10);
+  rig.state().ListTotal = 3;  // folder items 0, 1 and 2 stand for the catalogue mails
+  rig.state().List2.Add("bob - list");
+  rig.state().List2.Add("amy - list");
+  rig.state().List1.Add("cat - 4");
+  rig.menu().PausePendingMails.checked = true;  // keeps the mail pending for the count
+  StartServing();
+  ASSERT_TRUE(rig.RunUntil([&] { return Said("Lists [1-3] Sent! [1] Mails Pending!"); }, 120));
+
+  const auto mails = rig.Delivered();
+  ASSERT_EQ(mails.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(mails[k].forwardedIndex, 2 - k);
+    EXPECT_EQ(mails[k].to, (std::vector<std::string>{"bob", "amy"}));
+    EXPECT_EQ(mails[k].body, MailBody(rig.state(), ""));
+  }
+  EXPECT_TRUE(Said("Torvin' Server \u00B7 [Lists Are Being Sent]"));
+  EXPECT_EQ(rig.state().ListsSent, 3);
+  EXPECT_FALSE(rig.state().ListsDue);
+  EXPECT_TRUE(rig.state().Lists.Enabled());
+}
+
+}  // namespace
+}  // namespace torvin::serving_test

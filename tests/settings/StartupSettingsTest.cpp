@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/MainFixture.h"
+#include "settings/ProfileFormat.h"
+#include "settings/RecordingStore.h"
+
+namespace torvin {
+namespace {
+
+using fixtures::RecordingStore;
+using fixtures::ProgramRun;
+
+TEST(StartupSettings, FirstStartWithoutAFileKeepsEveryDefault) {
+  RecordingStore store;
+  ProgramRun run(store);
+  run.main.BLSize.SetText("0");
+  run.main.RestartTime.SetText("0");
+  run.main.Speed = 1;
+  run.StartUp();
+
+  EXPECT_EQ(run.Settings(),
+            (std::vector<std::string>{"Ascii \u2013\u2022\u00B4)", "User ScreenName", std::string("MMessage ") + kDefaultMailMessage,
+                                      "ListSize 250", "Finds 200", "DeleteTime 200", "BLSize 20", "RestartTime 1000",
+                                      "Notify 1", "Check2 0", "Check3 0", "Combo1 3", "Ascii []", "Handle []",
+                                      "AOL Restart [1000]", "Delete Sent [200]", "Mails Per List [250]",
+                                      "Max Block [20]", "Max Results [200]"}));
+  EXPECT_EQ(run.main.Speed, 0);
+  EXPECT_EQ(store.Bytes(), "") << "start-up writes nothing";
+}
+
+TEST(StartupSettings, ReadsTheKeysInOrderAndLoadsTheBanWindowHidden) {
+  RecordingStore store;
+  ProgramRun run(store);
+  run.StartUp();
+  // The ban options window loads when its first control is reached and reads its own keys.
+  EXPECT_EQ(store.log, (std::vector<std::string>{"R duplicate", "R duplicate", "R remove", "R errors", "R remove",
+                                                 "R errors", "R ascii", "R handle", "R mailmessage", "R listsize",
+                                                 "R deletemail", "R max blocks", "R aolrestart", "R notify",
+                                                 "R findsize"}));
+  ASSERT_TRUE(run.ban.Loaded());
+  EXPECT_FALSE(run.ban.Form().visible);
+  EXPECT_TRUE(run.ban.Form().topmost);
+  EXPECT_TRUE(run.ban.Form().centred);
+}
+
+TEST(StartupSettings, AFileEditedByHandGivesTheSameSettingsAsOneTheProgramWrote) {
+  MemorySettingsStore written(
+      "[Torvin]\r\nMAILS=12\r\nMAILS2=3\r\nASCII=\xAB\xBB\r\nHANDLE=Bot\r\nMAILMESSAGE=Enjoy\r\nLISTSIZE=100\r\n"
+      "DELETEMAIL=50\r\nMAX BLOCKS=5\r\nAOLRESTART=0\r\nNOTIFY=False\r\nDUPLICATE=1\r\nREMOVE=1\r\nERRORS=4\r\n"
+      "FINDSIZE=120\r\n");
+  MemorySettingsStore byHand(
+      "; my server\n"
+      "[ torvin ]\n"
+      "findsize = 120\n"
+      "Errors='4'\r"
+      "remove=1\r"
+      "  Duplicate  =  1  \r\n"
+      "notify=False\n"
+      "AolRestart=0\n"
+      "max blocks = \"5\"\n"
+      "DeleteMail=50\n"
+      "listSize=100\n"
+      "mailMessage=Enjoy\n"
+      "handle = Bot\n"
+      "ascii=\"\xAB\xBB\"\n");
+  ProgramRun fromProgram(written);
+  ProgramRun fromHand(byHand);
+  fromProgram.StartUp();
+  fromHand.StartUp();
+  EXPECT_EQ(fromHand.Settings(), fromProgram.Settings());
+  EXPECT_EQ(fromProgram.Settings(),
+            (std::vector<std::string>{"Ascii \u00AB\u00BB", "User Bot", "MMessage Enjoy", "ListSize 100", "Finds 120",
+                                      "DeleteTime 50", "BLSize 5", "RestartTime 0", "Notify 0", "Check2 1", "Check3 1",
+                                      "Combo1 4", "Ascii [\u00AB\u00BB]", "Handle [Bot]", "AOL Restart [0]",
+                                      "Delete Sent [50]", "Mails Per List [100]", "Max Block [5]",
+                                      "Max Results [120]"}));
+}
+
+TEST(StartupSettings, OnlyTheExactTextFalseUnticksNotify) {
+  for (const auto& [stored, ticked] : std::vector<std::pair<std::string, bool>>{
+           {"False", false}, {"false", true}, {"FALSE", true}, {"True", true}, {"0", true}, {"", true}}) {
+    MemorySettingsStore store(stored.empty() ? "" : "[Torvin]\r\nNOTIFY=" + stored + "\r\n");
+    ProgramRun run(store);
+    run.StartUp();
+    EXPECT_EQ(run.menu.EnableNotify.checked, ticked) << stored;
+  }
+}
+
+struct WholeCase {
+  std::string stored;
+  bool taken;
+  int value;
+};
+
+TEST(StartupSettings, ListSizeAndFindSizeTakeNumbersWhoseWholeValueFits16Bits) {
+  const std::vector<WholeCase> cases = {
+      {"", false, 0},          {"100", true, 100},       {"60.5", true, 60},   {"62.5", true, 62},
+      {"63.5", true, 64},      {"1,000", true, 1000},    {"abc", false, 0},    {"40000", false, 0},
+      {"32767", true, 32767},  {"32767.5", false, 0},    {"-5", true, -5},
+  };
+  for (const WholeCase& c : cases) {
+    std::string file = WriteProfileString("", "Torvin", "LISTSIZE", c.stored);
+    file = WriteProfileString(file, "Torvin", "FINDSIZE", c.stored);
+    MemorySettingsStore store(file);
+    ProgramRun run(store);
+    run.StartUp();
+    // A value taken shows in the caption as it was stored, as the menu shows an answer.
+    EXPECT_EQ(run.main.ListSize, c.taken ? c.value : 250) << c.stored;
+    EXPECT_EQ(run.menu.MailsPerListItem.caption, "Mails Per List [" + (c.taken ? c.stored : "250") + "]") << c.stored;
+    EXPECT_EQ(run.main.Finds, c.taken ? c.value : 200) << c.stored;
+    EXPECT_EQ(run.menu.MaxResultsItem.caption, "Max Results [" + (c.taken ? c.stored : "200") + "]") << c.stored;
+  }
+}
+
+struct BanCase {
+  std::string duplicate, remove, errors;
+  int check2, check3;
+  std::string combo1;
+};
+
+TEST(StartupSettings, BanKeysGoToTheBanWindow) {
+  const std::vector<BanCase> cases = {
+      {"1", "0", "5", 1, 0, "5"},       {"0", "1", "10", 0, 1, "10"}, {"", "", "", 0, 0, "3"},
+      {"2", "-1", "abc", 0, 0, "3"},    {"True", "yes", "7", 0, 0, "7"}, {"0.6", "1.4", "6", 1, 1, "6"},
+  };
+  for (const BanCase& c : cases) {
+    std::string file;
+    file = WriteProfileString(file, "Torvin", "DUPLICATE", c.duplicate);
+    file = WriteProfileString(file, "Torvin", "REMOVE", c.remove);
+    file = WriteProfileString(file, "Torvin", "ERRORS", c.errors);
+    MemorySettingsStore store(file);
+    ProgramRun run(store);
+    run.StartUp();
+    EXPECT_EQ(run.ban.Check2().Value(), c.check2) << c.duplicate;
+    EXPECT_EQ(run.ban.Check3().Value(), c.check3) << c.remove;
+    EXPECT_EQ(run.ban.Combo1().Text(), c.combo1) << c.errors;
+  }
+}
+
+TEST(StartupSettings, AStoredHandleWinsOverTheSignedOnName) {
+  MemorySettingsStore store("[Torvin]\r\nHANDLE=Server Bot\r\n");
+  ProgramRun run(store);
+  run.StartUp("SomeoneElse");
+  EXPECT_EQ(run.main.User.Text(), "Server Bot");
+  EXPECT_EQ(run.menu.HandleItem.caption, "Handle [Server Bot]");
+}
+
+}  // namespace
+}  // namespace torvin

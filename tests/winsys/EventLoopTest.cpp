@@ -1,0 +1,259 @@
+#include "winsys/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "winsys/Scheduler.h"
+
+namespace torvin {
+namespace {
+
+TEST(Pause, StartsFromTheTimeOfDayToTheNearestSecond) {
+  struct Case {
+    double startTimeOfDay;
+    double seconds;
+    double endTimeOfDay;
+  };
+  const Case cases[] = {
+      {10.6, 1, 12.0}, {10.4, 1, 11.0}, {10.4, 0.2, 10.4},  // at once
+      {10.6, 0.2, 11.2}, {10.0, 2.5, 12.5}, {10.4, 0, 10.4},
+      {86399.4, 2, 1.0},   // over midnight: still two seconds from 86399
+      {86399.6, 1, 1.0},   // rounded up to midnight itself
+  };
+  for (const auto& [startTimeOfDay, seconds, endTimeOfDay] : cases) {
+    auto clock = MakeVirtualClock(startTimeOfDay);
+    EventLoop loop(*clock);
+    loop.Pause(seconds);
+    EXPECT_NEAR(loop.TimeOfDay(), endTimeOfDay, 1e-6) << startTimeOfDay << " + " << seconds;
+  }
+}
+
+TEST(Pause, OverMidnightLastsItsLength) {
+  auto clock = MakeVirtualClock(86399.0);
+  EventLoop loop(*clock);
+  loop.Pause(3);
+  EXPECT_EQ(loop.Now(), Seconds(3));
+  EXPECT_NEAR(loop.TimeOfDay(), 2.0, 1e-6);
+}
+
+TEST(Timers, IntervalsBelowTheMinimumAreRaisedToIt) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  std::vector<Micros> ticks;
+  const TimerId serving = loop.AddTimer(1, [&] { ticks.push_back(loop.Now()); });
+  EXPECT_EQ(loop.TimerInterval(serving), 1);  // as asked for
+  loop.SetTimerEnabled(serving, true);
+  loop.WaitUntil(Millis(100));
+  ASSERT_EQ(ticks.size(), 10u);
+  for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], Millis(10) * Micros(i + 1));
+}
+
+TEST(Timers, RealClockAlsoKeepsTheMinimum) {
+  auto clock = MakeRealClock();
+  EventLoop loop(*clock);
+  std::vector<Micros> ticks;
+  const TimerId serving = loop.AddTimer(1, [&] { ticks.push_back(loop.Now()); });
+  loop.SetTimerEnabled(serving, true);
+  loop.WaitUntil(Millis(80));
+  ASSERT_FALSE(ticks.empty());
+  for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], Millis(10));
+}
+
+TEST(Timers, AHandlerIsNeverReenteredAndMissedTicksAreSkipped) {
+  auto clock = MakeVirtualClock(0.0);
+  EventLoop loop(*clock);
+  int depth = 0, maxDepth = 0;
+  std::vector<Micros> ticks;
+  int otherTicks = 0;
+  const TimerId slow = loop.AddTimer(100, [&] {
+    ++depth;
+    maxDepth = std::max(maxDepth, depth);
+    ticks.push_back(loop.Now());
+    if (ticks.size() == 1) loop.Pause(0.45);  // from 0.0 s to 0.45 s: three ticks fall due meanwhile
+    --depth;
+  });
+  const TimerId other = loop.AddTimer(50, [&] { ++otherTicks; });
+  loop.SetTimerEnabled(slow, true);
+  loop.SetTimerEnabled(other, true);
+  loop.WaitUntil(Millis(1000));
+  EXPECT_EQ(maxDepth, 1);
+  EXPECT_GE(otherTicks, 15);  // other timers keep ticking inside the pause
+  // First tick at 100 ms, its handler returns at 450 ms; the next tick is a full interval later.
+  ASSERT_GE(ticks.size(), 2u);
+  EXPECT_EQ(ticks[0], Millis(100));
+  EXPECT_EQ(ticks[1], Millis(550));
+  for (std::size_t i = 2; i < ticks.size(); ++i) EXPECT_EQ(ticks[i] - ticks[i - 1], Millis(100));
+}
+
+TEST(Timers, DisableDropsAPendingTickAndANewIntervalStartsAfresh) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  std::vector<Micros> ticks;
+  const TimerId t = loop.AddTimer(100, [&] { ticks.push_back(loop.Now()); });
+  loop.SetTimerEnabled(t, true);
+  loop.WaitUntil(Millis(150));
+  loop.SetTimerEnabled(t, false);
+  loop.WaitUntil(Millis(400));
+  loop.SetTimerEnabled(t, true);
+  loop.WaitUntil(Millis(450));
+  loop.SetTimerInterval(t, 200);
+  loop.WaitUntil(Millis(700));
+  EXPECT_EQ(ticks, (std::vector<Micros>{Millis(100), Millis(650)}));
+}
+
+TEST(PostedEvents, RunInTimeOrderThenInTheOrderPosted) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  std::string order;
+  loop.PostAt(Millis(30), [&] { order += 'D'; });
+  loop.Post([&] { order += 'A'; });
+  loop.PostAt(Millis(20), [&] { order += 'C'; });
+  loop.Post([&] {
+    order += 'B';
+    loop.Post([&] { order += 'E'; });  // posted during a pump: runs at the next one
+  });
+  loop.PumpEvents();
+  EXPECT_EQ(order, "AB");
+  loop.WaitUntil(Millis(100));
+  EXPECT_EQ(order, "ABECD");
+}
+
+TEST(VirtualClock, APauseRunsEveryTickInTimeOrderWithoutWaiting) {
+  auto clock = MakeVirtualClock(0.0);
+  EventLoop loop(*clock);
+  std::vector<std::pair<Micros, char>> log;
+  const TimerId fast = loop.AddTimer(300, [&] { log.emplace_back(loop.Now(), 'f'); });
+  const TimerId slow = loop.AddTimer(1000, [&] { log.emplace_back(loop.Now(), 's'); });
+  loop.SetTimerEnabled(fast, true);
+  loop.SetTimerEnabled(slow, true);
+  for (int ms : {2500, 700, 4100}) loop.PostAt(Millis(ms), [&] { log.emplace_back(loop.Now(), 'p'); });
+
+  const auto wallStart = std::chrono::steady_clock::now();
+  loop.Pause(5);
+  const auto wall = std::chrono::steady_clock::now() - wallStart;
+
+  EXPECT_EQ(loop.Now(), Seconds(5));
+  EXPECT_LT(wall, std::chrono::seconds(2));  // a sanity bound: five virtual seconds are not slept
+  std::size_t fastTicks = 0, slowTicks = 0, posted = 0;
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    if (i > 0) {
+      EXPECT_LE(log[i - 1].first, log[i].first);
+    }
+    fastTicks += log[i].second == 'f';
+    slowTicks += log[i].second == 's';
+    posted += log[i].second == 'p';
+  }
+  EXPECT_EQ(fastTicks, 16u);
+  EXPECT_EQ(slowTicks, 5u);
+  EXPECT_EQ(posted, 3u);
+}
+
+TEST(VirtualClock, AWorldsEventIsHandledWhenItHappens) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  Scheduler world;
+  loop.AddWorld(&world);
+  Micros handledAt = -1;
+  const TimerId idle = loop.AddTimer(500, [] {});
+  loop.SetTimerEnabled(idle, true);
+  world.At(Millis(100), [&] { loop.Post([&] { handledAt = loop.Now(); }); });
+  loop.Pause(1);
+  EXPECT_GE(handledAt, Millis(100));
+  EXPECT_LE(handledAt, Millis(101));
+  loop.RemoveWorld(&world);
+}
+
+TEST(VirtualClock, SpendLetsWorldsActButNoProgramHandler) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  Scheduler world;
+  loop.AddWorld(&world);
+  bool worldActed = false, handled = false;
+  world.At(Millis(5), [&] { worldActed = true; });
+  loop.Post([&] { handled = true; });
+  loop.Spend(Millis(10));
+  EXPECT_TRUE(worldActed);
+  EXPECT_FALSE(handled);
+  EXPECT_EQ(loop.Now(), Millis(10));
+  loop.RemoveWorld(&world);
+}
+
+TEST(VirtualClock, EventsThatKeepPostingCannotHoldAWaitForever) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  std::function<void()> again = [&] { loop.Post(again); };
+  loop.Post(again);
+  EXPECT_FALSE(loop.WaitFor([] { return false; }, Millis(50)));
+  EXPECT_GE(loop.Now(), Millis(50));
+}
+
+TEST(WaitFor, EndsWhenDoneOrAtTheTimeout) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  bool ready = false;
+  loop.PostAt(Millis(300), [&] { ready = true; });
+  EXPECT_TRUE(loop.WaitFor([&] { return ready; }, Seconds(1)));
+  EXPECT_EQ(loop.Now(), Millis(300));
+  EXPECT_FALSE(loop.WaitFor([] { return false; }, Seconds(1)));
+  EXPECT_EQ(loop.Now(), Millis(1300));
+}
+
+TEST(EventLoop, QuitEndsRunAndWaits) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  int ticks = 0;
+  const TimerId t = loop.AddTimer(100, [&] {
+    if (++ticks == 3) loop.Quit();
+  });
+  loop.SetTimerEnabled(t, true);
+  loop.Run();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(loop.Now(), Millis(300));
+  loop.Pause(10);
+  EXPECT_EQ(loop.Now(), Millis(300));
+}
+
+TEST(EventLoop, SameInputsGiveTheSameHandlerOrder) {
+  const auto run = [] {
+    auto clock = MakeVirtualClock();
+    EventLoop loop(*clock);
+    Scheduler world;
+    loop.AddWorld(&world);
+    std::string trace;
+    const TimerId a = loop.AddTimer(30, [&] { trace += 'a'; });
+    const TimerId b = loop.AddTimer(30, [&] {
+      trace += 'b';
+      loop.Pause(0.04);
+    });
+    loop.SetTimerEnabled(a, true);
+    loop.SetTimerEnabled(b, true);
+    for (int i = 1; i <= 20; ++i) {
+      world.At(Millis(7 * i), [&, i] { loop.Post([&, i] { trace += char('A' + i); }); });
+    }
+    loop.WaitUntil(Seconds(1));
+    loop.RemoveWorld(&world);
+    return trace;
+  };
+  const std::string first = run();
+  EXPECT_EQ(first, run());
+  EXPECT_GT(first.size(), 40u);
+}
+
+TEST(RealClock, AnIdleWaitSleepsInsteadOfSpinning) {
+  auto clock = MakeRealClock();
+  EventLoop loop(*clock);
+  const std::clock_t cpuStart = std::clock();
+  const auto wallStart = std::chrono::steady_clock::now();
+  loop.WaitUntil(loop.Now() + Millis(200));
+  const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  EXPECT_GE(std::chrono::steady_clock::now() - wallStart, std::chrono::milliseconds(200));
+  EXPECT_LT(cpuSeconds, 0.15);  // a sanity bound: a spinning wait would use about 0.2 s
+}
+
+}  // namespace
+}  // namespace torvin

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+namespace {
+
+TEST(LikeMatch, PatternTable) {
+  struct Case {
+    const char* text;
+    const char* pattern;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"WELCOME, BOB!", "WELCOME, *", true},
+      {"WELCOME, ", "WELCOME, *", true},  // * also matches nothing
+      {"WELCOME", "WELCOME, *", false},
+      {"WELCOME, BOB!", "WELCOME, ", false},  // no wildcard: the whole text
+      {"Welcome", "WELCOME", false},         // case-sensitive: callers upper-case both sides
+      {"AB", "A?", true},
+      {"A", "A?", false},
+      {"R2D2", "R#D#", true},
+      {"RXD2", "R#D#", false},
+      {"B", "[A-C]", true},
+      {"D", "[A-C]", false},
+      {"D", "[!A-C]", true},
+      {"B", "[!A-C]", false},
+      {"-", "[A-]", true},  // a dash at the end of a list stands for itself
+      {"X", "[XYZ]", true},
+      {"[", "[", true},    // an unclosed bracket stands for itself
+      {"AB", "A[]B", true},  // an empty list matches no character
+      {"MAIL FROM BOB", "*FROM*", true},
+      {"AAAB", "*AB", true},
+      {"ABAB", "*AB*AB", true},
+      {"ABA", "*AB*AB", false},
+      {"", "*", true},
+      {"", "", true},
+      {"X", "", false},
+      {"\u00c9T\u00c9", "?T?", true},  // one pattern character is one character, not one byte
+  };
+  for (const auto& [text, pattern, matches] : cases) {
+    EXPECT_EQ(LikeMatch(text, pattern), matches) << '"' << text << "\" like \"" << pattern << '"';
+  }
+}
+
+TEST(LikeMatch, ManyStarsStayFast) {
+  const std::string text(5000, 'A');
+  EXPECT_FALSE(LikeMatch(text, "*A*A*A*A*A*A*A*A*B"));
+}
+
+}  // namespace
+}  // namespace torvin

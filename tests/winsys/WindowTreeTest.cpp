@@ -1,0 +1,234 @@
+#include "sim/WindowTree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "winsys/Messages.h"
+#include "winsys/Scheduler.h"
+
+namespace torvin::sim {
+namespace {
+
+class WindowTreeTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Clock> clock = MakeVirtualClock();
+  EventLoop loop{*clock};
+  WindowTree tree{loop};
+  Hwnd frame = tree.Create(0, "AOL Frame25", "America  Online", 7);
+};
+
+TEST_F(WindowTreeTest, FindersIgnoreLetterCaseAndFollowStackingOrder) {
+  const Hwnd a = tree.Create(frame, "_AOL_Icon", "One");
+  const Hwnd b = tree.Create(frame, "_AOL_Icon", "Two");
+  EXPECT_EQ(tree.FindWindow("aol frame25", std::nullopt), frame);
+  EXPECT_EQ(tree.FindWindow("AOL Frame25", "AMERICA  ONLINE"), frame);
+  EXPECT_EQ(tree.FindWindow("AOL Frame25", "America Online"), 0u);
+  EXPECT_EQ(tree.FindChild(frame, 0, "_aol_icon", std::nullopt), a);
+  EXPECT_EQ(tree.FindChild(frame, a, "_AOL_ICON", std::nullopt), b);
+  EXPECT_EQ(tree.FindChild(frame, b, "_AOL_Icon", std::nullopt), 0u);
+  EXPECT_EQ(tree.FindChild(frame, 0, "_AOL_Icon", "two"), b);
+  EXPECT_EQ(tree.FindChild(0, 0, "AOL FRAME25", std::nullopt), frame);  // parent 0: the top level
+  EXPECT_EQ(tree.FirstChild(frame), a);
+  EXPECT_EQ(tree.NextSibling(a), b);
+  EXPECT_EQ(tree.NextSibling(b), 0u);
+  EXPECT_EQ(tree.FirstChild(0), 0u);
+
+  tree.SetWindowPos(b, 0, 0, 0, 1, 1, kSwpNoMove);  // brought to the top
+  EXPECT_EQ(tree.FirstChild(frame), b);
+  EXPECT_EQ(tree.FindChild(frame, 0, "_AOL_Icon", std::nullopt), b);
+  EXPECT_EQ(tree.RectOf(b).cx, 1);
+}
+
+TEST_F(WindowTreeTest, HandlesAreNeverReused) {
+  const Hwnd first = tree.Create(frame, "AOL Child", "");
+  tree.Destroy(frame);
+  EXPECT_FALSE(tree.Exists(first));
+  const Hwnd later = tree.Create(0, "AOL Frame25", "");
+  EXPECT_NE(later, first);
+  EXPECT_NE(later, frame);
+  EXPECT_EQ(tree.ParentOf(first), 0u);
+  EXPECT_EQ(tree.FindChild(frame, 0, "AOL Child", std::nullopt), 0u);
+}
+
+TEST_F(WindowTreeTest, ListMessagesActOnTheItems) {
+  const Hwnd list = tree.Create(frame, "_AOL_Listbox", "");
+  tree.Items(list) = {{"Bob", 0x1000}, {"Caf\u00e9 Regular", 0x2000}, {"bob", 0x3000}};
+  EXPECT_EQ(tree.SendMessage(list, msg::kListGetCount, 0, 0), 3);
+  EXPECT_EQ(tree.SendMessage(list, msg::kListGetTextLen, 1, 0), 12);
+  EXPECT_EQ(tree.SendMessage(list, msg::kListGetTextLen, 3, 0), kListError);
+  EXPECT_EQ(tree.SendReadTextMessage(list, msg::kListGetText, 1, 13), "Caf\u00e9 Regular");
+  EXPECT_EQ(tree.SendReadTextMessage(list, msg::kListGetText, 1, 4), "Caf");
+  EXPECT_EQ(tree.SendReadTextMessage(list, msg::kListGetText, 7, 13), "");
+  EXPECT_EQ(tree.SendMessage(list, msg::kListGetItemData, 2, 0), 0x3000);
+  EXPECT_EQ(tree.SendMessage(list, msg::kListGetItemData, -1, 0), kListError);
+  EXPECT_EQ(tree.SendMessage(list, msg::kSetCurSel, 2, 0), 2);
+  EXPECT_EQ(tree.CurSel(list), 2);
+  EXPECT_EQ(tree.SendMessage(list, msg::kSetCurSel, 5, 0), kListError);
+  EXPECT_EQ(tree.CurSel(list), -1);
+  // Exact search, case ignored, starting after the item given and wrapping round.
+  EXPECT_EQ(tree.SendTextMessage(list, msg::kListFindStringExact, -1, "BOB"), 0);
+  EXPECT_EQ(tree.SendTextMessage(list, msg::kListFindStringExact, 0, "BOB"), 2);
+  EXPECT_EQ(tree.SendTextMessage(list, msg::kListFindStringExact, 2, "bob"), 0);
+  EXPECT_EQ(tree.SendTextMessage(list, msg::kListFindStringExact, -1, "Bo"), kListError);
+}
+
+TEST_F(WindowTreeTest, WindowsThatAreNoListsIgnoreListMessages) {
+  const Hwnd edit = tree.Create(frame, "_AOL_Edit", "");
+  EXPECT_EQ(tree.SendMessage(edit, msg::kListGetCount, 0, 0), 0);
+  EXPECT_EQ(tree.SendReadTextMessage(edit, msg::kListGetText, 0, 10), "");
+}
+
+TEST_F(WindowTreeTest, TextAndCheckMessages) {
+  const Hwnd edit = tree.Create(frame, "_AOL_Edit", "");
+  const Hwnd box = tree.Create(frame, "_AOL_Checkbox", "");
+  EXPECT_EQ(tree.SendTextMessage(edit, msg::kSetText, 0, "Hello \u00b7 there"), 1);
+  EXPECT_EQ(tree.CaptionOf(edit), "Hello \u00b7 there");
+  EXPECT_EQ(tree.SendMessage(edit, msg::kGetTextLength, 0, 0), 13);
+  EXPECT_EQ(tree.SendReadTextMessage(edit, msg::kGetText, 6, 6), "Hello");
+  tree.SendMessage(box, msg::kSetCheck, kCheckSet, 0);
+  EXPECT_EQ(tree.CheckOf(box), 1);
+  tree.SendMessage(box, msg::kSetCheck, kCheckClear, 0);
+  EXPECT_EQ(tree.CheckOf(box), 0);
+}
+
+TEST_F(WindowTreeTest, BehaviourRunsAfterTheDefaultAndMayKeepAWindowOpen) {
+  const Hwnd modal = tree.Create(frame, "_AOL_Modal", "Save changes?");
+  std::vector<std::string> seen;
+  tree.SetBehaviour(modal, [&](Hwnd self, const Message& m) {
+    if (m.msg == msg::kSetText) seen.push_back(tree.CaptionOf(self));
+    return m.msg == msg::kClose;  // refuses to close
+  });
+  tree.SendTextMessage(modal, msg::kSetText, 0, "new");
+  EXPECT_EQ(seen, std::vector<std::string>{"new"});
+  tree.SendMessage(modal, msg::kClose, 0, 0);
+  EXPECT_TRUE(tree.Exists(modal));
+  tree.SetBehaviour(modal, nullptr);
+  tree.SendMessage(modal, msg::kClose, 0, 0);
+  EXPECT_FALSE(tree.Exists(modal));
+}
+
+TEST_F(WindowTreeTest, PostedMessagesAreHandledLaterInTheOrderPosted) {
+  const Hwnd icon = tree.Create(frame, "_AOL_Icon", "");
+  std::vector<std::pair<std::uint32_t, Micros>> handled;
+  tree.SetBehaviour(icon, [&](Hwnd, const Message& m) {
+    handled.emplace_back(m.msg, loop.Now());
+    return false;
+  });
+  tree.postDelay = Millis(5);
+  const Micros postedAt = loop.Now();
+  EXPECT_TRUE(tree.PostMessage(icon, msg::kLButtonDown, 0, 0));
+  tree.postDelay = 0;  // a shorter delay never lets a later message overtake
+  EXPECT_TRUE(tree.PostMessage(icon, msg::kLButtonUp, 0, 0));
+  EXPECT_TRUE(handled.empty());
+  loop.Pause(1);
+  ASSERT_EQ(handled.size(), 2u);
+  EXPECT_EQ(handled[0].first, msg::kLButtonDown);
+  EXPECT_EQ(handled[1].first, msg::kLButtonUp);
+  EXPECT_GE(handled[0].second, postedAt + Millis(5));
+  EXPECT_FALSE(tree.PostMessage(0, msg::kClose, 0, 0));
+}
+
+TEST_F(WindowTreeTest, APostedMessageToAWindowClosedMeanwhileIsDropped) {
+  const Hwnd icon = tree.Create(frame, "_AOL_Icon", "");
+  int handled = 0;
+  tree.SetBehaviour(icon, [&](Hwnd, const Message&) { return ++handled, false; });
+  tree.PostMessage(icon, msg::kLButtonDown, 0, 0);
+  tree.Destroy(icon);
+  loop.Pause(1);
+  EXPECT_EQ(handled, 0);
+}
+
+TEST_F(WindowTreeTest, EveryCallCostsTimeDuringWhichTheWorldsAct) {
+  tree.callCost = Millis(3);
+  Scheduler world;
+  loop.AddWorld(&world);
+  bool acted = false;
+  world.At(Millis(2), [&] { acted = true; });
+  const Micros before = loop.Now();
+  tree.FindWindow("AOL Frame25", std::nullopt);
+  EXPECT_EQ(loop.Now() - before, Millis(3));
+  EXPECT_TRUE(acted);
+  loop.RemoveWorld(&world);
+}
+
+TEST_F(WindowTreeTest, TheLogRecordsTimeWindowClassAndText) {
+  const Hwnd edit = tree.Create(frame, "_AOL_Edit", "");
+  tree.SendTextMessage(edit, msg::kSetText, 0, "aol://2719:2-2-Lobby");
+  tree.PostMessage(edit, msg::kChar, 13, 0);
+  ASSERT_EQ(tree.Sent().size(), 2u);
+  const MessageRecord& set = tree.Sent()[0];
+  EXPECT_EQ(set.window, edit);
+  EXPECT_EQ(set.windowClass, "_AOL_Edit");
+  EXPECT_EQ(set.message.text, "aol://2719:2-2-Lobby");
+  EXPECT_FALSE(set.posted);
+  EXPECT_GT(tree.Sent()[1].at, set.at);
+  tree.ClearRecords();
+  EXPECT_TRUE(tree.Sent().empty());
+}
+
+TEST_F(WindowTreeTest, ProcessMemoryReadsFailOnUnwrittenBytes) {
+  tree.WriteMemory32(7, 0x400000, 0x12345678);
+  const std::uint32_t pid = tree.WindowProcessId(frame);
+  EXPECT_EQ(pid, 7u);
+  const ProcessHandle process = tree.OpenProcess(pid);
+  ASSERT_NE(process, 0u);
+  EXPECT_EQ(tree.ReadProcessMemory(process, 0x400000, 4), (std::vector<std::uint8_t>{0x78, 0x56, 0x34, 0x12}));
+  EXPECT_FALSE(tree.ReadProcessMemory(process, 0x400002, 4));
+  EXPECT_FALSE(tree.ReadProcessMemory(process, 0xFFFFFFFF, 2));
+  tree.CloseProcess(process);
+  EXPECT_FALSE(tree.ReadProcessMemory(process, 0x400000, 4));
+  EXPECT_EQ(tree.OpenProcess(99), 0u);
+  EXPECT_EQ(tree.OpenProcess(0), 0u);
+}
+
+TEST_F(WindowTreeTest, ProfilesFilesAndPrograms) {
+  tree.SetProfileString("C:\\WINDOWS\\win.ini", "WAOL", "AppPath", "C:\\America Online 5.0");
+  EXPECT_EQ(tree.ProfileString("waol", "APPPATH", "c:\\windows\\WIN.INI", 256), "C:\\America Online 5.0");
+  EXPECT_EQ(tree.ProfileString("WAOL", "AppPath", "C:\\WINDOWS\\win.ini", 4), "C:\\");
+  EXPECT_EQ(tree.ProfileString("WAOL", "Other", "C:\\WINDOWS\\win.ini", 256), "");
+  EXPECT_EQ(tree.WindowsDirectory(), "C:\\WINDOWS");
+
+  std::vector<std::string> started;
+  tree.onStartProgram = [&](const std::string& path) { started.push_back(path); };
+  tree.AddFile("C:\\America Online 5.0\\waol.exe");
+  EXPECT_TRUE(tree.FileExists("c:\\america online 5.0\\WAOL.exe"));
+  tree.StartProgram("C:\\America Online 5.0\\aol.exe");
+  tree.StartProgram("C:\\America Online 5.0\\waol.exe");
+  EXPECT_EQ(started, std::vector<std::string>{"C:\\America Online 5.0\\waol.exe"});
+  tree.RemoveFile("C:\\America Online 5.0\\waol.exe");
+  EXPECT_FALSE(tree.FileExists("C:\\America Online 5.0\\waol.exe"));
+}
+
+TEST_F(WindowTreeTest, ScreenCursorMenusAndVisibility) {
+  tree.screenWidthPx = 800;
+  tree.screenHeightPx = 600;
+  tree.pixelsPerInch = 96;
+  EXPECT_EQ(tree.ScreenSizeTwips().x, 12000);
+  EXPECT_EQ(tree.ScreenSizeTwips().y, 9000);
+  tree.SetCursorPos(5000, -3);
+  EXPECT_EQ(tree.GetCursorPos().x, 799);
+  EXPECT_EQ(tree.GetCursorPos().y, 0);
+
+  tree.SetMenu(frame, {{101, 102}, {201}});
+  const Hmenu bar = tree.GetMenu(frame);
+  ASSERT_NE(bar, 0u);
+  EXPECT_EQ(tree.GetMenuItemID(tree.GetSubMenu(bar, 0), 1), 102);
+  EXPECT_EQ(tree.GetMenuItemID(tree.GetSubMenu(bar, 1), 0), 201);
+  EXPECT_EQ(tree.GetSubMenu(bar, 2), 0u);
+  EXPECT_EQ(tree.GetMenuItemID(tree.GetSubMenu(bar, 1), 1), -1);
+
+  const Hwnd child = tree.Create(frame, "AOL Child", "");
+  tree.SetVisible(frame, false);
+  EXPECT_FALSE(tree.IsWindowVisible(child));  // hidden with its parent
+  tree.SetVisible(frame, true);
+  EXPECT_TRUE(tree.IsWindowVisible(child));
+  tree.SetWindowPos(frame, kHwndTopmost, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize);
+  EXPECT_TRUE(tree.Topmost(frame));
+  tree.SetWindowPos(frame, kHwndNotTopmost, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize);
+  EXPECT_FALSE(tree.Topmost(frame));
+}
+
+}  // namespace
+}  // namespace torvin::sim
