@@ -17,6 +17,9 @@ std::string SecondsText(Micros at) {
   return text;
 }
 
+// The advertising and statistics steps of an idle server: its rhythm, not work.
+bool IsAdvertising(const std::string& status) { return status.rfind("Status: Scrolling", 0) == 0; }
+
 Button* ButtonNamed(MainState& state, const std::string& name) {
   if (name == "Start") return &state.Start;
   if (name == "Refresher") return &state.Refresher;
@@ -33,10 +36,9 @@ ScenarioRunner::ScenarioRunner(EventLoop& loop, const ProgramSetup& setup, std::
 void ScenarioRunner::Follow() {
   MainState& state = program_.state();
   state.Status.onChange = [this](const std::string& text) {
-    Active();
+    if (text != kStatusIdle && !IsAdvertising(text)) Active();
     if (transcript) transcript->Status(loop_.Now(), text);
   };
-  state.chatQueue.onChange = [this] { Active(); };
   dialogs_.onAnswered = [this](const DialogRecord& record) {
     Active();
     if (transcript) transcript->Dialog(loop_.Now(), record);
@@ -44,7 +46,7 @@ void ScenarioRunner::Follow() {
   program_.client().log().AddListener([this](const sim::ClientEvent& event) {
     using Kind = sim::ClientEvent::Kind;
     if (event.kind != Kind::RoomLine && event.kind != Kind::MailDelivered) return;
-    Active();
+    if (event.kind == Kind::MailDelivered || event.who != program_.client().screenName()) Active();
     if (!transcript) return;
     if (event.kind == Kind::RoomLine) {
       transcript->Room(event.at, event.who, event.typed.empty() ? event.text : event.typed);
@@ -137,11 +139,12 @@ void ScenarioRunner::ChooseMenuItem(const ScriptAction& action) {
 
 void ScenarioRunner::CheckIdle() {
   const MainState& state = program_.state();
-  const bool busy = performed_ < static_cast<int>(actions_.size()) || !state.chatQueue.Empty() ||
-                    state.Status.Caption() != kStatusIdle;
-  if (busy) {
+  const std::string& status = state.Status.Caption();
+  const bool working = performed_ < static_cast<int>(actions_.size()) || !state.List1.Empty() ||
+                       !state.List2.Empty() || !state.List3.Empty() || (status != kStatusIdle && !IsAdvertising(status));
+  if (working) {
     Active();
-  } else if (loop_.Now() - lastActivity_ >= idleToEnd) {
+  } else if (loop_.Now() - lastActivity_ >= idleToEnd && state.chatQueue.Empty() && status == kStatusIdle) {
     loop_.Quit();
   }
 }

@@ -25,7 +25,9 @@ struct ScenarioOutcome {
 // the simulated client; button and menu clicks as user-interface events posted to the loop; the
 // answers queued for the next prompt or Yes/No box. The run stops at `end`, when the program
 // ends by itself (the Exit menu), or once every action has happened, the chat queue is empty
-// and the server has been idle (its status line unchanged at "Status: Idle") for `idleToEnd`.
+// and the server has been idle for `idleToEnd`: no request queued, nothing said by a chatter,
+// no mail delivered, no dialog, and the status line at "Status: Idle" but for the advertising
+// and statistics steps, which an idle server keeps taking.
 // The server's close handling then writes the settings, and the transcript gets its final state.
 class ScenarioRunner {
  public:

@@ -18,7 +18,10 @@ int main(int argc, char** argv) {
   if (const int exitCode = torvin::ParseCommandLine(argc, argv, options, std::cout, std::cerr); exitCode >= 0) {
     return exitCode;
   }
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
+  // The demo ends cleanly on Ctrl-C, writing its settings; other runs keep the default handling.
+  if (options.demo) {
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+  }
   return torvin::RunProgram(options, interrupted, std::cout, std::cerr);
 }

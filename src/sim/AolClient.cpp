@@ -37,7 +37,7 @@ bool AolClient::AddFlashmail(Mail mail) {
   if (mail.date.empty()) mail.date = core_.options.mailDate;
   if (mail.to.empty()) mail.to = {core_.options.screenName};
   folder.push_back(std::move(mail));
-  core_.FolderChanged();
+  core_.FolderChanged(folder);
   return true;
 }
 
@@ -61,21 +61,21 @@ void AolClient::AddFlashmails(const std::vector<std::string>& subjects) {
     mail.body = "The mail \"" + subject + "\".";
     folder.push_back(std::move(mail));
   }
-  core_.FolderChanged();
+  core_.FolderChanged(folder);
 }
 
 void AolClient::AddMailWaiting(Mail mail) {
   if (mail.date.empty()) mail.date = core_.options.mailDate;
   if (mail.from.empty()) mail.from = core_.options.screenName;
   core_.folders.waiting.push_back(std::move(mail));
-  core_.FolderChanged();
+  core_.FolderChanged(core_.folders.waiting);
 }
 
 void AolClient::AddSentMail(Mail mail) {
   if (mail.date.empty()) mail.date = core_.options.mailDate;
   if (mail.from.empty()) mail.from = core_.options.screenName;
   core_.folders.sent.insert(core_.folders.sent.begin(), std::move(mail));
-  core_.FolderChanged();
+  core_.FolderChanged(core_.folders.sent);
 }
 
 void AolClient::SetUndeliverable(const std::string& name) { compose_.SetUndeliverable(name); }

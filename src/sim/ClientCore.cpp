@@ -27,6 +27,7 @@ void ClientCore::After(Micros delay, std::function<void()> action) {
 Hwnd ClientCore::Open(Hwnd parent, const std::string& cls, const std::string& caption, MessageHandler onMessage,
                       std::function<void()> onClosed) {
   const Hwnd window = tree.Create(parent, cls, caption, processId);
+  tree.BringToTop(window);  // a new window comes first, as on Windows
   opened_[window] = Opened{std::move(onClosed)};
   openOrder_.push_back(window);
   log.Add({Now(), ClientEvent::Kind::WindowOpened, cls, caption, {}, {}});
@@ -102,16 +103,18 @@ void ClientCore::OpenLater(WindowKind kind, Micros delay, std::function<void()> 
   After(delay, std::move(open));
 }
 
-void ClientCore::WatchFolder(Hwnd list, std::function<void()> refresh) { folderViews_[list] = std::move(refresh); }
+void ClientCore::WatchFolder(Hwnd list, const std::vector<Mail>& folder, std::function<void()> refresh) {
+  folderViews_[list] = FolderView{&folder, std::move(refresh)};
+}
 
-void ClientCore::FolderChanged() {
+void ClientCore::FolderChanged(const std::vector<Mail>& folder) {
   for (auto it = folderViews_.begin(); it != folderViews_.end();) {
     if (!Exists(it->first)) {
       it = folderViews_.erase(it);
     } else {
-      auto refresh = it->second;
+      const FolderView view = it->second;
       ++it;
-      refresh();
+      if (view.folder == &folder) view.refresh();
     }
   }
 }

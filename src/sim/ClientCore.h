@@ -58,7 +58,8 @@ class ClientCore {
 
   // --- Windows ---
   using MessageHandler = std::function<bool(const Message&)>;  // true on WM_CLOSE keeps the window
-  // A window the client opens (an "AOL Child", a modal, a dialog, a menu): logged when opened and
+  // A window the client opens (an "AOL Child", a modal, a dialog, a menu), first among its
+  // siblings as a new window is on Windows: logged when opened and
   // when it closes, by WM_CLOSE or by Close. `onClosed` runs once when it goes.
   Hwnd Open(Hwnd parent, const std::string& cls, const std::string& caption, MessageHandler onMessage = {},
             std::function<void()> onClosed = {});
@@ -80,8 +81,8 @@ class ClientCore {
   void OpenLater(WindowKind kind, Micros delay, std::function<void()> open);
 
   // Folder lists on screen, told when their folder changes.
-  void WatchFolder(Hwnd list, std::function<void()> refresh);
-  void FolderChanged();
+  void WatchFolder(Hwnd list, const std::vector<Mail>& folder, std::function<void()> refresh);
+  void FolderChanged(const std::vector<Mail>& folder);
 
  private:
   struct Opened {
@@ -92,7 +93,11 @@ class ClientCore {
   Scheduler scheduler_;
   std::map<Hwnd, Opened> opened_;
   std::vector<Hwnd> openOrder_;
-  std::map<Hwnd, std::function<void()>> folderViews_;
+  struct FolderView {
+    const std::vector<Mail>* folder;
+    std::function<void()> refresh;
+  };
+  std::map<Hwnd, FolderView> folderViews_;
 };
 
 }  // namespace torvin::sim

@@ -131,7 +131,8 @@ void Compose::Delivered(const Mail& mail) {
   }
   if (toSelf) core_.folders.onlineNew.push_back(mail);
   core_.log.Add({core_.Now(), ClientEvent::Kind::MailDelivered, "", "", mail, {}});
-  core_.FolderChanged();
+  core_.FolderChanged(core_.folders.sent);
+  core_.FolderChanged(core_.folders.onlineNew);
   client_.session().MailSent();
 }
 
@@ -179,7 +180,7 @@ void Compose::SendLater(const std::shared_ptr<Draft>& draft) {
   const Mail mail = Read(*draft);
   core_.folders.waiting.push_back(mail);
   core_.log.Add({core_.Now(), ClientEvent::Kind::MailFiled, kWaitingFolder, ItemText(mail), {}, {}});
-  core_.FolderChanged();
+  core_.FolderChanged(core_.folders.waiting);
   core_.After(core_.options.latencies.mailSend, [this, draft] { core_.Close(draft->window); });
 }
 
@@ -191,7 +192,7 @@ void Compose::AskKeep(const std::shared_ptr<Draft>& draft, const std::string& qu
       const Mail mail = Read(*draft);
       core_.folders.waiting.push_back(mail);
       core_.log.Add({core_.Now(), ClientEvent::Kind::MailFiled, kWaitingFolder, ItemText(mail), {}, {}});
-      core_.FolderChanged();
+      core_.FolderChanged(core_.folders.waiting);
     }
     draft->asking = false;
     core_.After(0, [this, draft] { core_.Close(draft->window); });

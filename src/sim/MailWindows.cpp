@@ -31,7 +31,7 @@ void MailWindows::ShowFlashmail() {
   const auto& slow = core_.options.faults.slowFolderFill;
   filling_ = slow.has_value();
   shown_ = filling_ ? 0 : core_.folders.flashmail.size();
-  core_.WatchFolder(list_, [this] { Refresh(); });
+  core_.WatchFolder(list_, core_.folders.flashmail, [this] { Refresh(); });
   Refresh();
   if (filling_) GrowSlowly();
 }
@@ -80,7 +80,7 @@ void MailWindows::AskDelete() {
                if (at >= mails.size()) return;
                mails.erase(mails.begin() + static_cast<std::ptrdiff_t>(at));
                core_.log.Add({core_.Now(), ClientEvent::Kind::ItemDeleted, kFlashmailCaption, asked, {}, {}});
-               core_.FolderChanged();
+               core_.FolderChanged(mails);
              });
 }
 

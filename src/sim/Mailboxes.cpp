@@ -58,7 +58,8 @@ void Mailboxes::ShowOnline(int tab) {
       core_.Control(online_, "_AOL_Icon", icons[k - 1]);
     }
   }
-  core_.WatchFolder(onlineLists_[0], [this] { RefreshOnline(); });
+  core_.WatchFolder(onlineLists_[kNewMailTab], core_.folders.onlineNew, [this] { RefreshOnline(); });
+  core_.WatchFolder(onlineLists_[kSentMailTab], core_.folders.sent, [this] { RefreshOnline(); });
   GrowOnline();
 }
 
@@ -103,7 +104,7 @@ void Mailboxes::DeleteOnline() {
   if (shown > 0) --shown;
   const char* names[] = {"New Mail", "Old Mail", "Sent Mail"};
   core_.log.Add({core_.Now(), ClientEvent::Kind::ItemDeleted, names[tab_], text, {}, {}});
-  core_.FolderChanged();
+  core_.FolderChanged(folder);
 }
 
 void Mailboxes::OpenMailWaiting() {
@@ -120,7 +121,7 @@ void Mailboxes::ShowWaiting() {
   core_.Control(waiting_, "_AOL_Icon", "Send All");
   core_.Button(waiting_, "_AOL_Icon", "Delete", [this] { DeleteWaiting(); });
   core_.Control(waiting_, "_AOL_Icon", "Read");
-  core_.WatchFolder(waitingList_, [this] { RefreshWaiting(); });
+  core_.WatchFolder(waitingList_, core_.folders.waiting, [this] { RefreshWaiting(); });
   RefreshWaiting();
 }
 
@@ -136,7 +137,7 @@ void Mailboxes::DeleteWaiting() {
   const size_t at = std::min(Selected(core_.tree, waitingList_), folder.size() - 1);
   core_.log.Add({core_.Now(), ClientEvent::Kind::ItemDeleted, kWaitingCaption, SentItemText(folder[at]), {}, {}});
   folder.erase(folder.begin() + static_cast<std::ptrdiff_t>(at));
-  core_.FolderChanged();
+  core_.FolderChanged(folder);
 }
 
 void Mailboxes::SignedOff() {

@@ -118,6 +118,14 @@ void WindowTree::Destroy(Hwnd window) {
 
 bool WindowTree::Exists(Hwnd window) const { return impl_->Find(window) != nullptr; }
 
+void WindowTree::BringToTop(Hwnd window) {
+  Impl::Window* w = impl_->Find(window);
+  if (!w) return;
+  auto& siblings = impl_->SiblingsOf(*w);
+  siblings.erase(std::find(siblings.begin(), siblings.end(), window));
+  siblings.insert(siblings.begin(), window);
+}
+
 void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
   if (auto* w = impl_->Find(window)) w->behaviour = std::move(behaviour);
 }

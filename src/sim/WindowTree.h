@@ -61,6 +61,9 @@ class WindowTree final : public WindowSystem {
   // Destroys a window and all its children. Unknown handles are ignored.
   void Destroy(Hwnd window);
   bool Exists(Hwnd window) const;
+  // Moves a window to the top of its siblings' stacking order (first child), as Windows does
+  // with a new top-level window or an MDI child it activates.
+  void BringToTop(Hwnd window);
   void SetBehaviour(Hwnd window, Behaviour behaviour);
   void SetCaption(Hwnd window, std::string caption);
   const std::string& CaptionOf(Hwnd window) const;

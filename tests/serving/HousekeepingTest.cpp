@@ -63,8 +63,9 @@ TEST_F(ServerTest, StartUpStartAndStopAnnounceTheServer) {
 TEST_F(ServerTest, IdleServerAdvertisesThenStatesEvery30Seconds) {
   SetUpServer();
   StartServing();
+  rig->RunFor(1);  // the last start line shows in the room a moment after it was typed
   const size_t before = rig->ServerLines().size();
-  rig->RunFor(65);
+  rig->RunFor(64);
   const std::vector<std::string> round = Lower({"Torvin' Server \u00B7 Serving [10] Mails",
                                                 "\"/srv\" & Send X, X-Y [20], & Find X",
                                                 "[0] Mail Sent, [0] Pending, Notify = ON"});
@@ -96,6 +97,14 @@ TEST_F(ServerTest, ClientRestartsAfterRestartTimeMailsAndReturnsToTheRoom) {
   rig->state().List1.Add("cat - 3");
   ASSERT_TRUE(rig->RunUntil([&] { return rig->Delivered().size() == 3; }, 120));
   EXPECT_EQ(rig->Delivered()[2].to, (std::vector<std::string>{"cat"}));
+}
+
+TEST_F(ServerTest, NoticeCarriesTheOnlyChatMessageAsGreeting) {
+  SetUpServer("[Torvin]\r\nHandle=srv\r\nMessages=0\r\nMessage0=Enjoy It\r\n");
+  rig->state().List1.Add("bob - 4");
+  StartServing();
+  ASSERT_TRUE(rig->RunUntil([&] { return Said("bob [4] Enjoy It"); }, 120));
+  EXPECT_EQ(rig->state().Message, "Enjoy It");
 }
 
 TEST_F(ServerTest, UndeliverableRecipientIsReportedDead) {

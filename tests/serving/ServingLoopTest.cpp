@@ -2,7 +2,6 @@
 
 #include "intake/MailForwarding.h"
 #include "serving/ServerRig.h"
-#include "serving/DebugDump.h"
 #include "winsys/Text.h"
 
 namespace torvin::serving_test {
@@ -41,9 +40,7 @@ TEST_F(ServingLoopTest, RequestersOfOneMailShareOneForward) {
   rig.state().List1.Add("amy - 7");
   rig.state().List1.Add("cat - 5");
   StartServing();
-  bool ok = rig.RunUntil([&] { return rig.Delivered().size() == 2; }, 120);
-  if (!ok) Dump(rig);
-  ASSERT_TRUE(ok);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 2; }, 120));
 
   const auto mails = rig.Delivered();
   EXPECT_EQ(mails[0].to, (std::vector<std::string>{"bob", "cat"}));
@@ -134,6 +131,41 @@ TEST_F(ServingLoopTest, ListsStepForwardsTheCatalogueFromTheLastListDown) {
   EXPECT_EQ(rig.state().ListsSent, 3);
   EXPECT_FALSE(rig.state().ListsDue);
   EXPECT_TRUE(rig.state().Lists.Enabled());
+}
+
+TEST_F(ServingLoopTest, PauseWaitsForTheRoomAndRequestsWaitForTheUnpause) {
+  SetUpServer(10);
+  StartServing();
+  rig.state().chatQueue.Append("before the pause");
+  rig.Click(rig.state().PauseEverything);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.state().PauseEverything.Caption() == "&unpause"; }, 30));
+  EXPECT_TRUE(rig.menu().PausePendingMails.checked);
+  rig.state().List1.Add("bob - 2");
+  rig.RunFor(10);
+  EXPECT_TRUE(rig.Delivered().empty());
+  const auto lines = rig.ServerLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "before the pause");
+  EXPECT_EQ(lines.back(), ToLower("Torvin' Server \u00B7 [Paused]"));
+
+  rig.Click(rig.state().PauseEverything);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 1; }, 60));
+  EXPECT_TRUE(Said("Torvin' Server \u00B7 [UnPaused]"));
+  EXPECT_FALSE(rig.menu().PausePendingMails.checked);
+}
+
+TEST(RandomNumbers, DrawsEveryValueFromOneToNAndRepeatsWithItsSeed) {
+  RandomNumbers first(42), second(42);
+  std::vector<int> seen(6, 0);
+  for (int i = 0; i < 600; ++i) {
+    const int r = first.RandomNumber(5);
+    ASSERT_GE(r, 1);
+    ASSERT_LE(r, 5);
+    ++seen[static_cast<size_t>(r)];
+    EXPECT_EQ(second.RandomNumber(5), r);
+  }
+  for (int v = 1; v <= 5; ++v) EXPECT_GT(seen[static_cast<size_t>(v)], 60);
+  EXPECT_EQ(first.RandomNumber(1), 1);
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ TEST_F(ChatTest, EachFinderTestPassesOnlyItsOwnWindow) {
   GoKeyword("aol://9293:bob");
   const Hwnd im = Await(ChildLook("Send Instant Message"));
   ASSERT_TRUE(read && forward && write && im);
+  EXPECT_EQ(MdiChildren().front(), im) << "the newest window comes first";
 
   for (Hwnd w : MdiChildren()) {
     const std::string caption = GetCaption(tree, w);

@@ -93,6 +93,8 @@ struct SendCase {
   bool question;  // nobody reached: the "AOL Mail" question follows the alert
 };
 
+void PrintTo(const SendCase& c, std::ostream* out) { *out << '"' << c.to << '"'; }
+
 class SendOutcome : public MailTest, public testing::WithParamInterface<SendCase> {};
 
 TEST_P(SendOutcome, WriteMailDeliversToThoseWhoCanReceiveIt) {

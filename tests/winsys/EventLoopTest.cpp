@@ -29,8 +29,18 @@ TEST(Pause, StartsFromTheTimeOfDayToTheNearestSecond) {
     auto clock = MakeVirtualClock(startTimeOfDay);
     EventLoop loop(*clock);
     loop.Pause(seconds);
-    EXPECT_NEAR(loop.TimeOfDay(), endTimeOfDay, 1e-6) << startTimeOfDay << " + " << seconds;
+    // A pause over at once still pumps once, which costs a millisecond of virtual time.
+    EXPECT_NEAR(loop.TimeOfDay(), endTimeOfDay, 0.0015) << startTimeOfDay << " + " << seconds;
   }
+}
+
+TEST(Pause, APauseOverAtOnceStillRunsPendingEvents) {
+  auto clock = MakeVirtualClock(10.4);
+  EventLoop loop(*clock);
+  bool ran = false;
+  loop.Post([&] { ran = true; });
+  loop.Pause(0.2);
+  EXPECT_TRUE(ran);
 }
 
 TEST(Pause, OverMidnightLastsItsLength) {

@@ -35,6 +35,9 @@ TEST_F(WindowTreeTest, FindersIgnoreLetterCaseAndFollowStackingOrder) {
   EXPECT_EQ(tree.NextSibling(b), 0u);
   EXPECT_EQ(tree.FirstChild(0), 0u);
 
+  tree.BringToTop(b);
+  EXPECT_EQ(tree.FirstChild(frame), b);
+  tree.BringToTop(a);
   tree.SetWindowPos(b, 0, 0, 0, 1, 1, kSwpNoMove);  // brought to the top
   EXPECT_EQ(tree.FirstChild(frame), b);
   EXPECT_EQ(tree.FindChild(frame, 0, "_AOL_Icon", std::nullopt), b);
