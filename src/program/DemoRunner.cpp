@@ -57,10 +57,11 @@ void DemoRunner::Operate() {
   MainState& state = program_.state();
   if (!refreshed_ && loop_.Now() >= kRefreshAt) {
     refreshed_ = true;
-    state.Refresher.Click();
+    // Clicks are user-interface events of their own, not part of this timer's tick.
+    loop_.Post([&state] { state.Refresher.Click(); });
   } else if (refreshed_ && !started_ && state.Start.Enabled() && !state.Serving()) {
     started_ = true;
-    state.Start.Click();
+    loop_.Post([&state] { state.Start.Click(); });
   }
 }
 

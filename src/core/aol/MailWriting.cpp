@@ -34,6 +34,17 @@ WriteMailControls LookUpWriteMail(Automation& aol) {
   c.complete = c.to && copy && c.subject && c.body && combo && icon;
   return c;
 }
+
+// Types the recipient, the subject and the body, letting the client catch up after each.
+void FillWriteMail(WindowSystem& ws, EventLoop& loop, const WriteMailControls& controls, const std::string& recipient,
+                   const std::string& subject, const std::string& body) {
+  ws.SendTextMessage(controls.to, msg::kSetText, 0, recipient);
+  loop.PumpEvents();
+  ws.SendTextMessage(controls.subject, msg::kSetText, 0, subject);
+  loop.PumpEvents();
+  ws.SendTextMessage(controls.body, msg::kSetText, 0, body);
+  loop.PumpEvents();
+}
 }  // namespace
 
 void Automation::WriteMail(const std::string& recipient, const std::string& subject, const std::string& body) {
@@ -53,12 +64,7 @@ void Automation::WriteMail(const std::string& recipient, const std::string& subj
       [&] { return Describe(controls.window); });
   if (!ready || signedOff) return;
 
-  ws_.SendTextMessage(controls.to, msg::kSetText, 0, recipient);
-  loop_.PumpEvents();
-  ws_.SendTextMessage(controls.subject, msg::kSetText, 0, subject);
-  loop_.PumpEvents();
-  ws_.SendTextMessage(controls.body, msg::kSetText, 0, body);
-  loop_.PumpEvents();
+  FillWriteMail(ws_, loop_, controls, recipient, subject, body);
 
   if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
   const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);
@@ -90,12 +96,7 @@ void Automation::WriteListMail(const std::string& recipient, const std::string& 
       [&] { return Describe(controls.window); });
   if (!ready) return;
 
-  ws_.SendTextMessage(controls.to, msg::kSetText, 0, recipient);
-  loop_.PumpEvents();
-  ws_.SendTextMessage(controls.subject, msg::kSetText, 0, subject);
-  loop_.PumpEvents();
-  ws_.SendTextMessage(controls.body, msg::kSetText, 0, body);
-  loop_.PumpEvents();
+  FillWriteMail(ws_, loop_, controls, recipient, subject, body);
 
   // Pressed until the client has taken the mail and closed the window.
   const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);

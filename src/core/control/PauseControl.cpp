@@ -5,19 +5,12 @@
 
 namespace torvin {
 
-void PauseControl::SetPauseTicks(bool ticked) {
-  ctx_.menu.PausePendingLists.checked = ticked;
-  ctx_.menu.PausePendingMails.checked = ticked;
-  ctx_.menu.PausePendingFinds.checked = ticked;
-  ctx_.menu.PauseRequestTaking.checked = ticked;
-}
-
 void PauseControl::Click() {
   MainState& state = ctx_.state;
   Button& button = state.PauseEverything;
   if (button.Caption() == "&pause") {
     state.Advertises.SetEnabled(false);
-    SetPauseTicks(true);
+    ctx_.menu.SetRequestPauses(true);
     state.Req.SetEnabled(false);
     WaitForRoomByPauses(ctx_);
     state.chatQueue.Append(ServerNotice("Paused"));
@@ -25,7 +18,7 @@ void PauseControl::Click() {
   } else if (button.Caption() == "&unpause") {
     state.chatQueue.Append(ServerNotice("UnPaused"));
     WaitForRoomByPauses(ctx_);
-    SetPauseTicks(false);
+    ctx_.menu.SetRequestPauses(false);
     // Stopped while this waited: the stop stands, and the next start resumes serving.
     if (state.Serving()) {
       state.Advertises.SetEnabled(true);

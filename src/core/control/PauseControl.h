@@ -14,7 +14,6 @@ class PauseControl {
   void Click();
 
  private:
-  void SetPauseTicks(bool ticked);
 
   ServerContext& ctx_;
 };

@@ -13,13 +13,6 @@ bool Housekeeping::DeleteDue() const {
   return NumericValue(ctx_.state.DeleteTime.Text()) == ctx_.state.DeleteCount;
 }
 
-void Housekeeping::SetRequestPauses(bool ticked) {
-  ctx_.menu.PausePendingLists.checked = ticked;
-  ctx_.menu.PausePendingMails.checked = ticked;
-  ctx_.menu.PausePendingFinds.checked = ticked;
-  ctx_.menu.PauseRequestTaking.checked = ticked;
-}
-
 void Housekeeping::DeleteSentStep() {
   MainState& state = ctx_.state;
   state.SetStatus("Status: Deleting Sent Mail...");
@@ -28,13 +21,13 @@ void Housekeeping::DeleteSentStep() {
   ctx_.loop.Pause(1);
   WaitForRoom(ctx_);
   state.Advertises.SetEnabled(false);
-  SetRequestPauses(true);
+  ctx_.menu.SetRequestPauses(true);
   ctx_.aol.ClearMailWaiting();
   ctx_.loop.Pause(1);
   ctx_.aol.DeleteSentMail();
   state.chatQueue.Append("Torvin' Server \u00B7 [Done Deleting Sent Mail]");
   state.Advertises.SetEnabled(true);
-  SetRequestPauses(false);
+  ctx_.menu.SetRequestPauses(false);
   WaitForRoom(ctx_);
   ctx_.loop.PumpEvents();
   state.DeleteCount = 0;

@@ -28,7 +28,6 @@ class Housekeeping {
   void StatisticsStep();
 
  private:
-  void SetRequestPauses(bool ticked);
 
   ServerContext& ctx_;
 };

@@ -134,6 +134,13 @@ MenuItem* MenuForm::Find(std::string_view name) {
   return it == items_.end() ? nullptr : it->second.get();
 }
 
+void MenuForm::SetRequestPauses(bool ticked) {
+  PausePendingLists.checked = ticked;
+  PausePendingMails.checked = ticked;
+  PausePendingFinds.checked = ticked;
+  PauseRequestTaking.checked = ticked;
+}
+
 std::vector<MenuItem*> MenuForm::All() {
   std::vector<MenuItem*> out;
   std::function<void(MenuItem*)> walk = [&](MenuItem* item) {

@@ -44,6 +44,9 @@ class MenuForm {
   // Every item, in menu order (depth first).
   std::vector<MenuItem*> All();
 
+  // Ticks or unticks the four request pauses: lists, mails, finds and request taking, in that order.
+  void SetRequestPauses(bool ticked);
+
   MenuItem& Settings;           // Text1 "Settings"
   MenuItem& PausePendingLists;  // Text3
   MenuItem& PausePendingMails;  // Text4

@@ -1,0 +1,145 @@
+// The scenarios of examples/, run in-process, with the transcript events that show each one's point.
+
+#include <gtest/gtest.h>
+
+#include "ScenarioHarness.h"
+
+namespace torvin::testing {
+namespace {
+
+constexpr const char* kServer = "TorvinSrv";
+
+bool AnyLineContains(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& line : lines) {
+    if (line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(Examples, ServeOneMailMergesRequestersAndReportsADeadRecipient) {
+  const ScenarioRun run = RunExample("serve-one-mail.txt", "mails-small.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  int forwardsOfMail2 = 0;
+  for (const JsonValue& mail : run.Of("mail")) {
+    if (mail["subject"].text != "Midnight Diner MIDI Tune") continue;
+    ++forwardsOfMail2;
+    EXPECT_EQ(mail["to"].Strings().size(), 3u);
+  }
+  EXPECT_EQ(forwardsOfMail2, 1);
+  const std::vector<std::string> said = run.RoomLinesOf(kServer);
+  EXPECT_TRUE(AnyLineContains(said, "goneguy [5] is dead!"));
+  EXPECT_TRUE(AnyLineContains(said, "torvin' server · serving [12] mails"));
+  EXPECT_TRUE(AnyLineContains(said, "torvin' server · [stopped]"));
+
+  const JsonValue& state = run.State();
+  EXPECT_EQ(state["event"].text, "state");
+  EXPECT_EQ(state["List5"].number, 12);
+  EXPECT_EQ(state["ListTotal"].number, 1);
+  EXPECT_EQ(state["TTMail"].number, 2);
+  EXPECT_NE(state["settings"].text.find("MAILS=2"), std::string::npos) << state["settings"].text;
+  EXPECT_EQ(state["menu"]["Text20"]["caption"].text, "Every 30 Secs");
+  EXPECT_TRUE(state["menu"]["Text20"]["checked"].boolean);
+}
+
+TEST(Examples, CatalogueOf501MakesThreeListsServesFindsAndBans) {
+  const ScenarioRun run = RunExample("catalogue.txt", "mails-501.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  std::vector<JsonValue> lists;
+  for (const JsonValue& mail : run.Of("mail")) {
+    if (mail["to"].Strings() == std::vector<std::string>{kServer}) lists.push_back(mail);
+  }
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_EQ(lists[0]["subject"].text, "torvin' server · vyre| list # 1");
+  EXPECT_EQ(lists[2]["subject"].text, "torvin' server · vyre| list # 3");
+  EXPECT_EQ(lists[0]["body"].text.rfind("0. Sunset Beach Wallpaper (jpg)\r1. ", 0), 0u);
+  EXPECT_EQ(lists[1]["body"].text.rfind("250. ", 0), 0u);
+  EXPECT_EQ(lists[2]["body"].text, "500. Sunset Cabin Screensaver\r");
+
+  const std::vector<std::string> said = run.RoomLinesOf(kServer);
+  EXPECT_TRUE(AnyLineContains(said, "lists [1-3] sent!"));
+  EXPECT_TRUE(AnyLineContains(said, "amy [26] results for [sunset] were sent"));
+  EXPECT_TRUE(AnyLineContains(said, "pest, you have [1] warnings left!"));
+  EXPECT_TRUE(AnyLineContains(said, "pest, you are now banned!"));
+
+  const JsonValue& state = run.State();
+  EXPECT_EQ(state["List4"].Strings(), std::vector<std::string>{"Pest"});
+  EXPECT_TRUE(state["List1"].items.empty());
+  EXPECT_EQ(state["ListTotal"].number, 3);
+  EXPECT_EQ(state["List5"].number, 501);
+}
+
+TEST(Examples, OldListsAreReusedThenDeletedAndRebuilt) {
+  const ScenarioRun run = RunExample("old-lists.txt", "mails-small.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  const std::vector<JsonValue> boxes = run.Of("box");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0]["title"].text, "REUSE OLD LISTS");
+  EXPECT_EQ(boxes[0]["answer"].text, "yes");
+  EXPECT_EQ(boxes[1]["answer"].text, "no");
+  // One catalogue mail from the first refresh, none on reuse, one after the deletion.
+  int catalogueMails = 0;
+  for (const JsonValue& mail : run.Of("mail")) catalogueMails += mail["to"].Strings() == std::vector<std::string>{kServer};
+  EXPECT_EQ(catalogueMails, 2);
+  const std::vector<std::string> said = run.RoomLinesOf(kServer);
+  EXPECT_TRUE(AnyLineContains(said, "torvin' server · [using old lists]"));
+  EXPECT_EQ(run.State()["ListTotal"].number, 1);
+  EXPECT_EQ(run.State()["List5"].number, 12);
+}
+
+TEST(Examples, RestartDeletesSentMailAndReturnsToTheRoom) {
+  const ScenarioRun run = RunExample("restart.txt", "mails-small.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  const std::vector<std::string> said = run.RoomLinesOf(kServer);
+  EXPECT_TRUE(AnyLineContains(said, "[deleting sent mail, brb]"));
+  EXPECT_TRUE(AnyLineContains(said, "[restart complete]"));
+  // Served after the restart, so the client came back to the room.
+  EXPECT_TRUE(AnyLineContains(said, "dan [4] sent!"));
+  EXPECT_EQ(run.State()["TTMail"].number, 4);
+}
+
+TEST(Examples, ASignOffInTheMiddleOfAForwardLosesNoRequest) {
+  const ScenarioRun run = RunExample("signoff-mid-forward.txt", "mails-small.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  // Mail 4 was being forwarded when the client signed off; it reaches dan after the restart.
+  int mailsToDan = 0;
+  for (const JsonValue& mail : run.Of("mail")) {
+    if (mail["to"].Strings() == std::vector<std::string>{"dan"}) ++mailsToDan;
+  }
+  EXPECT_EQ(mailsToDan, 2);
+  EXPECT_TRUE(run.State()["List1"].items.empty());
+  EXPECT_EQ(run.State()["TTMail"].number, 2);
+}
+
+TEST(ScenarioRunner, RunsToTheEndOfAScriptAndReportsAMissingMenuItem) {
+  const ScenarioRun ended = RunScript("5 chat bob: hello\n10 end\n", Subjects(3));
+  EXPECT_EQ(ended.outcome.exitCode, 0);
+  EXPECT_LT(ended.State()["t"].number, 11);
+  EXPECT_TRUE(ended.Said("bob", "hello"));
+
+  const ScenarioRun missing = RunScript("1 menu ItemName5\n", Subjects(3));
+  EXPECT_EQ(missing.outcome.exitCode, 1);
+  EXPECT_EQ(missing.outcome.message, "line 1: the menu item ItemName5 never appeared");
+}
+
+TEST(ScenarioRunner, ADisabledButtonDoesNothingAndAnIdleRunEndsAfterAMinute) {
+  // A click on a disabled button does nothing; an idle server ends the run after 60 s.
+  const ScenarioRun run = RunScript("1 click Start\n", Subjects(3));
+  EXPECT_EQ(run.outcome.exitCode, 0);
+  EXPECT_TRUE(run.Of("box").empty());
+  EXPECT_EQ(run.State()["Start"].text, "&start");
+  EXPECT_GE(run.State()["t"].number, 60);
+  EXPECT_LT(run.State()["t"].number, 70);
+}
+
+}  // namespace
+}  // namespace torvin::testing
