@@ -11,9 +11,6 @@ namespace torvin {
 // the result is always valid JSON.
 std::string JsonQuote(std::string_view text);
 
-// Whether `text` is well-formed UTF-8.
-bool IsUtf8(std::string_view text);
-
 // A JSON array of strings.
 std::string JsonStringArray(const std::vector<std::string>& items);
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "menus/MenuForm.h"
-#include "program/Json.h"
+#include "winsys/Text.h"
 
 namespace torvin {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "program/Json.h"
+#include "winsys/Text.h"
 
 namespace torvin {
 

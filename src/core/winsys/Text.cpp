@@ -118,6 +118,21 @@ std::size_t OffsetOf(std::string_view text, std::size_t index) {
 
 }  // namespace
 
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return 0;
+  const Unit unit = Decode(text, at);
+  return unit.valid ? unit.size : 0;
+}
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 std::string ToUpper(std::string_view text) { return MapLetters(text, Upper); }
 
 std::string ToLower(std::string_view text) { return MapLetters(text, Lower); }

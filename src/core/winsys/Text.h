@@ -23,6 +23,12 @@ std::string CharSubstr(std::string_view text, std::size_t start, std::size_t cou
 // the byte, so that distinct bytes stay distinct.
 std::u32string CodePoints(std::string_view text);
 
+// The length in bytes of the well-formed UTF-8 sequence starting at byte `at`; 0 when the bytes
+// there are not one (or `at` is past the end).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
+// Whether the whole text is well-formed UTF-8.
+bool IsUtf8(std::string_view text);
+
 // Windows-1252 bytes to UTF-8 and back. Characters Windows-1252 lacks become '?'.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
