@@ -27,10 +27,7 @@ bool WaitForRoomWhileOnline(ServerContext& ctx) {
 bool WaitForRoomByPauses(ServerContext& ctx) {
   const Micros deadline = ctx.loop.Now() + ctx.timeouts.room;
   do {
-    const Micros before = ctx.loop.Now();
     ctx.loop.Pause(0.5);
-    // A half-second pause begun on a half second of the clock rounds to no wait at all.
-    if (ctx.loop.Now() == before) ctx.loop.PumpEvents();
     if (ctx.state.chatQueue.Empty()) return true;
   } while (ctx.loop.Now() < deadline && !ctx.loop.Quitting());
   return GaveUp(ctx);
