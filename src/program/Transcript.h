@@ -29,8 +29,12 @@ class Transcript {
   void Mail(Micros at, const TranscriptMail& mail);
   void Status(Micros at, const std::string& text);
   void Dialog(Micros at, const DialogRecord& dialog);
-  // The last event: the work lists, the counters, the menu and the settings file's text.
-  void State(Micros at, const MainState& state, MenuForm& menu, const std::string& settingsText);
+  // A pop-up menu opened at (x, y) in the main window's coordinates (twips), with its visible
+  // items top to bottom.
+  void Popup(Micros at, const MenuItem& popup, int x, int y);
+  // The last event: the work lists, the counters, the menu, the settings file's text, and the
+  // main window `main` as it was when the run stopped.
+  void State(Micros at, const MainState& state, const FormModel& main, MenuForm& menu, const std::string& settingsText);
 
  private:
   void Write(const std::string& line);

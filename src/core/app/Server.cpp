@@ -1,6 +1,7 @@
 #include "app/Server.h"
 
 #include "control/Announcements.h"
+#include "control/FormOps.h"
 #include "intake/Warnings.h"
 #include "settings/ShutdownSettings.h"
 #include "settings/StartupSettings.h"
@@ -42,6 +43,7 @@ void Server::Wire() {
   state_.Refresher.onClick = [this] { catalogue_.Click(); };
   state_.PauseEverything.onClick = [this] { pause_.Click(); };
   state_.Options.onClick = [this] { ShowOptionsMenu(); };
+  state_.Label2.onMouseDown = [this] { FormDrag(state_.form); };
 
   menu_.Find("Text42")->onClick = [this] { ban_.Show(); };
 
@@ -52,16 +54,13 @@ void Server::Wire() {
 }
 
 void Server::ShowOptionsMenu() {
-  if (onShowMenu) {
-    onShowMenu(menu_.Settings);
-  } else {
-    log_.Write("The settings menu has no front-end to show it");
-  }
+  const Rect& button = state_.Options.bounds;
+  menu_.Popup(menu_.Settings, button.left, button.Bottom());
 }
 
 void Server::StartUp() {
-  state_.form.topmost = true;
-  state_.form.centred = true;
+  StayOnTop(state_.form);
+  CenterForm(state_.form, aol_.ws().ScreenSizeTwips());
   state_.User.SetText(aol_.GetUser());
   ApplyStartupSettings(state_, menu_, ban_, settings_);
   state_.RestartCount = 0;

@@ -51,9 +51,6 @@ class Server {
 
   // Called when the program is to end; by default the event loop quits.
   std::function<void()> onEnd;
-  // The `Options` button shows this pop-up menu (the settings menu) below the button; a
-  // front-end that draws menus sets it.
-  std::function<void(MenuItem& popup)> onShowMenu;
 
   MainState& state() { return state_; }
   MenuForm& menu() { return menu_; }
@@ -65,6 +62,7 @@ class Server {
 
  private:
   void Wire();
+  // The `Options` button: the settings menu pops up at the button's left and bottom edges.
   void ShowOptionsMenu();
 
   EventLoop& loop_;
