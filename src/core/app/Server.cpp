@@ -28,7 +28,9 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       startStop_(ctx_),
       pause_(ctx_),
       catalogue_(ctx_),
-      intake_(state_, menu_, [this] { return ban_.Rules(); }) {
+      intake_(state_, menu_, [this] { return ban_.Rules(); }),
+      settingsMenu_(ctx_),
+      exit_(ctx_, settings_, ban_, [this] { End(); }) {
   Wire();
 }
 
@@ -46,6 +48,12 @@ void Server::Wire() {
   state_.Label2.onMouseDown = [this] { FormDrag(state_.form); };
 
   menu_.Find("Text42")->onClick = [this] { ban_.Show(); };
+  settingsMenu_.Wire();
+  menu_.Exit.onClick = [this] {
+    if (ending_) return;
+    ending_ = true;
+    exit_.Choose();
+  };
 
   SubscribeChatIntake(scanner_, intake_);
   aol_.checkDuplicate = [this](ListBox& list, const std::string& name) {
@@ -75,10 +83,14 @@ void Server::StartUp() {
 }
 
 void Server::Close() {
-  if (closed_) return;
-  closed_ = true;
+  if (ending_) return;
+  ending_ = true;
   state_.form.visible = false;
   WriteShutdownSettings(state_, menu_, ban_, settings_);
+  End();
+}
+
+void Server::End() {
   if (onEnd) {
     onEnd();
   } else {

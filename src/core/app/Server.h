@@ -17,7 +17,9 @@
 #include "intake/Housekeeping.h"
 #include "intake/MailForwarding.h"
 #include "intake/ServingLoop.h"
+#include "menus/ExitCommand.h"
 #include "menus/MenuForm.h"
+#include "menus/SettingsMenu.h"
 #include "settings/SettingsStore.h"
 #include "windows/BanOptions.h"
 #include "windows/ChatMessages.h"
@@ -46,7 +48,7 @@ class Server {
   void StartUp();
   // The main window's close handling: hides it, folds the run's counts into the stored totals,
   // writes every setting, then ends the program through onEnd. Nothing is said in the room. Only
-  // the first call acts, so the counts are folded once.
+  // the first call acts, and none after Exit, so the counts are folded once.
   void Close();
 
   // Called when the program is to end; by default the event loop quits.
@@ -62,6 +64,8 @@ class Server {
 
  private:
   void Wire();
+  // Ends the program at once.
+  void End();
   // The `Options` button: the settings menu pops up at the button's left and bottom edges.
   void ShowOptionsMenu();
 
@@ -85,7 +89,10 @@ class Server {
   PauseControl pause_;
   CatalogueBuilder catalogue_;
   ChatIntake intake_;
-  bool closed_ = false;
+  SettingsMenu settingsMenu_;
+  ExitCommand exit_;
+  // Set once the program has begun to end, by Exit or the close handling.
+  bool ending_ = false;
 };
 
 }  // namespace torvin
