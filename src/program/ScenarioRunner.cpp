@@ -152,9 +152,19 @@ void ScenarioRunner::ChooseMenuItem(const ScriptAction& action) {
 
 void ScenarioRunner::CheckIdle() {
   const MainState& state = program_.state();
+  MenuForm& menu = program_.server().menu();
   const std::string& status = state.Status.Caption();
-  const bool working = performed_ < static_cast<int>(actions_.size()) || !state.List1.Empty() ||
-                       !state.List2.Empty() || !state.List3.Empty() || (status != kStatusIdle && !IsAdvertising(status));
+  // Requests are work while the serving loop may take them; a stopped server, or one whose
+  // pauses hold them back, keeps them queued for as long as it stays so. A paused kind holds
+  // back the kinds below it: lists, then finds, then mails.
+  const bool lists = !state.List2.Empty() && !menu.PausePendingLists.checked;
+  const bool listsHold = state.ListsDue && menu.PausePendingLists.checked;
+  const bool finds = !state.List3.Empty() && !menu.PausePendingFinds.checked;
+  const bool findsHold = !state.List3.Empty() && menu.PausePendingFinds.checked;
+  const bool mails = !state.List1.Empty() && !menu.PausePendingMails.checked;
+  const bool requests = state.Req.Enabled() && (lists || (!listsHold && (finds || (!findsHold && mails))));
+  const bool working = performed_ < static_cast<int>(actions_.size()) || requests ||
+                       (status != kStatusIdle && !IsAdvertising(status));
   if (working) {
     Active();
   } else if (loop_.Now() - lastActivity_ >= idleToEnd && state.chatQueue.Empty() && status == kStatusIdle) {

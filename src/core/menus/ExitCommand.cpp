@@ -19,7 +19,9 @@ void ExitCommand::Choose() {
   queue.Append(TotalMailsLine(ReadSetting(settings_, "Mails")));
   queue.Append(DownloadLinkLine(state));
 
-  // Nothing more is served, and no request is taken that would never be served.
+  // Nothing more is served, and no request is taken that would never be served. A forward that
+  // Exit interrupted no longer holds back the chat output.
+  state.SetStatus("Status: Exiting");
   state.Req.SetEnabled(false);
   state.Advertises.SetEnabled(false);
   state.Lists.SetEnabled(false);
