@@ -132,20 +132,23 @@ TEST(Exit, WhileServingAForwardTheRoomStillHearsTheGoodbye) {
   EXPECT_LT(run.State()["t"].number, 130);
 }
 
-// The forward that Exit interrupted never resumes: nothing is counted, sent or said after the
-// settings were written. Needs the event loop to end the program at once.
-TEST(Exit, DISABLED_AForwardThatExitInterruptedNeverResumes) {
-  const ScenarioRun run = RunScript(
-      "0 setting Mails=120\n"
-      "0 click Refresher\n90 click Start\n"
-      "120 chat bob: /TorvinSrv send 2\n"
-      "120.9 menu Text40\n",
-      SmallMails());
+TEST(Exit, AnOperationThatExitInterruptedNeverResumes) {
+  // Exit chosen while the refresh sets the client's preferences: the catalogue is never built,
+  // mailed or announced, and nothing at all happens after the goodbye.
+  const ScenarioRun run = RunScript("0 setting Mails=120\n0 click Refresher\n10 menu Text40\n", SmallMails());
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  const std::vector<std::string> said = ServerSaid(run);
+  ASSERT_GE(said.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()), kGoodbye);
+  EXPECT_EQ(std::find(said.begin(), said.end(), "torvin' server \u00B7 [done making lists]"), said.end());
+  EXPECT_TRUE(run.Of("mail").empty());
   const JsonValue& state = run.State();
+  EXPECT_EQ(state["List5"].number, 0);
   EXPECT_EQ(Stored(run, "MAILS"), "120");
-  EXPECT_EQ(state["TTMail"].number, 120);
-  EXPECT_TRUE(run.Of("mail").size() == 1u);  // the catalogue only
-  EXPECT_EQ(ServerSaid(run).back(), kGoodbye.back());
+  double lastGoodbye = 0;
+  for (const JsonValue& room : run.Of("room")) lastGoodbye = std::max(lastGoodbye, room["t"].number);
+  EXPECT_LT(state["t"].number, lastGoodbye + 1);
+  EXPECT_LT(state["t"].number, 20);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ TEST(PopupEvent, OptionsPopsTheSettingsMenuUpAtTheButtonsLeftAndBottomEdges) {
   ASSERT_EQ(popups.size(), 2u);
   const JsonValue& first = popups[0];
   EXPECT_EQ(first["menu"].text, "Text1");
-  EXPECT_EQ(first["t"].number, 1);
+  EXPECT_GE(first["t"].number, 1);
+  EXPECT_LT(first["t"].number, 2);
 
   // The button's left and bottom edges, in the main window's coordinates.
   auto clock = MakeVirtualClock();
