@@ -103,6 +103,21 @@ TEST(PauseItems, PausedMailsWaitInTheQueueUntilResumed) {
   EXPECT_EQ(MailedTo(run).back(), "bob");
 }
 
+TEST(PauseItems, PausingMailsInsideAForwardLetsThatForwardEndAndHoldsTheNext) {
+  // Chosen while the serving loop waits inside the forward of mail 2.
+  const ScenarioRun run = RunScript(std::string(kServing) +
+                                        "120 chat bob: /TorvinSrv send 2\n"
+                                        "120 chat amy: /TorvinSrv send 3\n"
+                                        "120.5 menu Text4\n",
+                                    SmallMails());
+  ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  EXPECT_EQ(MailedTo(run).back(), "bob");
+  EXPECT_EQ(run.State()["List1"].Strings(), std::vector<std::string>{"amy - 3"});
+  const std::vector<std::string> said = ServerSaid(run);
+  EXPECT_NE(IndexOf(said, "bob [2] sent!"), -1);
+  EXPECT_NE(IndexOf(said, "torvin' server \u00B7 [paused pending mails]"), -1);
+}
+
 TEST(PauseItems, PausedRequestTakingHearsNoCommandsUntilResumed) {
   const ScenarioRun run = RunScript(std::string(kServing) +
                                         "120 menu Text6\n"
