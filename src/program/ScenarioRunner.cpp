@@ -184,7 +184,12 @@ ScenarioOutcome ScenarioRunner::Run() {
   loop_.RemoveWorld(&script_);
   const ScenarioOutcome outcome = Outcome();
   if (!programEnded_) program_.server().Close();
-  if (transcript) transcript->State(loop_.Now(), program_.state(), program_.server().menu(), program_.SettingsText());
+  if (transcript) {
+    TranscriptClient client;
+    for (const sim::Mail& mail : program_.client().flashmail()) client.flashmail.push_back(mail.subject);
+    client.ims = !program_.client().imsOff();
+    transcript->State(loop_.Now(), program_.state(), program_.server().menu(), program_.SettingsText(), client);
+  }
   return outcome;
 }
 

@@ -27,7 +27,8 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       startStop_(ctx_),
       pause_(ctx_),
       catalogue_(ctx_),
-      intake_(state_, menu_, [this] { return ban_.Rules(); }) {
+      intake_(state_, menu_, [this] { return ban_.Rules(); }),
+      tools_(ctx_) {
   Wire();
 }
 
@@ -44,6 +45,10 @@ void Server::Wire() {
   state_.Options.onClick = [this] { ShowOptionsMenu(); };
 
   menu_.Find("Text42")->onClick = [this] { ban_.Show(); };
+  menu_.Find("Text31")->onClick = [this] { tools_.sorter.Click(); };
+  menu_.Find("Text32")->onClick = [this] { tools_.killer.Click(); };
+  menu_.Find("Text33")->onClick = [this] { tools_.report.Click(); };
+  menu_.Find("Text41")->onClick = [this] { tools_.cleaner.Click(); };
 
   SubscribeChatIntake(scanner_, intake_);
   aol_.checkDuplicate = [this](ListBox& list, const std::string& name) {

@@ -19,6 +19,7 @@
 #include "intake/ServingLoop.h"
 #include "menus/MenuForm.h"
 #include "settings/SettingsStore.h"
+#include "tools/MailboxTools.h"
 #include "windows/BanOptions.h"
 #include "windows/ChatMessages.h"
 #include "winsys/EventLoop.h"
@@ -62,6 +63,7 @@ class Server {
   BanOptions& banOptions() { return ban_; }
   ChatMessages& chatMessages() { return chatMessages_; }
   ServingLoop& servingLoop() { return serving_; }
+  MailboxTools& tools() { return tools_; }
 
  private:
   void Wire();
@@ -87,6 +89,7 @@ class Server {
   PauseControl pause_;
   CatalogueBuilder catalogue_;
   ChatIntake intake_;
+  MailboxTools tools_;
   bool closed_ = false;
 };
 
