@@ -12,6 +12,20 @@ namespace {
 // Record addresses are handed out this far apart, as a real client's allocations would be.
 constexpr std::uint32_t kRecordStride = 0x40;
 
+// Moves row `from` to `to`, the rows between shifting by one: one move per row, where a rotation
+// would swap.
+template <typename Row>
+void MoveRow(std::vector<Row>& rows, int from, int to) {
+  const auto at = [&rows](int i) { return rows.begin() + i; };
+  Row held = std::move(*at(from));
+  if (from > to) {
+    std::move_backward(at(to), at(from), at(from + 1));
+  } else {
+    std::move(at(from + 1), at(to + 1), at(from));
+  }
+  *at(to) = std::move(held);
+}
+
 bool Ignored(const std::set<int>& ordinals, int everyNth, int ordinal) {
   return ordinals.count(ordinal) > 0 || (everyNth > 0 && ordinal % everyNth == 0);
 }
@@ -110,21 +124,12 @@ void MailWindows::Drop(int row) {
   if (from < 0 || row < 0 || from == row || static_cast<size_t>(from) >= items.size()) return;
   const IgnoredChanges& ignored = core_.options.faults.ignoredChanges;
   if (Ignored(ignored.moves, ignored.everyNthMove, ++movesAsked_)) return;
-  // The folder and the list on show move alike, so the list needs no rebuilding.
-  const auto rotate = [from, row](auto& rows) {
-    const auto at = [&rows](int i) { return rows.begin() + i; };
-    if (from > row) {
-      std::rotate(at(row), at(from), at(from + 1));
-    } else {
-      std::rotate(at(from), at(from + 1), at(row + 1));
-    }
-  };
+  // The folder and the list on show move alike; no other window shows this folder.
   const std::string text = items[static_cast<size_t>(from)].text;
-  rotate(mails);
-  rotate(items);
+  MoveRow(mails, from, row);
+  MoveRow(items, from, row);
   core_.tree.SetCurSel(list_, row);
   core_.log.Add({core_.Now(), ClientEvent::Kind::ItemMoved, kFlashmailCaption, text, {}, {}});
-  core_.FolderChanged(mails);
 }
 
 void MailWindows::OpenSelected() {
