@@ -91,6 +91,29 @@ TEST(FolderChanges, ChoosingTheDuplicateKillerAgainStopsItBeforeItsNextDeletion)
   EXPECT_TRUE(rig.dialogs.shown.empty()) << "a stop by the operator is no fault";
 }
 
+TEST(FolderChanges, TheRoomAndTheOperatorAreServedDuringALongSort) {
+  const std::vector<std::string> subjects = ShuffledSubjects(3000, 8);
+  ToolRig rig(subjects);
+  Micros lineSaidAt = 0;
+  Micros lastMoveAt = 0;
+  rig.client->log().AddListener([&](const sim::ClientEvent& event) {
+    if (event.kind == ToolRig::Kind::ItemMoved) {
+      lastMoveAt = event.at;
+      if (rig.Logged(ToolRig::Kind::ItemMoved) == 100) {
+        rig.state().chatQueue.Append("said while sorting");
+        rig.Click(rig.state().Refresher);
+      }
+    }
+    if (event.kind == ToolRig::Kind::RoomLine && event.text.find("said while sorting") != std::string::npos) lineSaidAt = event.at;
+  });
+  ASSERT_TRUE(rig.Choose("Text31"));
+  EXPECT_GT(lineSaidAt, 0);
+  EXPECT_LT(lineSaidAt, lastMoveAt) << "the chat output ran while mails were still moving";
+  EXPECT_EQ(rig.Order(), LiteralSort(subjects).order) << "and the refresh button did nothing meanwhile";
+  EXPECT_EQ(rig.state().ListTotal, 0);
+  EXPECT_TRUE(rig.state().Refresher.Enabled());
+}
+
 // A tool on a folder whose client ignores some changes.
 struct FlakyCase {
   const char* what;

@@ -78,7 +78,7 @@ TEST(FlashmailSorter, SortsTheFolderAsTheSortedWorkListOrdersIt) {
   }
 }
 
-TEST(FlashmailSorter, ShowsItsProgressAndClosesTheFolderWindow) {
+TEST(FlashmailSorter, ShowsItsProgressInTheStatusLine) {
   const ScenarioRun run = RunScript("1 menu Text31\n", {"c", "b", "a", "d"});
   ExpectIdleAfterwards(run);
   EXPECT_EQ(StatusTexts(run), (std::vector<std::string>{"Status: Loading Flashmail...", "Status: Sorting 3 Mails",
