@@ -216,6 +216,18 @@ TEST(OldListCleaner, DeletesEveryMailWhoseSubjectHoldsTheMarkerWithItsCase) {
   }
 }
 
+TEST(OldListCleaner, IsRefusedWhileARefreshOrAnotherToolWorksOnTheFolder) {
+  const std::string busy = "ERROR: Another Flashmail Tool Is Running, Wait Until It Is Done. ";
+  const ScenarioRun duringRefresh = RunScript("0 click Refresher\n2 menu Text41\n", {"a", "b"});
+  ExpectIdleAfterwards(duringRefresh);
+  EXPECT_EQ(BoxTexts(duringRefresh), (std::vector<std::string>{busy}));
+
+  const ScenarioRun duringSort = RunScript("1 menu Text31\n3 menu Text41\n", {"b", kMarker + "7", "a"});
+  ExpectIdleAfterwards(duringSort);
+  EXPECT_EQ(BoxTexts(duringSort), (std::vector<std::string>{busy}));
+  EXPECT_EQ(duringSort.State()["Flashmail"].Strings(), (std::vector<std::string>{"a", "b", kMarker + "7"}));
+}
+
 TEST(OldListCleaner, IsRefusedWhileServing) {
   const ScenarioRun run = RunScript("0 click Refresher\n90 click Start\n120 menu Text41\n150 click Start\n", {"a", "b"});
   EXPECT_EQ(BoxTexts(run), (std::vector<std::string>{"ERROR: You Can't Sort The Flashmail When The Server Is On. "}));

@@ -15,7 +15,8 @@ bool IsCatalogueMail(const std::string& subject) { return subject.find(kCatalogu
 
 void OldListCleaner::Click() {
   MainState& state = ctx_.state;
-  if (folderBusy_) {
+  // A refresh reads and deletes old lists too: it counts as a tool at work on the folder.
+  if (folderBusy_ || !state.Refresher.Enabled()) {
     OperatorBox(ctx_, "ERROR", kFolderToolBusy);
     return;
   }
