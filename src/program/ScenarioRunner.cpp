@@ -210,7 +210,10 @@ ScenarioOutcome ScenarioRunner::Run() {
   const FormModel main = program_.state().form;
   if (!programEnded_) program_.server().Close();
   if (transcript) {
-    transcript->State(loop_.Now(), program_.state(), main, program_.server().menu(), program_.SettingsText());
+    TranscriptClient client;
+    for (const sim::Mail& mail : program_.client().flashmail()) client.flashmail.push_back(mail.subject);
+    client.ims = !program_.client().imsOff();
+    transcript->State(loop_.Now(), program_.state(), main, program_.server().menu(), program_.SettingsText(), client);
   }
   return outcome;
 }

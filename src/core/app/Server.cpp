@@ -30,7 +30,8 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       catalogue_(ctx_),
       intake_(state_, menu_, [this] { return ban_.Rules(); }),
       settingsMenu_(ctx_),
-      exit_(ctx_, settings_, ban_, [this] { End(); }) {
+      exit_(ctx_, settings_, ban_, [this] { End(); }),
+      tools_(ctx_) {
   Wire();
 }
 
@@ -54,6 +55,10 @@ void Server::Wire() {
     ending_ = true;
     exit_.Choose();
   };
+  menu_.Find("Text31")->onClick = [this] { tools_.sorter.Click(); };
+  menu_.Find("Text32")->onClick = [this] { tools_.killer.Click(); };
+  menu_.Find("Text33")->onClick = [this] { tools_.report.Click(); };
+  menu_.Find("Text41")->onClick = [this] { tools_.cleaner.Click(); };
 
   SubscribeChatIntake(scanner_, intake_);
   aol_.checkDuplicate = [this](ListBox& list, const std::string& name) {

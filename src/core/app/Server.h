@@ -21,6 +21,7 @@
 #include "menus/MenuForm.h"
 #include "menus/SettingsMenu.h"
 #include "settings/SettingsStore.h"
+#include "tools/MailboxTools.h"
 #include "windows/BanOptions.h"
 #include "windows/ChatMessages.h"
 #include "winsys/EventLoop.h"
@@ -61,6 +62,7 @@ class Server {
   BanOptions& banOptions() { return ban_; }
   ChatMessages& chatMessages() { return chatMessages_; }
   ServingLoop& servingLoop() { return serving_; }
+  MailboxTools& tools() { return tools_; }
 
  private:
   void Wire();
@@ -91,6 +93,7 @@ class Server {
   ChatIntake intake_;
   SettingsMenu settingsMenu_;
   ExitCommand exit_;
+  MailboxTools tools_;
   // Set once the program has begun to end, by Exit or the close handling.
   bool ending_ = false;
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "control/ServerContext.h"
+#include "tools/OperatorBox.h"
+
+namespace torvin {
+
+// The refusal of a tool that finds another one changing the flashmail.
+inline constexpr const char* kFolderToolBusy = "Another Flashmail Tool Is Running, Wait Until It Is Done. ";
+
+// Whether a catalogue has been made, or is being made, from the flashmail as it stands: the
+// refresh button is disabled while a refresh runs, and `Start` is enabled only by a finished one.
+// Reordering or deleting mails then would renumber the mails the catalogue lists.
+inline bool CatalogueMade(const MainState& state) { return !state.Refresher.Enabled() || state.Start.Enabled(); }
+
+// One run of a tool that changes the flashmail. For its length the other such tools refuse to
+// start (`busy`), and the catalogue buttons `Refresher` and `Start` are disabled, so that no
+// catalogue is built or served from a folder whose mails are moving; all three are restored at
+// its end.
+class FolderToolRun {
+ public:
+  FolderToolRun(MainState& state, bool& busy)
+      : state_(state), busy_(busy), refresher_(state.Refresher.Enabled()), start_(state.Start.Enabled()) {
+    busy_ = true;
+    state_.Refresher.SetEnabled(false);
+    state_.Start.SetEnabled(false);
+  }
+  ~FolderToolRun() {
+    state_.Refresher.SetEnabled(refresher_);
+    state_.Start.SetEnabled(start_);
+    busy_ = false;
+  }
+  FolderToolRun(const FolderToolRun&) = delete;
+  FolderToolRun& operator=(const FolderToolRun&) = delete;
+
+ private:
+  MainState& state_;
+  bool& busy_;
+  const bool refresher_;
+  const bool start_;
+};
+
+// A tool that stops because the client did not carry out a change (or the folder changed under
+// it) says so in the status line, the log and a box, and leaves the folder as it is.
+inline void ReportToolStopped(ServerContext& ctx, const std::string& status, const std::string& box) {
+  ctx.state.SetStatus(status);
+  ctx.log.Write(box);
+  OperatorBox(ctx, "ERROR", box);
+}
+
+}  // namespace torvin
