@@ -167,7 +167,9 @@ void ScenarioRunner::CheckIdle() {
                        (status != kStatusIdle && !IsAdvertising(status));
   if (working) {
     Active();
-  } else if (loop_.Now() - lastActivity_ >= idleToEnd && state.chatQueue.Empty() && status == kStatusIdle) {
+  } else if (loop_.Now() - lastActivity_ >= idleToEnd && (state.chatQueue.Empty() || !program_.client().signedOn()) &&
+             status == kStatusIdle) {
+    // Signed off, the client says no line: lines left queued do not keep the run going.
     loop_.Quit();
   }
 }
