@@ -34,6 +34,15 @@ struct ScenarioRun {
     }
     return texts;
   }
+  // The server's lines as the room shows them, without the decoration before the text.
+  std::vector<std::string> ServerSaid(const std::string& server = "TorvinSrv") const {
+    std::vector<std::string> lines;
+    for (const std::string& text : RoomLinesOf(server)) {
+      const auto blank = text.find(") ");
+      lines.push_back(blank == std::string::npos ? text : text.substr(blank + 2));
+    }
+    return lines;
+  }
   bool Said(const std::string& speaker, const std::string& text) const {
     for (const std::string& line : RoomLinesOf(speaker)) {
       if (line == text) return true;

@@ -35,18 +35,11 @@ void DuplicateKiller::Click() {
   }
   FolderToolRun run(state, folderBusy_);
   item_.checked = true;
-  state.chatQueue.Append(ServerNotice("Killing Flashmail Dupes"));
-  ctx_.aol.OpenFlashmailWindow();
-  ctx_.loop.Pause(1);
-  ctx_.aol.ImsOff();
-  ctx_.loop.Pause(2);
+  BeginFolderWork(ctx_, "Killing Flashmail Dupes");
 
   KillFlashmailDupes();
 
-  state.chatQueue.Append(ServerNotice("Done Killing Flashmail Dupes"));
-  WindowSystem& ws = ctx_.ws();
-  CloseWindow(ws, FindChildByTitle(ws, ctx_.aol.Mdi(), "Incoming/Saved Mail"));
-  ctx_.aol.ImsOn();
+  EndFolderWork(ctx_, "Done Killing Flashmail Dupes");
   item_.checked = false;
   state.SetStatus(kStatusIdle);
 }

@@ -36,18 +36,11 @@ void FlashmailSorter::Click() {
   }
   FolderToolRun run(state, folderBusy_);
   state.SetStatus("Status: Loading Flashmail...");
-  state.chatQueue.Append(ServerNotice("Sorting Flashmail"));
-  ctx_.aol.OpenFlashmailWindow();
-  ctx_.loop.Pause(1);
-  ctx_.aol.ImsOff();
-  ctx_.loop.Pause(2);
+  BeginFolderWork(ctx_, "Sorting Flashmail");
 
   Sort();
 
-  state.chatQueue.Append(ServerNotice("Done Sorting Flashmail"));
-  WindowSystem& ws = ctx_.ws();
-  CloseWindow(ws, FindChildByTitle(ws, ctx_.aol.Mdi(), "Incoming/Saved Mail"));
-  ctx_.aol.ImsOn();
+  EndFolderWork(ctx_, "Done Sorting Flashmail");
   state.List5.Clear();
   state.List7.Clear();
   state.SetStatus(kStatusIdle);

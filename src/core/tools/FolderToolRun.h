@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "control/Announcements.h"
 #include "control/ServerContext.h"
 #include "tools/OperatorBox.h"
+#include "winsys/WindowOps.h"
 
 namespace torvin {
 
@@ -41,6 +43,23 @@ class FolderToolRun {
   const bool refresher_;
   const bool start_;
 };
+
+// How the sorter and the duplicate killer begin and end their work on the folder: the room is
+// told, the flashmail window is open and instant messages are off while they work; at the end the
+// room is told again, the window is closed and instant messages are back on.
+inline void BeginFolderWork(ServerContext& ctx, const std::string& notice) {
+  ctx.state.chatQueue.Append(ServerNotice(notice));
+  ctx.aol.OpenFlashmailWindow();
+  ctx.loop.Pause(1);
+  ctx.aol.ImsOff();
+  ctx.loop.Pause(2);
+}
+inline void EndFolderWork(ServerContext& ctx, const std::string& notice) {
+  ctx.state.chatQueue.Append(ServerNotice(notice));
+  WindowSystem& ws = ctx.ws();
+  CloseWindow(ws, FindChildByTitle(ws, ctx.aol.Mdi(), "Incoming/Saved Mail"));
+  ctx.aol.ImsOn();
+}
 
 // A tool that stops because the client did not carry out a change (or the folder changed under
 // it) says so in the status line, the log and a box, and leaves the folder as it is.
