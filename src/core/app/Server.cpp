@@ -1,7 +1,9 @@
 #include "app/Server.h"
 
 #include "control/Announcements.h"
+#include "control/MainLayout.h"
 #include "intake/Warnings.h"
+#include "menus/ScreenNameMenu.h"
 #include "settings/ShutdownSettings.h"
 #include "settings/StartupSettings.h"
 
@@ -27,7 +29,11 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       startStop_(ctx_),
       pause_(ctx_),
       catalogue_(ctx_),
-      intake_(state_, menu_, [this] { return ban_.Rules(); }) {
+      intake_(state_, menu_, [this] { return ban_.Rules(); }),
+      statistics_(state_, settings, dialogs, loop),
+      chatRoomScanner_(ws, loop),
+      chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
+      bannedList_(ctx_, [this](MenuItem& popup, int x, int y) { ShowPopup(popup, x, y); }) {
   Wire();
 }
 
@@ -41,9 +47,18 @@ void Server::Wire() {
   state_.Start.onClick = [this] { startStop_.Click(); };
   state_.Refresher.onClick = [this] { catalogue_.Click(); };
   state_.PauseEverything.onClick = [this] { pause_.Click(); };
-  state_.Options.onClick = [this] { ShowOptionsMenu(); };
+  state_.Options.onClick = [this] {
+    ShowPopup(menu_.Settings, main_layout::kOptions.left, main_layout::kOptions.Bottom());
+  };
 
   menu_.Find("Text42")->onClick = [this] { ban_.Show(); };
+  menu_.Find("Text25")->onClick = [this] { ShowChatMessages(); };
+  menu_.ChatAndServe.onClick = [this] {
+    menu_.ChatAndServe.checked = true;
+    chatRoom_.Show();
+  };
+  menu_.Find("Text34")->onClick = [this] { statistics_.Show(); };
+  WireScreenNameMenu(menu_, state_);
 
   SubscribeChatIntake(scanner_, intake_);
   aol_.checkDuplicate = [this](ListBox& list, const std::string& name) {
@@ -51,12 +66,22 @@ void Server::Wire() {
   };
 }
 
-void Server::ShowOptionsMenu() {
+void Server::ShowPopup(MenuItem& popup, int x, int y) {
   if (onShowMenu) {
-    onShowMenu(menu_.Settings);
+    onShowMenu(popup, x, y);
   } else {
-    log_.Write("The settings menu has no front-end to show it");
+    log_.Write("The menu " + popup.name + " has no front-end to show it");
   }
+}
+
+void Server::ShowChatMessages() {
+  if (state_.Serving()) {
+    state_.form.topmost = false;
+    ctx_.dialogs.MessageBox("ERROR", "You Can't Change The Chat Messages When The Server Is On. ", BoxButtons::Ok);
+    state_.form.topmost = true;
+    return;
+  }
+  chatMessages_.Show();
 }
 
 void Server::StartUp() {

@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "aol/Automation.h"
+#include "aol/ChatRoomWindow.h"
 #include "aol/RoomScanner.h"
 #include "aol/Timeouts.h"
+#include "control/BannedList.h"
 #include "control/CatalogueBuilder.h"
 #include "control/ChatRhythm.h"
 #include "control/Dialogs.h"
@@ -13,6 +15,7 @@
 #include "control/PauseControl.h"
 #include "control/ServerContext.h"
 #include "control/StartStop.h"
+#include "control/StatisticsWindow.h"
 #include "intake/ChatIntake.h"
 #include "intake/Housekeeping.h"
 #include "intake/MailForwarding.h"
@@ -28,8 +31,9 @@
 namespace torvin {
 
 // The whole server, made from its interfaces: the main window's state and timers, the menus, the
-// ban options and chat messages windows, the client's automation, the room's scanner and the
-// intake of its lines, the serving loop and the buttons' handlers, all wired together.
+// secondary windows (statistics, chat messages, ban options, the chat room), the client's
+// automation, the room's scanner and the intake of its lines, the serving loop and the handlers
+// of the buttons and the banned list, all wired together.
 //
 // Nothing runs until StartUp(); the chat output timer runs from construction (it says nothing
 // while the queue is empty).
@@ -51,9 +55,10 @@ class Server {
 
   // Called when the program is to end; by default the event loop quits.
   std::function<void()> onEnd;
-  // The `Options` button shows this pop-up menu (the settings menu) below the button; a
-  // front-end that draws menus sets it.
-  std::function<void(MenuItem& popup)> onShowMenu;
+  // Pops a menu up with its top-left corner at x, y of the main window: the settings menu below
+  // the `Options` button, the screen-name menu below the banned list. A front-end that draws
+  // menus sets it.
+  std::function<void(MenuItem& popup, int x, int y)> onShowMenu;
 
   MainState& state() { return state_; }
   MenuForm& menu() { return menu_; }
@@ -61,11 +66,15 @@ class Server {
   ChatScanner& scanner() { return scanner_; }
   BanOptions& banOptions() { return ban_; }
   ChatMessages& chatMessages() { return chatMessages_; }
+  StatisticsWindow& statistics() { return statistics_; }
+  ChatRoomWindow& chatRoom() { return chatRoom_; }
+  BannedList& bannedList() { return bannedList_; }
   ServingLoop& servingLoop() { return serving_; }
 
  private:
   void Wire();
-  void ShowOptionsMenu();
+  void ShowPopup(MenuItem& popup, int x, int y);
+  void ShowChatMessages();
 
   EventLoop& loop_;
   SettingsStore& settings_;
@@ -87,6 +96,10 @@ class Server {
   PauseControl pause_;
   CatalogueBuilder catalogue_;
   ChatIntake intake_;
+  StatisticsWindow statistics_;
+  RoomScanner chatRoomScanner_;
+  ChatRoomWindow chatRoom_;
+  BannedList bannedList_;
   bool closed_ = false;
 };
 
