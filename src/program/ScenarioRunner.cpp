@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
+#include "program/TranscriptWindows.h"
+#include "program/WindowControls.h"
+
 namespace torvin {
 
 namespace {
 
-// How often a menu choice looks again for an item that does not exist yet.
-constexpr Micros kMenuRetry = Millis(100);
 // How often the run checks whether the server has gone idle.
 constexpr int kIdleCheckMs = 1000;
 
@@ -59,6 +60,25 @@ void ScenarioRunner::Follow() {
     programEnded_ = true;
     loop_.Quit();
   };
+  program_.server().onShowMenu = [this](MenuItem& popup, int x, int y) {
+    if (transcript) transcript->Popup(loop_.Now(), popup, x, y);
+  };
+  FollowWindows();
+}
+
+void ScenarioRunner::FollowWindows() {
+  Server& server = program_.server();
+  const std::pair<const char*, WindowForm*> windows[] = {
+      {"Stats", &server.statistics().Form()},
+      {"Messages", &server.chatMessages().Form()},
+      {"Ban", &server.banOptions().Form()},
+      {"ChatRoom", &server.chatRoom().Form()},
+  };
+  for (const auto& [name, form] : windows) {
+    form->onChange = [this, name](WindowState state) {
+      if (transcript) transcript->Window(loop_.Now(), name, WindowStateName(state));
+    };
+  }
 }
 
 void ScenarioRunner::Schedule() {
@@ -92,8 +112,13 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
       });
       break;
     case ScriptVerb::Menu:
-      menusWaiting_[action.line] = &action;
-      loop_.Post([this, &action] { ChooseMenuItem(action); });
+      // A hidden or disabled item does nothing, as the item's own click does.
+      loop_.Post([this, &action] {
+        if (MenuItem* item = program_.server().menu().Find(action.name)) item->Click();
+      });
+      break;
+    case ScriptVerb::In:
+      loop_.Post([this, &action] { ActOnWindow(action); });
       break;
     case ScriptVerb::Answer:
       dialogs_.QueuePromptAnswer(action.cancel ? std::string{} : action.text);
@@ -126,15 +151,17 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
   }
 }
 
-void ScenarioRunner::ChooseMenuItem(const ScriptAction& action) {
-  MenuItem* item = program_.server().menu().Find(action.name);
-  if (!item || !item->visible) {
-    // Items of the screen-name menu exist only once it lists the room's people.
-    if (!loop_.Quitting()) loop_.PostAt(loop_.Now() + kMenuRetry, [this, &action] { ChooseMenuItem(action); });
+void ScenarioRunner::ActOnWindow(const ScriptAction& action) {
+  if (!refusal_.empty()) return;
+  const WindowCommand& command = action.window;
+  const bool closesMain = command.window == "Main" && command.action == ControlAction::Close;
+  if (std::string why = torvin::ActOnWindow(program_.server(), command); !why.empty()) {
+    // The rest of the script counts on this action: the run stops here.
+    refusal_ = "line " + std::to_string(action.line) + ": " + why;
+    loop_.Quit();
     return;
   }
-  menusWaiting_.erase(action.line);
-  item->Click();
+  if (closesMain && transcript) transcript->Window(loop_.Now(), "Main", "hidden");
 }
 
 void ScenarioRunner::CheckIdle() {
@@ -152,17 +179,17 @@ void ScenarioRunner::CheckIdle() {
 ScenarioOutcome ScenarioRunner::Outcome() const {
   ScenarioOutcome outcome;
   outcome.endedAt = loop_.Now();
+  if (!refusal_.empty()) {
+    outcome.exitCode = 1;
+    outcome.message = refusal_;
+    return outcome;
+  }
   if (performed_ < static_cast<int>(actions_.size())) {
     const ScriptAction& next = actions_[static_cast<std::size_t>(performed_)];
     outcome.exitCode = 1;
     outcome.message = "the program ended at " + SecondsText(outcome.endedAt) + " s, before line " +
                       std::to_string(next.line) + " of the script";
     return outcome;
-  }
-  if (!menusWaiting_.empty()) {
-    const ScriptAction& action = *menusWaiting_.begin()->second;
-    outcome.exitCode = 1;
-    outcome.message = "line " + std::to_string(action.line) + ": the menu item " + action.name + " never appeared";
   }
   return outcome;
 }
@@ -184,7 +211,10 @@ ScenarioOutcome ScenarioRunner::Run() {
   loop_.RemoveWorld(&script_);
   const ScenarioOutcome outcome = Outcome();
   if (!programEnded_) program_.server().Close();
-  if (transcript) transcript->State(loop_.Now(), program_.state(), program_.server().menu(), program_.SettingsText());
+  if (transcript) {
+    transcript->State(loop_.Now(), program_.state(), program_.server().menu(), program_.SettingsText(),
+                      WindowsJson(program_.server()));
+  }
   return outcome;
 }
 

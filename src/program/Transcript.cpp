@@ -59,7 +59,8 @@ void Transcript::Dialog(Micros at, const DialogRecord& dialog) {
   Write(Event(at, kind).String("title", dialog.title).String("text", dialog.text).String("answer", dialog.answer).Text());
 }
 
-void Transcript::State(Micros at, const MainState& state, MenuForm& menu, const std::string& settingsText) {
+void Transcript::State(Micros at, const MainState& state, MenuForm& menu, const std::string& settingsText,
+                       const std::string& windows) {
   Write(Event(at, "state")
             .Strings("List1", state.List1.Items())
             .Strings("List2", state.List2.Items())
@@ -77,6 +78,7 @@ void Transcript::State(Micros at, const MainState& state, MenuForm& menu, const 
             .Number("RestartCount", state.RestartCount)
             .Number("DeleteCount", state.DeleteCount)
             .Strings("ChatQueue", {state.chatQueue.Lines().begin(), state.chatQueue.Lines().end()})
+            .Raw("windows", windows)
             .Text());
 }
 

@@ -29,8 +29,15 @@ class Transcript {
   void Mail(Micros at, const TranscriptMail& mail);
   void Status(Micros at, const std::string& text);
   void Dialog(Micros at, const DialogRecord& dialog);
-  // The last event: the work lists, the counters, the menu and the settings file's text.
-  void State(Micros at, const MainState& state, MenuForm& menu, const std::string& settingsText);
+  // One of the program's windows was shown, hidden or unloaded (`state` as the event says it).
+  void Window(Micros at, const std::string& name, const std::string& state);
+  // A pop-up menu opened with its top-left corner at x, y of the main window: its visible items,
+  // top to bottom.
+  void Popup(Micros at, const MenuItem& popup, int x, int y);
+  // The last event: the work lists, the counters, the menu, the settings file's text and the
+  // loaded secondary windows (`windows`, a JSON object, see WindowsJson).
+  void State(Micros at, const MainState& state, MenuForm& menu, const std::string& settingsText,
+             const std::string& windows);
 
  private:
   void Write(const std::string& line);

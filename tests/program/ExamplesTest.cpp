@@ -120,15 +120,16 @@ TEST(Examples, ASignOffInTheMiddleOfAForwardLosesNoRequest) {
   EXPECT_EQ(run.State()["TTMail"].number, 2);
 }
 
-TEST(ScenarioRunner, RunsToTheEndOfAScriptAndReportsAMissingMenuItem) {
+TEST(ScenarioRunner, RunsToTheEndOfAScriptAndAHiddenMenuItemDoesNothing) {
   const ScenarioRun ended = RunScript("5 chat bob: hello\n10 end\n", Subjects(3));
   EXPECT_EQ(ended.outcome.exitCode, 0);
   EXPECT_LT(ended.State()["t"].number, 11);
   EXPECT_TRUE(ended.Said("bob", "hello"));
 
-  const ScenarioRun missing = RunScript("1 menu ItemName5\n", Subjects(3));
-  EXPECT_EQ(missing.outcome.exitCode, 1);
-  EXPECT_EQ(missing.outcome.message, "line 1: the menu item ItemName5 never appeared");
+  // The screen-name menu has not been filled, so its item is hidden: choosing it does nothing.
+  const ScenarioRun hidden = RunScript("1 join bob\n2 menu ItemName5\n", Subjects(3));
+  EXPECT_EQ(hidden.outcome.exitCode, 0) << hidden.outcome.message;
+  EXPECT_TRUE(hidden.State()["List4"].items.empty());
 }
 
 TEST(ScenarioRunner, ADisabledButtonDoesNothingAndAnIdleRunEndsAfterAMinute) {

@@ -15,7 +15,7 @@ ChatRoomWindow::ChatRoomWindow(ChatScanner& scanner, EventLoop& loop, ChatQueue&
 
 void ChatRoomWindow::Show() {
   if (!form_.Loaded()) {
-    form_.SetState(WindowState::Hidden);
+    form_.SetState(WindowState::Shown);
     scanner_.ScanOn();
     form_.topmost = true;
     form_.centred = true;

@@ -29,9 +29,9 @@ StatisticsWindow::StatisticsWindow(MainState& main, SettingsStore& store, Dialog
   };
 }
 
-void StatisticsWindow::Load() {
+void StatisticsWindow::LoadAs(WindowState state) {
   if (form_.Loaded()) return;
-  form_.SetState(WindowState::Hidden);
+  form_.SetState(state);
   form_.topmost = true;
   form_.centred = true;
   ShowStoredTotals();
@@ -40,7 +40,7 @@ void StatisticsWindow::Load() {
 }
 
 void StatisticsWindow::Show() {
-  Load();
+  LoadAs(WindowState::Shown);
   form_.SetState(WindowState::Shown);
 }
 

@@ -45,7 +45,8 @@ class StatisticsWindow {
   Timer Timer1;                   // refreshes the run's pair
 
  private:
-  void Load();
+  // Loads the window, unless it is loaded, straight into `state`.
+  void LoadAs(WindowState state);
   void ShowStoredTotals();
   void ShowRunCounters();
   void ResetStoredTotals();

@@ -17,9 +17,11 @@ void ApplyMistakes(ComboBox& box, std::string_view stored) {
   if (IsNumeric(stored)) box.SetText(std::string(stored));
 }
 
-void BanOptions::Load() {
+void BanOptions::Load() { LoadAs(WindowState::Hidden); }
+
+void BanOptions::LoadAs(WindowState state) {
   if (form_.Loaded()) return;
-  form_.SetState(WindowState::Hidden);
+  form_.SetState(state);
   form_.centred = true;
   form_.topmost = true;
   const std::string duplicate = ReadSetting(store_, "Duplicate");
@@ -31,7 +33,7 @@ void BanOptions::Load() {
 }
 
 void BanOptions::Show() {
-  Load();
+  LoadAs(WindowState::Shown);
   form_.SetState(WindowState::Shown);
 }
 

@@ -56,6 +56,8 @@ class BanOptions {
     Label label1{"Number of mistakes made before banning for the reasons above:"};
   };
 
+  // Loads the window, unless it is loaded, straight into `state`.
+  void LoadAs(WindowState state);
   Controls& Ensure();
 
   SettingsStore& store_;

@@ -11,9 +11,11 @@ ChatMessages::ChatMessages(SettingsStore& store) : store_(store) {
   save_.onClick = [this] { Save(); };
 }
 
-void ChatMessages::Load() {
+void ChatMessages::Load() { LoadAs(WindowState::Hidden); }
+
+void ChatMessages::LoadAs(WindowState state) {
   if (form_.Loaded()) return;
-  form_.SetState(WindowState::Hidden);
+  form_.SetState(state);
   form_.topmost = true;
   form_.centred = true;
   const std::string last = ReadSetting(store_, "Messages");
@@ -28,7 +30,7 @@ void ChatMessages::Load() {
 }
 
 void ChatMessages::Show() {
-  Load();
+  LoadAs(WindowState::Shown);
   form_.SetState(WindowState::Shown);
 }
 

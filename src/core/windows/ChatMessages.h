@@ -43,6 +43,9 @@ class ChatMessages {
   Button& SaveButton();
 
  private:
+  // Loads the window, unless it is loaded, straight into `state`.
+  void LoadAs(WindowState state);
+
   SettingsStore& store_;
   WindowForm form_;
   TextBox messageText_;
