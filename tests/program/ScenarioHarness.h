@@ -34,11 +34,35 @@ struct ScenarioRun {
     }
     return texts;
   }
+  // What the server said, in order, without the decoration in front of each line.
+  std::vector<std::string> ServerSaid(const std::string& server = "TorvinSrv") const {
+    static const std::string kDecoration = "<font face=\"Tahoma\"></b>\u2013\u2022\u00B4) ";
+    std::vector<std::string> texts;
+    for (const std::string& line : RoomLinesOf(server)) {
+      texts.push_back(line.rfind(kDecoration, 0) == 0 ? line.substr(kDecoration.size()) : line);
+    }
+    return texts;
+  }
+  // How many times the server said `text` (undecorated).
+  int TimesServerSaid(const std::string& text) const {
+    int times = 0;
+    for (const std::string& line : ServerSaid()) times += line == text;
+    return times;
+  }
   bool Said(const std::string& speaker, const std::string& text) const {
     for (const std::string& line : RoomLinesOf(speaker)) {
       if (line == text) return true;
     }
     return false;
+  }
+  // The status line as it read at time `t`.
+  std::string StatusAt(double t) const {
+    std::string status = "Status: Idle";
+    for (const JsonValue& e : Of("status")) {
+      if (e["t"].number > t) break;
+      status = e["text"].text;
+    }
+    return status;
   }
   const JsonValue& State() const {
     static const JsonValue kNone;
