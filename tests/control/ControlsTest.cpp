@@ -112,7 +112,9 @@ TEST(ListBox, TheSelectionFollowsItsItemThroughChanges) {
     list.Select(2);
     c.apply(list);
     EXPECT_EQ(list.ListIndex(), c.selected) << c.change;
-    if (c.selected >= 0) EXPECT_EQ(list.Item(c.selected), "c") << c.change;
+    if (c.selected >= 0) {
+      EXPECT_EQ(list.Item(c.selected), "c") << c.change;
+    }
   }
 
   ListBox sorted(ListBox::Order::Sorted);
