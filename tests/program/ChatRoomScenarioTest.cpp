@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -138,6 +140,34 @@ TEST(ChatRoomWindow, ASendDuringTheStartUpLinesOrInsideAForwardIsSaidOnce) {
   int mailsToBob = 0;
   for (const JsonValue& mail : forward.Of("mail")) mailsToBob += mail["to"].Strings() == std::vector<std::string>{"bob"};
   EXPECT_EQ(mailsToBob, 1);
+}
+
+TEST(ChatRoomWindow, ASendWhileAPauseWaitsForTheRoomIsWaitedForToo) {
+  // The pause waits for the room to hear the two lines already queued; the operator's third line
+  // joins the queue during that wait and is said before the pause's notice.
+  const ScenarioRun run = RunScript(
+      "0 click Refresher\n"
+      "80 menu Text30\n"
+      "90 click Start\n"
+      "100 in ChatRoom Text2 type One\n"
+      "100 in ChatRoom SendMe click\n"
+      "100 in ChatRoom Text2 type Two\n"
+      "100 in ChatRoom SendMe click\n"
+      "100.1 click PauseEverything\n"
+      "100.5 in ChatRoom Text2 type Back In A Moment\n"
+      "100.5 in ChatRoom Text2 key Enter\n",
+      Subjects(12));
+  ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  const std::vector<std::string> said = run.ServerSaid();
+  const auto at = [&said](const std::string& line) {
+    return std::find(said.begin(), said.end(), line) - said.begin();
+  };
+  ASSERT_EQ(run.TimesServerSaid("torvin' server \u00B7 [paused]"), 1);
+  EXPECT_EQ(run.State()["menu"]["Text4"]["checked"].boolean, true) << "the pause completed";
+  for (const std::string& line : {"one", "two", "back in a moment"}) {
+    EXPECT_EQ(run.TimesServerSaid(line), 1) << line;
+    EXPECT_LT(at(line), at("torvin' server \u00B7 [paused]")) << line;
+  }
 }
 
 }  // namespace
