@@ -73,5 +73,70 @@ TEST(AwkwardMoments, PauseClickedInsideAForwardWaitsOnlyForTheForward) {
   EXPECT_EQ(run.State()["Start"].text, "&start");
 }
 
+TEST(AwkwardMoments, StopPressedDuringTheStartStopsForGood) {
+  // The start closes the client's windows, then queues its offer lines and waits for the room.
+  // Stop pressed at any moment of it: nothing of the start is said after the click but
+  // "[Stopped]", and no request is taken while stopped.
+  for (const char* stopAt : {"90.05", "90.8", "92"}) {
+    const ScenarioRun run = RunScript(std::string("0 click Refresher\n90 click Start\n") + stopAt +
+                                          " click Start\n95 chat bob: /TorvinSrv send 2\n",
+                                      Subjects(12));
+    ASSERT_EQ(run.parseError, "");
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+    int stoppedLines = 0;
+    for (const JsonValue& line : run.Of("room")) {
+      if (line["from"].text != kServer || line["t"].number < std::stod(stopAt)) continue;
+      if (line["text"].text.find("[stopped]") != std::string::npos) {
+        ++stoppedLines;
+      } else {
+        ADD_FAILURE() << "stop at " << stopAt << ", said after it: " << line["text"].text;
+      }
+    }
+    EXPECT_EQ(stoppedLines, 1) << stopAt;
+    EXPECT_TRUE(run.State()["List1"].items.empty()) << stopAt;
+    EXPECT_EQ(run.State()["Start"].text, "&start") << stopAt;
+  }
+}
+
+TEST(AwkwardMoments, TwoFindsInOneSecondEachReachTheirRequester) {
+  const ScenarioRun run = RunScript(
+      "0 click Refresher\n"
+      "90 click Start\n"
+      "120 chat bob: /TorvinSrv find number 1\n"
+      "120 chat amy: /TorvinSrv find number 2\n"
+      "200 click Start\n",
+      Subjects(12));
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  std::map<std::string, int> findMails;
+  for (const JsonValue& mail : run.Of("mail")) {
+    if (mail["subject"].text.find(" - Find ") == std::string::npos) continue;
+    for (const std::string& to : mail["to"].Strings()) ++findMails[to];
+  }
+  EXPECT_EQ(findMails, (std::map<std::string, int>{{"amy", 1}, {"bob", 1}}));
+  const std::map<std::string, int> counts = LineCounts(run);
+  int reported = 0;
+  for (const auto& [line, count] : counts) reported += line.find("were sent") != std::string::npos ? count : 0;
+  EXPECT_EQ(reported, 2);
+  EXPECT_EQ(run.State()["TTMail"].number, 2);
+}
+
+TEST(AwkwardMoments, AFractionalMailNumberPicksItsMailAsRangesRound) {
+  const ScenarioRun run = RunScript(
+      "0 click Refresher\n"
+      "90 click Start\n"
+      "120 chat bob: /TorvinSrv send 1.5\n"
+      "140 chat amy: /TorvinSrv send 2.5\n"
+      "200 click Start\n",
+      Subjects(12));
+  ASSERT_EQ(run.parseError, "");
+  std::vector<std::pair<std::string, std::string>> forwards;
+  for (const JsonValue& mail : run.Of("mail")) {
+    if (mail["subject"].text.rfind("Mail Number", 0) == 0) forwards.emplace_back(mail["to"].Strings()[0], mail["subject"].text);
+  }
+  EXPECT_EQ(forwards, (std::vector<std::pair<std::string, std::string>>{{"bob", "Mail Number 2"}, {"amy", "Mail Number 2"}}));
+}
+
 }  // namespace
 }  // namespace torvin::testing

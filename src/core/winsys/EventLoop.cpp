@@ -205,7 +205,7 @@ void EventLoop::Park(bool eachPass, Micros wakeAt) {
   Task* task = current_;
   task->eachPass = eachPass;
   task->wakeAt = wakeAt;
-  task->fiber->Yield();
+  task->fiber->Suspend();
   if (quitting_) throw LoopEnded{};
 }
 

@@ -13,11 +13,11 @@ class Fiber {
  public:
   virtual ~Fiber() = default;
 
-  // Runs the body from where it last yielded until it yields again or returns. Called from
+  // Runs the body from where it last suspended until it suspends again or returns. Called from
   // outside the fiber. The body must not let an exception escape.
   virtual void Resume() = 0;
   // Called from inside the body: control goes back to the caller of Resume.
-  virtual void Yield() = 0;
+  virtual void Suspend() = 0;
   // True once the body has returned.
   virtual bool Done() const = 0;
 };

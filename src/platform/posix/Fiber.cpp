@@ -56,7 +56,7 @@ class ContextFiber final : public Fiber {
   ~ContextFiber() override { stacks.Give(stack_); }
 
   void Resume() override { swapcontext(&caller_, &self_); }
-  void Yield() override { swapcontext(&self_, &caller_); }
+  void Suspend() override { swapcontext(&self_, &caller_); }
   bool Done() const override { return done_; }
 
  private:

@@ -23,7 +23,7 @@ class Win32Fiber final : public Fiber {
     caller_ = GetCurrentFiber();
     SwitchToFiber(fiber_);
   }
-  void Yield() override { SwitchToFiber(caller_); }
+  void Suspend() override { SwitchToFiber(caller_); }
   bool Done() const override { return done_; }
 
  private:
