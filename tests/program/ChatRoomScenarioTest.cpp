@@ -164,7 +164,7 @@ TEST(ChatRoomWindow, ASendWhileAPauseWaitsForTheRoomIsWaitedForToo) {
   };
   ASSERT_EQ(run.TimesServerSaid("torvin' server \u00B7 [paused]"), 1);
   EXPECT_EQ(run.State()["menu"]["Text4"]["checked"].boolean, true) << "the pause completed";
-  for (const std::string& line : {"one", "two", "back in a moment"}) {
+  for (const std::string line : {"one", "two", "back in a moment"}) {
     EXPECT_EQ(run.TimesServerSaid(line), 1) << line;
     EXPECT_LT(at(line), at("torvin' server \u00B7 [paused]")) << line;
   }
