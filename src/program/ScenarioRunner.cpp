@@ -40,6 +40,11 @@ void ScenarioRunner::Follow() {
     if (text != kStatusIdle && !IsAdvertising(text)) Active();
     if (transcript) transcript->Status(loop_.Now(), text);
   };
+  dialogs_.mainTopmost = [this] { return program_.state().form.topmost; };
+  // A pop-up is shown and left open: the script's menu choices pick its items.
+  program_.server().menu().onPopup = [this](MenuItem& popup, int x, int y) {
+    if (transcript) transcript->Popup(loop_.Now(), popup, x, y);
+  };
   dialogs_.onAnswered = [this](const DialogRecord& record) {
     Active();
     if (transcript) transcript->Dialog(loop_.Now(), record);
@@ -59,9 +64,6 @@ void ScenarioRunner::Follow() {
   program_.server().onEnd = [this] {
     programEnded_ = true;
     loop_.Quit();
-  };
-  program_.server().onShowMenu = [this](MenuItem& popup, int x, int y) {
-    if (transcript) transcript->Popup(loop_.Now(), popup, x, y);
   };
   FollowWindows();
 }
@@ -166,9 +168,19 @@ void ScenarioRunner::ActOnWindow(const ScriptAction& action) {
 
 void ScenarioRunner::CheckIdle() {
   const MainState& state = program_.state();
+  MenuForm& menu = program_.server().menu();
   const std::string& status = state.Status.Caption();
-  const bool working = performed_ < static_cast<int>(actions_.size()) || !state.List1.Empty() ||
-                       !state.List2.Empty() || !state.List3.Empty() || (status != kStatusIdle && !IsAdvertising(status));
+  // Requests are work while the serving loop may take them; a stopped server, or one whose
+  // pauses hold them back, keeps them queued for as long as it stays so. A paused kind holds
+  // back the kinds below it: lists, then finds, then mails.
+  const bool lists = !state.List2.Empty() && !menu.PausePendingLists.checked;
+  const bool listsHold = state.ListsDue && menu.PausePendingLists.checked;
+  const bool finds = !state.List3.Empty() && !menu.PausePendingFinds.checked;
+  const bool findsHold = !state.List3.Empty() && menu.PausePendingFinds.checked;
+  const bool mails = !state.List1.Empty() && !menu.PausePendingMails.checked;
+  const bool requests = state.Req.Enabled() && (lists || (!listsHold && (finds || (!findsHold && mails))));
+  const bool working = performed_ < static_cast<int>(actions_.size()) || requests ||
+                       (status != kStatusIdle && !IsAdvertising(status));
   if (working) {
     Active();
   } else if (loop_.Now() - lastActivity_ >= idleToEnd && state.chatQueue.Empty() && status == kStatusIdle) {
@@ -210,9 +222,11 @@ ScenarioOutcome ScenarioRunner::Run() {
   loop_.SetTimerEnabled(idleWatch_, false);
   loop_.RemoveWorld(&script_);
   const ScenarioOutcome outcome = Outcome();
+  // The main window as the run left it, before the run's own closing hides it.
+  const FormModel main = program_.state().form;
   if (!programEnded_) program_.server().Close();
   if (transcript) {
-    transcript->State(loop_.Now(), program_.state(), program_.server().menu(), program_.SettingsText(),
+    transcript->State(loop_.Now(), program_.state(), main, program_.server().menu(), program_.SettingsText(),
                       WindowsJson(program_.server()));
   }
   return outcome;

@@ -1,4 +1,4 @@
-// The transcript's events about the program's own windows and pop-up menus.
+// The transcript's events about the program's own secondary windows.
 
 #include "program/TranscriptWindows.h"
 
@@ -23,21 +23,6 @@ std::string Window(const WindowForm& form, const JsonObject& controls) {
 
 void Transcript::Window(Micros at, const std::string& name, const std::string& state) {
   Write(Event(at, "window").String("name", name).String("state", state).Text());
-}
-
-void Transcript::Popup(Micros at, const MenuItem& popup, int x, int y) {
-  std::string items;
-  for (const MenuItem* item : popup.children) {
-    if (!item->visible) continue;
-    if (!items.empty()) items += ",";
-    items += JsonObject()
-                 .String("name", item->name)
-                 .String("caption", item->caption)
-                 .Bool("checked", item->checked)
-                 .Bool("enabled", item->enabled)
-                 .Text();
-  }
-  Write(Event(at, "popup").String("menu", popup.name).Number("x", x).Number("y", y).Raw("items", "[" + items + "]").Text());
 }
 
 std::string WindowsJson(Server& server) {

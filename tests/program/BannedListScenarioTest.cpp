@@ -56,8 +56,8 @@ TEST(BannedList, TheIgnorePopupListsTheRoomBelowTheBannedList) {
     const JsonValue& popup = popups[0];
     EXPECT_EQ(popup["menu"].text, "Ignore");
     // The bottom-left corner of the banned list.
-    EXPECT_EQ(popup["x"].number, 114);
-    EXPECT_EQ(popup["y"].number, 196);
+    EXPECT_EQ(popup["x"].number, 1680);
+    EXPECT_EQ(popup["y"].number, 2550);
     EXPECT_EQ(ItemNames(popup), c.names) << c.others;
     std::vector<std::string> captions;
     for (const JsonValue& item : popup["items"].items) {

@@ -78,7 +78,9 @@ inline std::vector<std::string> Subjects(int count) {
   return subjects;
 }
 
-inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {}) {
+// `stopAt`, when given, stops a run that would otherwise go on at that virtual time.
+inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {},
+                             Micros stopAt = 0) {
   ScenarioRun run;
   ParsedScript parsed = ParseScript(script);
   if (!parsed.ok()) {
@@ -93,6 +95,7 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
   EventLoop loop(*clock);
   MemoryLog log;
   ScenarioRunner runner(loop, setup, std::move(parsed.actions), log);
+  if (stopAt > 0) loop.PostAt(stopAt, [&loop] { loop.Quit(); });
   std::ostringstream out;
   Transcript transcript(out);
   runner.transcript = &transcript;

@@ -1,7 +1,7 @@
 #include "app/Server.h"
 
 #include "control/Announcements.h"
-#include "control/MainLayout.h"
+#include "control/FormOps.h"
 #include "intake/Warnings.h"
 #include "menus/ScreenNameMenu.h"
 #include "settings/ShutdownSettings.h"
@@ -33,7 +33,9 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       statistics_(state_, settings, dialogs, loop),
       chatRoomScanner_(ws, loop),
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
-      bannedList_(ctx_, [this](MenuItem& popup, int x, int y) { ShowPopup(popup, x, y); }) {
+      bannedList_(ctx_),
+      settingsMenu_(ctx_),
+      exit_(ctx_, settings_, ban_, [this] { End(); }) {
   Wire();
 }
 
@@ -47,9 +49,8 @@ void Server::Wire() {
   state_.Start.onClick = [this] { startStop_.Click(); };
   state_.Refresher.onClick = [this] { catalogue_.Click(); };
   state_.PauseEverything.onClick = [this] { pause_.Click(); };
-  state_.Options.onClick = [this] {
-    ShowPopup(menu_.Settings, main_layout::kOptions.left, main_layout::kOptions.Bottom());
-  };
+  state_.Options.onClick = [this] { ShowOptionsMenu(); };
+  state_.Label2.onMouseDown = [this] { FormDrag(state_.form); };
 
   menu_.Find("Text42")->onClick = [this] { ban_.Show(); };
   menu_.Find("Text25")->onClick = [this] { ShowChatMessages(); };
@@ -59,6 +60,12 @@ void Server::Wire() {
   };
   menu_.Find("Text34")->onClick = [this] { statistics_.Show(); };
   WireScreenNameMenu(menu_, state_);
+  settingsMenu_.Wire();
+  menu_.Exit.onClick = [this] {
+    if (ending_) return;
+    ending_ = true;
+    exit_.Choose();
+  };
 
   SubscribeChatIntake(scanner_, intake_);
   aol_.checkDuplicate = [this](ListBox& list, const std::string& name) {
@@ -66,27 +73,23 @@ void Server::Wire() {
   };
 }
 
-void Server::ShowPopup(MenuItem& popup, int x, int y) {
-  if (onShowMenu) {
-    onShowMenu(popup, x, y);
-  } else {
-    log_.Write("The menu " + popup.name + " has no front-end to show it");
-  }
+void Server::ShowOptionsMenu() {
+  const Rect& button = state_.Options.bounds;
+  menu_.Popup(menu_.Settings, button.left, button.Bottom());
 }
 
 void Server::ShowChatMessages() {
   if (state_.Serving()) {
-    state_.form.topmost = false;
+    NotOnTopWhile notOnTop(state_.form);
     ctx_.dialogs.MessageBox("ERROR", "You Can't Change The Chat Messages When The Server Is On. ", BoxButtons::Ok);
-    state_.form.topmost = true;
     return;
   }
   chatMessages_.Show();
 }
 
 void Server::StartUp() {
-  state_.form.topmost = true;
-  state_.form.centred = true;
+  StayOnTop(state_.form);
+  CenterForm(state_.form, aol_.ws().ScreenSizeTwips());
   state_.User.SetText(aol_.GetUser());
   ApplyStartupSettings(state_, menu_, ban_, settings_);
   state_.RestartCount = 0;
@@ -101,10 +104,14 @@ void Server::StartUp() {
 }
 
 void Server::Close() {
-  if (closed_) return;
-  closed_ = true;
+  if (ending_) return;
+  ending_ = true;
   state_.form.visible = false;
   WriteShutdownSettings(state_, menu_, ban_, settings_);
+  End();
+}
+
+void Server::End() {
   if (onEnd) {
     onEnd();
   } else {

@@ -20,7 +20,9 @@
 #include "intake/Housekeeping.h"
 #include "intake/MailForwarding.h"
 #include "intake/ServingLoop.h"
+#include "menus/ExitCommand.h"
 #include "menus/MenuForm.h"
+#include "menus/SettingsMenu.h"
 #include "settings/SettingsStore.h"
 #include "windows/BanOptions.h"
 #include "windows/ChatMessages.h"
@@ -50,15 +52,11 @@ class Server {
   void StartUp();
   // The main window's close handling: hides it, folds the run's counts into the stored totals,
   // writes every setting, then ends the program through onEnd. Nothing is said in the room. Only
-  // the first call acts, so the counts are folded once.
+  // the first call acts, and none after Exit, so the counts are folded once.
   void Close();
 
   // Called when the program is to end; by default the event loop quits.
   std::function<void()> onEnd;
-  // Pops a menu up with its top-left corner at x, y of the main window: the settings menu below
-  // the `Options` button, the screen-name menu below the banned list. A front-end that draws
-  // menus sets it.
-  std::function<void(MenuItem& popup, int x, int y)> onShowMenu;
 
   MainState& state() { return state_; }
   MenuForm& menu() { return menu_; }
@@ -73,7 +71,11 @@ class Server {
 
  private:
   void Wire();
-  void ShowPopup(MenuItem& popup, int x, int y);
+  // Ends the program at once.
+  void End();
+  // The `Options` button: the settings menu pops up at the button's left and bottom edges.
+  void ShowOptionsMenu();
+  // The menu item "Messages": the Chat Messages window, refused while the server is on.
   void ShowChatMessages();
 
   EventLoop& loop_;
@@ -100,7 +102,10 @@ class Server {
   RoomScanner chatRoomScanner_;
   ChatRoomWindow chatRoom_;
   BannedList bannedList_;
-  bool closed_ = false;
+  SettingsMenu settingsMenu_;
+  ExitCommand exit_;
+  // Set once the program has begun to end, by Exit or the close handling.
+  bool ending_ = false;
 };
 
 }  // namespace torvin

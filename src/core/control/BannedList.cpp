@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "control/MainLayout.h"
-
 namespace torvin {
 
 void BannedList::DoubleClick() {
@@ -18,7 +16,8 @@ void BannedList::MouseDown(MouseButton button) {
   if (button != MouseButton::Right) return;
   ctx_.state.form.focus = "List4";
   FillIgnoreMenu();
-  showPopup_(ctx_.menu.Ignore, main_layout::kList4.left, main_layout::kList4.Bottom());
+  const Rect& list = ctx_.state.List4.bounds;
+  ctx_.menu.Popup(ctx_.menu.Ignore, list.left, list.Bottom());
 }
 
 void BannedList::FillIgnoreMenu() {

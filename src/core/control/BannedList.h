@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "control/ServerContext.h"
 
 namespace torvin {
@@ -13,10 +11,7 @@ enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 // the room, from which the operator picks one to ban (the menu's items do the banning).
 class BannedList {
  public:
-  // Pops a menu up with its top-left corner at x, y of the main window.
-  using ShowPopup = std::function<void(MenuItem& popup, int x, int y)>;
-
-  BannedList(ServerContext& ctx, ShowPopup showPopup) : ctx_(ctx), showPopup_(std::move(showPopup)) {}
+  explicit BannedList(ServerContext& ctx) : ctx_(ctx) {}
 
   // Unbans the selected name: "NAME, You Are Now Unbanned!" is queued and the entry goes. Nothing
   // happens when no entry is selected.
@@ -31,7 +26,6 @@ class BannedList {
   void FillIgnoreMenu();
 
   ServerContext& ctx_;
-  ShowPopup showPopup_;
 };
 
 }  // namespace torvin

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/Announcements.h"
+#include "control/FormOps.h"
 
 namespace torvin {
 
@@ -78,9 +79,8 @@ void StatisticsWindow::ResetRunCounters() {
 
 void StatisticsWindow::Announce(const std::string& mailsLine, const std::string& listsLine) {
   if (main_.Serving()) {
-    main_.form.topmost = false;
+    NotOnTopWhile notOnTop(main_.form);
     dialogs_.MessageBox("ERROR", kBragRefused, BoxButtons::Ok);
-    main_.form.topmost = true;
     return;
   }
   main_.chatQueue.Append(kBragTitleLine);
