@@ -103,6 +103,8 @@ TEST(ChatMessagesWindow, IsRefusedWhileTheServerIsOn) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0]["title"].text, "ERROR");
   EXPECT_EQ(boxes[0]["text"].text, "You Can't Change The Chat Messages When The Server Is On. ");
+  EXPECT_FALSE(boxes[0]["topmost"].boolean) << "the main window steps back while the box is shown";
+  EXPECT_TRUE(run.State()["Main"]["topmost"].boolean) << "and is on top again afterwards";
   EXPECT_FALSE(Messages(run)["visible"].boolean);
   for (const JsonValue& e : run.Of("window")) EXPECT_NE(e["state"].text, "shown");
 }

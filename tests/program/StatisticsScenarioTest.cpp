@@ -133,6 +133,8 @@ TEST(Statistics, BragsSayThreeLinesOnlyWhileTheServerIsStopped) {
     ASSERT_EQ(boxes.size(), 1u) << button;
     EXPECT_EQ(boxes[0]["title"].text, "ERROR");
     EXPECT_EQ(boxes[0]["text"].text, "You Can't Brag When The Server Is On. ");
+    EXPECT_FALSE(boxes[0]["topmost"].boolean);
+    EXPECT_TRUE(serving.State()["Main"]["topmost"].boolean);
     EXPECT_EQ(serving.TimesServerSaid("torvin' server \u00B7 vyre"), 0) << button;
   }
 }
