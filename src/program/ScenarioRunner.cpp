@@ -183,7 +183,9 @@ void ScenarioRunner::CheckIdle() {
                        (status != kStatusIdle && !IsAdvertising(status));
   if (working) {
     Active();
-  } else if (loop_.Now() - lastActivity_ >= idleToEnd && state.chatQueue.Empty() && status == kStatusIdle) {
+  } else if (loop_.Now() - lastActivity_ >= idleToEnd && (state.chatQueue.Empty() || !program_.client().signedOn()) &&
+             status == kStatusIdle) {
+    // Signed off, the client says no line: lines left queued do not keep the run going.
     loop_.Quit();
   }
 }
@@ -226,7 +228,10 @@ ScenarioOutcome ScenarioRunner::Run() {
   const FormModel main = program_.state().form;
   if (!programEnded_) program_.server().Close();
   if (transcript) {
-    transcript->State(loop_.Now(), program_.state(), main, program_.server().menu(), program_.SettingsText(),
+    TranscriptClient client;
+    for (const sim::Mail& mail : program_.client().flashmail()) client.flashmail.push_back(mail.subject);
+    client.ims = !program_.client().imsOff();
+    transcript->State(loop_.Now(), program_.state(), main, program_.server().menu(), program_.SettingsText(), client,
                       WindowsJson(program_.server()));
   }
   return outcome;

@@ -19,6 +19,13 @@ struct TranscriptMail {
   std::string body;
 };
 
+// The client's side of the final state: the subjects of its Incoming/Saved Mail folder, top
+// first, and whether it accepts instant messages.
+struct TranscriptClient {
+  std::vector<std::string> flashmail;
+  bool ims = true;
+};
+
 // What a run showed, as JSON Lines: one object per event, each with "t" (virtual seconds) and
 // "event", written and flushed as it happens so a stopped run leaves a readable file.
 class Transcript {
@@ -35,10 +42,10 @@ class Transcript {
   // items top to bottom.
   void Popup(Micros at, const MenuItem& popup, int x, int y);
   // The last event: the work lists, the counters, the menu, the settings file's text, the main
-  // window `main` as it was when the run stopped, and the loaded secondary windows (`windows`, a
-  // JSON object, see WindowsJson).
+  // window `main` as it was when the run stopped, the client's folder and instant-message switch,
+  // and the loaded secondary windows (`windows`, a JSON object, see WindowsJson).
   void State(Micros at, const MainState& state, const FormModel& main, MenuForm& menu, const std::string& settingsText,
-             const std::string& windows);
+             const TranscriptClient& client, const std::string& windows);
 
  private:
   void Write(const std::string& line);

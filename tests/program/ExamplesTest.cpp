@@ -154,6 +154,31 @@ TEST(Examples, OptionsMenuChangesSettingsPausesMailsAndExits) {
   EXPECT_NE(state["settings"].text.find("MAILS=123\r\n"), std::string::npos);
 }
 
+TEST(Examples, MailboxToolsTidyTheFlashmailBeforeTheCatalogueIsMade) {
+  const ScenarioRun run = RunExample("mailbox-tools.txt", "mails-untidy.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  // Old lists gone, duplicates gone, the rest sorted; the new catalogue mail filed on top.
+  const std::vector<std::string> tidy = {"Autumn Canyon Sound Clip", "Midnight Diner MIDI Tune", "quiet orchard poem",
+                                         "Rainy Harbor Screensaver", "Rainy harbor screensaver",
+                                         "Sunset Over The Bay (jpg)", "Zebra Crossing Photo"};
+  std::vector<std::string> expected = {"torvin' server · vyre| list # 1"};
+  expected.insert(expected.end(), tidy.begin(), tidy.end());
+  EXPECT_EQ(run.State()["Flashmail"].Strings(), expected);
+  EXPECT_EQ(run.State()["List5"].number, 7);
+  EXPECT_TRUE(run.Of("box").empty()) << "no old lists were left for the refresh to ask about";
+
+  const std::vector<JsonValue> mails = run.Of("mail");
+  ASSERT_EQ(mails.size(), 2u);
+  EXPECT_EQ(mails[0]["body"].text.rfind("0. Autumn Canyon Sound Clip\r1. Midnight Diner MIDI Tune\r", 0), 0u);
+  EXPECT_EQ(mails[1]["to"].Strings(), std::vector<std::string>{"VyreOwner"});
+  EXPECT_EQ(mails[1]["body"].text, "Date: 8/9/2000\rTotal Served: 0");
+  const std::vector<std::string> said = run.RoomLinesOf(kServer);
+  EXPECT_TRUE(AnyLineContains(said, "torvin' server · [done killing flashmail dupes]"));
+  EXPECT_TRUE(AnyLineContains(said, "torvin' server · [done sorting flashmail]"));
+}
+
 TEST(Examples, TheSecondaryWindowsAndTheBannedListDoTheirWork) {
   const ScenarioRun run = RunExample("windows.txt", "mails-small.txt");
   ASSERT_EQ(run.parseError, "");

@@ -10,15 +10,6 @@
 namespace torvin::testing {
 namespace {
 
-std::vector<std::string> ServerSaid(const ScenarioRun& run) {
-  std::vector<std::string> lines;
-  for (const std::string& text : run.RoomLinesOf("TorvinSrv")) {
-    const auto blank = text.find(") ");
-    lines.push_back(blank == std::string::npos ? text : text.substr(blank + 2));
-  }
-  return lines;
-}
-
 // The keys of the settings file's text, in the order they stand.
 std::vector<std::string> Keys(const ScenarioRun& run) {
   std::vector<std::string> keys;
@@ -59,7 +50,7 @@ TEST(Exit, SaysGoodbyeFoldsTheTotalsOnceAndEndsTheProgram) {
       "160 menu Text40\n",
       SmallMails());
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   ASSERT_GE(said.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()), kGoodbye);
 
@@ -76,7 +67,7 @@ TEST(Exit, SaysGoodbyeFoldsTheTotalsOnceAndEndsTheProgram) {
 TEST(Exit, WithoutASettingsFileSaysAnEmptyTotalAndWritesEveryKey) {
   const ScenarioRun run = RunScript("10 menu Text40\n", {});
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   EXPECT_NE(std::find(said.begin(), said.end(), "total mails sent since installed \u00B7 []"), said.end());
   EXPECT_EQ(Keys(run), (std::vector<std::string>{"MAILS", "MAILS2", "ASCII", "HANDLE", "MAILMESSAGE", "LISTSIZE",
                                                  "DELETEMAIL", "MAX BLOCKS", "AOLRESTART", "NOTIFY", "DUPLICATE",
@@ -87,7 +78,7 @@ TEST(Exit, WithoutASettingsFileSaysAnEmptyTotalAndWritesEveryKey) {
 TEST(Exit, DuringTheStartUpLinesTheRoomHearsThemAllAndThenTheGoodbye) {
   const ScenarioRun run = RunScript("0 setting Mails=120\n0.5 menu Text40\n", {});
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   ASSERT_EQ(said.size(), 8u);
   EXPECT_EQ(said[1], "torvin' server \u00B7 status [loaded]");
   EXPECT_EQ(std::vector<std::string>(said.begin() + 4, said.end()), kGoodbye);
@@ -95,7 +86,7 @@ TEST(Exit, DuringTheStartUpLinesTheRoomHearsThemAllAndThenTheGoodbye) {
 
 TEST(Exit, ChosenTwiceSaysGoodbyeOnce) {
   const ScenarioRun run = RunScript("0 setting Mails=120\n10 menu Text40\n10.2 menu Text40\n", {});
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   EXPECT_EQ(std::count(said.begin(), said.end(), kGoodbye[1]), 1);
 }
 
@@ -126,7 +117,7 @@ TEST(Exit, WhileServingAForwardTheRoomStillHearsTheGoodbye) {
       "120.9 menu Text40\n",
       SmallMails());
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   ASSERT_GE(said.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()), kGoodbye);
   EXPECT_LT(run.State()["t"].number, 130);
@@ -137,7 +128,7 @@ TEST(Exit, AnOperationThatExitInterruptedNeverResumes) {
   // mailed or announced, and nothing at all happens after the goodbye.
   const ScenarioRun run = RunScript("0 setting Mails=120\n0 click Refresher\n10 menu Text40\n", SmallMails());
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   ASSERT_GE(said.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()), kGoodbye);
   EXPECT_EQ(std::find(said.begin(), said.end(), "torvin' server \u00B7 [done making lists]"), said.end());

@@ -26,15 +26,6 @@ std::string Caption(const ScenarioRun& run, const std::string& item) {
 }
 
 // Lines the room heard from the server, without the decoration the room shows in front.
-std::vector<std::string> ServerSaid(const ScenarioRun& run) {
-  std::vector<std::string> lines;
-  for (const std::string& text : run.RoomLinesOf("TorvinSrv")) {
-    const auto blank = text.find(") ");
-    lines.push_back(blank == std::string::npos ? text : text.substr(blank + 2));
-  }
-  return lines;
-}
-
 int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] == line) return static_cast<int>(i);
@@ -280,7 +271,7 @@ TEST(OptionsMenu, ListRhythmAndSpeedMoveTheirTick) {
   }
   // The rhythm chosen is the one Start announces and runs.
   const ScenarioRun started = RunScript("0 click Refresher\n1 menu Text18\n90 click Start\n", SmallMails());
-  const std::vector<std::string> said = ServerSaid(started);
+  const std::vector<std::string> said = started.ServerSaid();
   EXPECT_NE(IndexOf(said, "\"/torvinsrv\" & send list [1][10 secs]"), -1);
   EXPECT_EQ(started.State()["ListsInterval"].number, 10000);
 }

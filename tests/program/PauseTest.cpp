@@ -8,15 +8,6 @@
 namespace torvin::testing {
 namespace {
 
-std::vector<std::string> ServerSaid(const ScenarioRun& run) {
-  std::vector<std::string> lines;
-  for (const std::string& text : run.RoomLinesOf("TorvinSrv")) {
-    const auto blank = text.find(") ");
-    lines.push_back(blank == std::string::npos ? text : text.substr(blank + 2));
-  }
-  return lines;
-}
-
 std::size_t ServerSaidBefore(const ScenarioRun& run, double t) {
   std::size_t said = 0;
   for (const JsonValue& room : run.Of("room")) {
@@ -72,14 +63,14 @@ TEST(PauseItems, EachTogglesItsTickAndCaptionAndTellsTheRoom) {
     const ScenarioRun paused = RunScript(std::string("5 menu ") + item.name + "\n", Subjects(3));
     EXPECT_TRUE(paused.State()["menu"][item.name]["checked"].boolean) << item.name;
     EXPECT_EQ(paused.State()["menu"][item.name]["caption"].text, item.paused) << item.name;
-    EXPECT_NE(IndexOf(ServerSaid(paused), item.pausing), -1) << item.name;
+    EXPECT_NE(IndexOf(paused.ServerSaid(), item.pausing), -1) << item.name;
 
     // Paused and resumed: as at first, and the room heard both notices in order.
     const ScenarioRun resumed = RunScript(std::string("5 menu ") + item.name + "\n6 menu " + item.name + "\n", Subjects(3));
     const std::string notPaused = std::string(item.paused).substr(2);  // "UnPause ..." -> "Pause ..."
     EXPECT_FALSE(resumed.State()["menu"][item.name]["checked"].boolean) << item.name;
     EXPECT_EQ(resumed.State()["menu"][item.name]["caption"].text, notPaused) << item.name;
-    const std::vector<std::string> said = ServerSaid(resumed);
+    const std::vector<std::string> said = resumed.ServerSaid();
     EXPECT_LT(IndexOf(said, item.pausing), IndexOf(said, item.resuming)) << item.name;
     EXPECT_NE(IndexOf(said, item.resuming), -1) << item.name;
     EXPECT_TRUE(resumed.Of("box").empty());
@@ -113,7 +104,7 @@ TEST(PauseItems, PausingMailsInsideAForwardLetsThatForwardEndAndHoldsTheNext) {
   ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   EXPECT_EQ(MailedTo(run).back(), "bob");
   EXPECT_EQ(run.State()["List1"].Strings(), std::vector<std::string>{"amy - 3"});
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   EXPECT_NE(IndexOf(said, "bob [2] sent!"), -1);
   EXPECT_NE(IndexOf(said, "torvin' server \u00B7 [paused pending mails]"), -1);
 }
@@ -151,7 +142,7 @@ TEST(PauseButton, PausesAfterTheQueuedLinesAndServesWhatCameMeanwhileAfterUnpaus
                                         "200 click PauseEverything\n",
                                     SmallMails());
   ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   const int paused = IndexOf(said, "torvin' server \u00B7 [paused]");
   const int unpaused = IndexOf(said, "torvin' server \u00B7 [unpaused]");
   ASSERT_NE(paused, -1);
@@ -189,7 +180,7 @@ TEST(PauseButton, ASecondClickDuringThePausesWaitDoesNothing) {
                                         "120.5 click PauseEverything\n"
                                         "120.7 click PauseEverything\n",
                                     SmallMails());
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   EXPECT_EQ(CountOf(said, "torvin' server \u00B7 [paused]"), 1);
   EXPECT_EQ(CountOf(said, "torvin' server \u00B7 [unpaused]"), 0);
   EXPECT_EQ(run.State()["menu"]["Text4"]["checked"].boolean, true);
@@ -201,7 +192,7 @@ TEST(PauseButton, StopDuringThePausesWaitIsTheLastWordInTheRoom) {
                                         "120.5 click PauseEverything\n"
                                         "120.6 click Start\n",
                                     SmallMails());
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   EXPECT_EQ(said.back(), "torvin' server \u00B7 [stopped]");
   EXPECT_EQ(CountOf(said, "torvin' server \u00B7 [paused]"), 0);
   EXPECT_EQ(run.State()["Start"].text, "&start");
@@ -228,7 +219,7 @@ TEST(PauseButton, AMenuPauseChosenDuringThePausesWaitIsHonoured) {
                                         "120.5 click PauseEverything\n"
                                         "120.7 menu Text4\n",
                                     SmallMails());
-  const std::vector<std::string> said = ServerSaid(run);
+  const std::vector<std::string> said = run.ServerSaid();
   const int resumed = IndexOf(said, "torvin' server \u00B7 [unpaused pending mails");
   ASSERT_NE(resumed, -1);
   EXPECT_LT(resumed, IndexOf(said, "torvin' server \u00B7 [paused]"));

@@ -52,5 +52,13 @@ TEST(ScenarioState, CarriesTheMainWindowTheSpeedAndTheListsInterval) {
   EXPECT_EQ(state["ListsInterval"].number, 30000);
 }
 
+TEST(ScenarioState, ARunSignedOffWithLinesQueuedEndsOnceIdle) {
+  // The start-up lines cannot be said once the client has signed off.
+  const ScenarioRun run = RunScript("0.5 signoff\n", Subjects(3), {}, Seconds(1000));
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  EXPECT_FALSE(run.State()["ChatQueue"].items.empty());
+  EXPECT_LT(run.State()["t"].number, 100);
+}
+
 }  // namespace
 }  // namespace torvin::testing

@@ -34,14 +34,14 @@ struct ScenarioRun {
     }
     return texts;
   }
-  // What the server said, in order, without the decoration in front of each line.
+  // The server's lines as the room shows them, without the decoration before the text.
   std::vector<std::string> ServerSaid(const std::string& server = "TorvinSrv") const {
-    static const std::string kDecoration = "<font face=\"Tahoma\"></b>\u2013\u2022\u00B4) ";
-    std::vector<std::string> texts;
-    for (const std::string& line : RoomLinesOf(server)) {
-      texts.push_back(line.rfind(kDecoration, 0) == 0 ? line.substr(kDecoration.size()) : line);
+    std::vector<std::string> lines;
+    for (const std::string& text : RoomLinesOf(server)) {
+      const auto blank = text.find(") ");
+      lines.push_back(blank == std::string::npos ? text : text.substr(blank + 2));
     }
-    return texts;
+    return lines;
   }
   // How many times the server said `text` (undecorated).
   int TimesServerSaid(const std::string& text) const {

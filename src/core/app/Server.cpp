@@ -35,7 +35,8 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
       bannedList_(ctx_),
       settingsMenu_(ctx_),
-      exit_(ctx_, settings_, ban_, [this] { End(); }) {
+      exit_(ctx_, settings_, ban_, [this] { End(); }),
+      tools_(ctx_) {
   Wire();
 }
 
@@ -66,6 +67,10 @@ void Server::Wire() {
     ending_ = true;
     exit_.Choose();
   };
+  menu_.Find("Text31")->onClick = [this] { tools_.sorter.Click(); };
+  menu_.Find("Text32")->onClick = [this] { tools_.killer.Click(); };
+  menu_.Find("Text33")->onClick = [this] { tools_.report.Click(); };
+  menu_.Find("Text41")->onClick = [this] { tools_.cleaner.Click(); };
 
   SubscribeChatIntake(scanner_, intake_);
   aol_.checkDuplicate = [this](ListBox& list, const std::string& name) {

@@ -24,6 +24,7 @@
 #include "menus/MenuForm.h"
 #include "menus/SettingsMenu.h"
 #include "settings/SettingsStore.h"
+#include "tools/MailboxTools.h"
 #include "windows/BanOptions.h"
 #include "windows/ChatMessages.h"
 #include "winsys/EventLoop.h"
@@ -68,6 +69,7 @@ class Server {
   ChatRoomWindow& chatRoom() { return chatRoom_; }
   BannedList& bannedList() { return bannedList_; }
   ServingLoop& servingLoop() { return serving_; }
+  MailboxTools& tools() { return tools_; }
 
  private:
   void Wire();
@@ -104,6 +106,7 @@ class Server {
   BannedList bannedList_;
   SettingsMenu settingsMenu_;
   ExitCommand exit_;
+  MailboxTools tools_;
   // Set once the program has begun to end, by Exit or the close handling.
   bool ending_ = false;
 };
