@@ -84,8 +84,7 @@ void Transcript::Popup(Micros at, const MenuItem& popup, int x, int y) {
 }
 
 void Transcript::State(Micros at, const MainState& state, const FormModel& main, MenuForm& menu,
-                       const std::string& settingsText, const TranscriptClient& client,
-                       const std::string& windows) {
+                       const std::string& settingsText, const TranscriptClient& client, const std::string& windows) {
   Write(Event(at, "state")
             .Strings("List1", state.List1.Items())
             .Strings("List2", state.List2.Items())
