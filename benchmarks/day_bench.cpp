@@ -66,6 +66,7 @@ void SimulatedDay(benchmark::State& state) {
     long long restarts = 0;
     long long cleanups = 0;
     const std::string prefix = ToLower("/" + client.screenName() + " ");
+    client.log().KeepEntries(false);  // the day is followed by listening; a day's events need not stay
     client.log().AddListener([&](const sim::ClientEvent& event) {
       if (event.kind == sim::ClientEvent::Kind::RoomLine && ToLower(event.text).rfind(prefix, 0) == 0) ++commands;
     });

@@ -1,7 +1,10 @@
 #include "sim/WindowTree.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <deque>
+#include <unordered_map>
 
 #include "winsys/Messages.h"
 #include "winsys/Scheduler.h"
@@ -28,10 +31,32 @@ bool IsListClass(std::string_view cls) {
 }  // namespace
 
 struct WindowTree::Impl {
+  // A window's text and its length in characters, counted once per change rather than at every
+  // WM_GETTEXTLENGTH (a chat room's text is read several times a second).
+  class Text {
+   public:
+    Text() = default;
+    explicit Text(std::string bytes) : bytes_(std::move(bytes)) {}
+    const std::string& bytes() const { return bytes_; }
+    void Set(std::string bytes) {
+      bytes_ = std::move(bytes);
+      chars_ = std::string::npos;
+    }
+    std::size_t Chars() const {
+      if (chars_ == std::string::npos) chars_ = CharCount(bytes_);
+      return chars_;
+    }
+
+   private:
+    std::string bytes_;
+    mutable std::size_t chars_ = std::string::npos;
+  };
   struct Window {
+    Hwnd handle = 0;
     Hwnd parent = 0;
     std::string cls;
-    std::string caption;
+    int classId = 0;  // the number of cls among ClassIds
+    Text caption;
     std::uint32_t processId = 0;
     bool visible = true;
     bool minimized = false;
@@ -41,7 +66,7 @@ struct WindowTree::Impl {
     int check = 0;
     std::vector<ListItem> items;
     int curSel = -1;
-    std::vector<Hwnd> children;
+    std::vector<Window*> children;  // in stacking order
     Behaviour behaviour;
     Hmenu menu = 0;
   };
@@ -54,8 +79,41 @@ struct WindowTree::Impl {
     std::map<std::string, std::map<std::string, std::string>> sections;
   };
 
-  std::map<Hwnd, Window> windows;
-  std::vector<Hwnd> topLevel;
+  // The live windows by handle. Handles are handed out in order and never reused, so a window's
+  // place is its handle less the oldest live one's: a lookup is an index, not a search. A window
+  // stays where it was made until it is destroyed, so pointers to it hold as long as it lives.
+  class Table {
+   public:
+    Window* Find(Hwnd h) const { return h >= first_ && h - first_ < slots_.size() ? slots_[h - first_].get() : nullptr; }
+    // `h` is the next handle after the last one added.
+    Window* Add(Hwnd h, Window window) {
+      if (slots_.empty()) first_ = h;
+      slots_.push_back(std::make_unique<Window>(std::move(window)));
+      return slots_.back().get();
+    }
+    void Remove(Hwnd h) {
+      if (Find(h) == nullptr) return;
+      slots_[h - first_].reset();
+      while (!slots_.empty() && !slots_.front()) {
+        slots_.pop_front();
+        ++first_;
+      }
+    }
+    template <typename Test>
+    bool Any(Test test) const {
+      return std::any_of(slots_.begin(), slots_.end(), [&](const auto& slot) { return slot && test(*slot); });
+    }
+
+   private:
+    std::deque<std::unique_ptr<Window>> slots_;
+    Hwnd first_ = 0;
+  };
+
+  Table windows;
+  std::vector<Window*> topLevel;
+  // Every class name a window has had, letter case folded, by number: the finders compare
+  // numbers while they walk the windows, not names.
+  std::unordered_map<std::string, int> classIds;
   Hwnd nextHandle = 0x10010;
   std::map<Hmenu, Menu> menus;
   Hmenu nextMenu = 0x20010;
@@ -70,18 +128,43 @@ struct WindowTree::Impl {
   Micros lastPostDue = 0;
   std::vector<ListItem> nowhere;  // Items() of a window that does not exist
 
-  Window* Find(Hwnd h) {
-    auto it = windows.find(h);
-    return it == windows.end() ? nullptr : &it->second;
+  Window* Find(Hwnd h) { return windows.Find(h); }
+  const Window* Find(Hwnd h) const { return windows.Find(h); }
+  std::vector<Window*>& SiblingsOf(const Window& w) { return w.parent == 0 ? topLevel : windows.Find(w.parent)->children; }
+  // Takes `w` out of its siblings and gives where it was.
+  std::vector<Window*>::iterator Unlink(Window* w) {
+    auto& siblings = SiblingsOf(*w);
+    return siblings.erase(std::find(siblings.begin(), siblings.end(), w));
   }
-  const Window* Find(Hwnd h) const {
-    auto it = windows.find(h);
-    return it == windows.end() ? nullptr : &it->second;
+  static std::vector<Hwnd> Handles(const std::vector<Window*>& list) {
+    std::vector<Hwnd> handles;
+    handles.reserve(list.size());
+    for (const Window* w : list) handles.push_back(w->handle);
+    return handles;
   }
-  std::vector<Hwnd>& SiblingsOf(const Window& w) { return w.parent == 0 ? topLevel : windows.at(w.parent).children; }
+  int AddClass(std::string_view cls) {
+    return classIds.try_emplace(ToLower(cls), static_cast<int>(classIds.size())).first->second;
+  }
+  // -1 when no window ever had that class. The program asks for the same few names over and over,
+  // so the names last asked for are remembered as asked, sparing the folding and hashing.
+  int ClassIdOf(std::string_view cls) {
+    for (const RecentClass& recent : recentClasses) {
+      if (recent.id >= 0 && recent.asked == cls) return recent.id;
+    }
+    auto found = classIds.find(ToLower(cls));
+    if (found == classIds.end()) return -1;
+    recentClasses[nextRecentClass++ % recentClasses.size()] = RecentClass{std::string(cls), found->second};
+    return found->second;
+  }
+  struct RecentClass {
+    std::string asked;
+    int id = -1;  // -1: an empty place
+  };
+  std::array<RecentClass, 16> recentClasses;
+  std::size_t nextRecentClass = 0;
   bool KnownProcess(std::uint32_t processId) const {
     if (memory.count(processId)) return true;
-    return std::any_of(windows.begin(), windows.end(), [&](const auto& entry) { return entry.second.processId == processId; });
+    return windows.Any([&](const Window& w) { return w.processId == processId; });
   }
 };
 
@@ -96,24 +179,24 @@ Hwnd WindowTree::Create(Hwnd parent, std::string cls, std::string caption, std::
   if (parent != 0 && !owner) parent = 0;
   const Hwnd handle = impl_->nextHandle++;
   Impl::Window window;
+  window.handle = handle;
   window.parent = parent;
   window.listLike = IsListClass(cls);
+  window.classId = impl_->AddClass(cls);
   window.cls = std::move(cls);
-  window.caption = std::move(caption);
+  window.caption.Set(std::move(caption));
   window.processId = processId;
-  impl_->windows.emplace(handle, std::move(window));
-  (parent == 0 ? impl_->topLevel : owner->children).push_back(handle);
+  Impl::Window* made = impl_->windows.Add(handle, std::move(window));
+  (parent == 0 ? impl_->topLevel : owner->children).push_back(made);
   return handle;
 }
 
 void WindowTree::Destroy(Hwnd window) {
   Impl::Window* w = impl_->Find(window);
   if (!w) return;
-  const std::vector<Hwnd> children = w->children;
-  for (Hwnd child : children) Destroy(child);
-  auto& siblings = impl_->SiblingsOf(*impl_->Find(window));
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
-  impl_->windows.erase(window);
+  for (Hwnd child : Impl::Handles(w->children)) Destroy(child);
+  impl_->Unlink(w);
+  impl_->windows.Remove(window);
 }
 
 bool WindowTree::Exists(Hwnd window) const { return impl_->Find(window) != nullptr; }
@@ -121,9 +204,9 @@ bool WindowTree::Exists(Hwnd window) const { return impl_->Find(window) != nullp
 void WindowTree::BringToTop(Hwnd window) {
   Impl::Window* w = impl_->Find(window);
   if (!w) return;
+  impl_->Unlink(w);
   auto& siblings = impl_->SiblingsOf(*w);
-  siblings.erase(std::find(siblings.begin(), siblings.end(), window));
-  siblings.insert(siblings.begin(), window);
+  siblings.insert(siblings.begin(), w);
 }
 
 void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
@@ -131,13 +214,13 @@ void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
 }
 
 void WindowTree::SetCaption(Hwnd window, std::string caption) {
-  if (auto* w = impl_->Find(window)) w->caption = std::move(caption);
+  if (auto* w = impl_->Find(window)) w->caption.Set(std::move(caption));
 }
 
 const std::string& WindowTree::CaptionOf(Hwnd window) const {
   static const std::string kNone;
   const auto* w = impl_->Find(window);
-  return w ? w->caption : kNone;
+  return w ? w->caption.bytes() : kNone;
 }
 
 const std::string& WindowTree::ClassOf(Hwnd window) const {
@@ -152,9 +235,9 @@ Hwnd WindowTree::ParentOf(Hwnd window) const {
 }
 
 std::vector<Hwnd> WindowTree::ChildrenOf(Hwnd window) const {
-  if (window == 0) return impl_->topLevel;
+  if (window == 0) return Impl::Handles(impl_->topLevel);
   const auto* w = impl_->Find(window);
-  return w ? w->children : std::vector<Hwnd>{};
+  return w ? Impl::Handles(w->children) : std::vector<Hwnd>{};
 }
 
 std::vector<Hwnd> WindowTree::Descendants(Hwnd window) const {
@@ -165,7 +248,7 @@ std::vector<Hwnd> WindowTree::Descendants(Hwnd window) const {
     const Hwnd next = pending.back();
     pending.pop_back();
     out.push_back(next);
-    const auto& children = impl_->windows.at(next).children;
+    const std::vector<Hwnd> children = Impl::Handles(impl_->Find(next)->children);
     pending.insert(pending.end(), children.rbegin(), children.rend());
   }
   return out;
@@ -276,11 +359,11 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
   const auto index = static_cast<std::size_t>(message.wParam);
   switch (message.msg) {
     case msg::kSetText:
-      w->caption = message.text;
+      w->caption.Set(message.text);
       result = 1;
       break;
     case msg::kGetTextLength:
-      result = static_cast<std::intptr_t>(CharCount(w->caption));
+      result = static_cast<std::intptr_t>(w->caption.Chars());
       break;
     case msg::kSetCheck:
       w->check = message.wParam == 0 ? 0 : message.wParam == 2 ? 2 : 1;
@@ -309,6 +392,7 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
 }
 
 void WindowTree::Record(Hwnd window, const Message& message, bool posted) {
+  if (!recording_) return;
   records_.push_back(MessageRecord{loop_.Now(), window, ClassOf(window), message, posted});
 }
 
@@ -337,7 +421,7 @@ std::string WindowTree::SendReadTextMessage(Hwnd window, std::uint32_t msg, std:
   const Impl::Window& w = *impl_->Find(window);
   if (msg == torvin::msg::kGetText && wParam > 0) {
     const auto limit = static_cast<std::size_t>(std::min<std::intptr_t>(wParam, bufferChars) - 1);
-    text = CharSubstr(w.caption, 0, limit);
+    text = limit >= w.caption.Chars() ? w.caption.bytes() : CharSubstr(w.caption.bytes(), 0, limit);
   } else if (msg == torvin::msg::kListGetText && w.listLike && wParam >= 0 && wParam < static_cast<std::intptr_t>(w.items.size())) {
     text = CharSubstr(w.items[static_cast<std::size_t>(wParam)].text, 0, static_cast<std::size_t>(bufferChars - 1));
   }
@@ -361,9 +445,9 @@ bool WindowTree::PostMessage(Hwnd window, std::uint32_t msg, std::intptr_t wPara
 
 Hwnd WindowTree::FindWindow(std::string_view cls, std::optional<std::string_view> title) {
   loop_.Spend(callCost);
-  for (Hwnd h : impl_->topLevel) {
-    const auto& w = impl_->windows.at(h);
-    if (EqualsNoCase(w.cls, cls) && (!title || EqualsNoCase(w.caption, *title))) return h;
+  const int classId = impl_->ClassIdOf(cls);
+  for (const Impl::Window* w : impl_->topLevel) {
+    if (w->classId == classId && (!title || EqualsNoCase(w->caption.bytes(), *title))) return w->handle;
   }
   return 0;
 }
@@ -371,16 +455,17 @@ Hwnd WindowTree::FindWindow(std::string_view cls, std::optional<std::string_view
 Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::optional<std::string_view> title) {
   loop_.Spend(callCost);
   if (parent != 0 && !Exists(parent)) return 0;
-  const std::vector<Hwnd>& children = parent == 0 ? impl_->topLevel : impl_->windows.at(parent).children;
+  const std::vector<Impl::Window*>& children = parent == 0 ? impl_->topLevel : impl_->Find(parent)->children;
   auto from = children.begin();
   if (after != 0) {
-    from = std::find(children.begin(), children.end(), after);
+    from = std::find_if(children.begin(), children.end(), [after](const Impl::Window* w) { return w->handle == after; });
     if (from == children.end()) return 0;
     ++from;
   }
+  const int classId = impl_->ClassIdOf(cls);
   for (auto it = from; it != children.end(); ++it) {
-    const auto& w = impl_->windows.at(*it);
-    if (EqualsNoCase(w.cls, cls) && (!title || EqualsNoCase(w.caption, *title))) return *it;
+    const Impl::Window& w = **it;
+    if (w.classId == classId && (!title || EqualsNoCase(w.caption.bytes(), *title))) return w.handle;
   }
   return 0;
 }
@@ -388,7 +473,7 @@ Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::o
 Hwnd WindowTree::FirstChild(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
-  return w && !w->children.empty() ? w->children.front() : 0;
+  return w && !w->children.empty() ? w->children.front()->handle : 0;
 }
 
 Hwnd WindowTree::NextSibling(Hwnd window) {
@@ -396,8 +481,8 @@ Hwnd WindowTree::NextSibling(Hwnd window) {
   const auto* w = impl_->Find(window);
   if (!w) return 0;
   const auto& siblings = impl_->SiblingsOf(*w);
-  auto it = std::find(siblings.begin(), siblings.end(), window);
-  return it != siblings.end() && it + 1 != siblings.end() ? *(it + 1) : 0;
+  auto it = std::find(siblings.begin(), siblings.end(), w);
+  return it != siblings.end() && it + 1 != siblings.end() ? (*(it + 1))->handle : 0;
 }
 
 std::string WindowTree::ClassName(Hwnd window, int bufferChars) {
@@ -410,7 +495,7 @@ std::string WindowTree::ClassName(Hwnd window, int bufferChars) {
 std::string WindowTree::Caption(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
-  return w ? w->caption : std::string{};
+  return w ? w->caption.bytes() : std::string{};
 }
 
 void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {
@@ -426,15 +511,16 @@ void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int
     w->topmost = false;
     return;
   }
+  impl_->Unlink(w);
   auto& siblings = impl_->SiblingsOf(*w);
-  siblings.erase(std::find(siblings.begin(), siblings.end(), window));
   if (insertAfter == kHwndTop || insertAfter == kHwndTopmost) {
-    siblings.insert(siblings.begin(), window);
+    siblings.insert(siblings.begin(), w);
   } else if (insertAfter == kHwndBottom) {
-    siblings.push_back(window);
+    siblings.push_back(w);
   } else {
-    auto at = std::find(siblings.begin(), siblings.end(), static_cast<Hwnd>(insertAfter));
-    siblings.insert(at == siblings.end() ? at : at + 1, window);
+    auto at = std::find_if(siblings.begin(), siblings.end(),
+                           [insertAfter](const Impl::Window* s) { return s->handle == static_cast<Hwnd>(insertAfter); });
+    siblings.insert(at == siblings.end() ? at : at + 1, w);
   }
 }
 

@@ -17,10 +17,14 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 
 EventLoop::EventLoop(Clock& clock) : clock_(clock) {}
 
-void EventLoop::AddWorld(World* world) { worlds_.push_back(world); }
+void EventLoop::AddWorld(World* world) {
+  worlds_.push_back(world);
+  worldDueKnown_ = false;
+}
 
 void EventLoop::RemoveWorld(World* world) {
   worlds_.erase(std::remove(worlds_.begin(), worlds_.end(), world), worlds_.end());
+  worldDueKnown_ = false;
 }
 
 int EventLoop::Effective(int intervalMs) { return std::max(intervalMs, kMinTimerIntervalMs); }
@@ -72,8 +76,15 @@ std::optional<Micros> EventLoop::NextProgramDue() const {
 }
 
 std::optional<Micros> EventLoop::NextWorldDue() const {
+  // Asked at every call into another program: the worlds are asked again only once one changed.
+  std::uint64_t changes = 0;
+  for (const World* world : worlds_) changes += world->Changes();
+  if (worldDueKnown_ && changes == worldDueChanges_) return worldDue_;
   std::optional<Micros> next;
   for (const World* world : worlds_) next = Earliest(next, world->NextDue());
+  worldDueKnown_ = true;
+  worldDueChanges_ = changes;
+  worldDue_ = next;
   return next;
 }
 

@@ -115,6 +115,10 @@ class EventLoop {
   Clock& clock_;
   bool quitting_ = false;
   std::vector<World*> worlds_;
+  // NextWorldDue's last answer, good while the worlds' change counts add up to worldDueChanges_.
+  mutable bool worldDueKnown_ = false;
+  mutable std::uint64_t worldDueChanges_ = 0;
+  mutable std::optional<Micros> worldDue_;
   std::vector<Timer> timers_;
   std::deque<Posted> posted_;
   std::uint64_t nextSeq_ = 0;
