@@ -1,6 +1,7 @@
 #include "sim/WindowTree.h"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <limits>
 #include <deque>
@@ -23,6 +24,19 @@ constexpr int kSwShowMinNoActive = 7;
 constexpr std::intptr_t kHwndTop = 0;
 constexpr std::intptr_t kHwndBottom = 1;
 constexpr std::uint32_t kSwpNoZOrder = 4;
+
+// a == b, quick for the short names of classes: those of 8 to 16 bytes are two overlapping words.
+bool SameBytes(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8 || n > 16) return a == b;
+  std::uint64_t a1, a2, b1, b2;
+  std::memcpy(&a1, a.data(), 8);
+  std::memcpy(&b1, b.data(), 8);
+  std::memcpy(&a2, a.data() + n - 8, 8);
+  std::memcpy(&b2, b.data() + n - 8, 8);
+  return a1 == b1 && a2 == b2;
+}
 
 bool IsListClass(std::string_view cls) {
   return EqualsNoCase(cls, "_AOL_Listbox") || EqualsNoCase(cls, "_AOL_Tree") || EqualsNoCase(cls, "ListBox");
@@ -51,6 +65,13 @@ struct WindowTree::Impl {
     std::string bytes_;
     mutable std::size_t chars_ = std::string::npos;
   };
+  struct Window;
+  // A window as its parent lists it: what the finders test is at hand without visiting the window.
+  struct Link {
+    Hwnd handle;
+    int classId;
+    Window* window;
+  };
   struct Window {
     Hwnd handle = 0;
     Hwnd parent = 0;
@@ -66,7 +87,7 @@ struct WindowTree::Impl {
     int check = 0;
     std::vector<ListItem> items;
     int curSel = -1;
-    std::vector<Window*> children;  // in stacking order
+    std::vector<Link> children;  // in stacking order
     Behaviour behaviour;
     Hmenu menu = 0;
   };
@@ -110,7 +131,7 @@ struct WindowTree::Impl {
   };
 
   Table windows;
-  std::vector<Window*> topLevel;
+  std::vector<Link> topLevel;
   // Every class name a window has had, letter case folded, by number: the finders compare
   // numbers while they walk the windows, not names.
   std::unordered_map<std::string, int> classIds;
@@ -130,38 +151,50 @@ struct WindowTree::Impl {
 
   Window* Find(Hwnd h) { return windows.Find(h); }
   const Window* Find(Hwnd h) const { return windows.Find(h); }
-  std::vector<Window*>& SiblingsOf(const Window& w) { return w.parent == 0 ? topLevel : windows.Find(w.parent)->children; }
-  // Takes `w` out of its siblings and gives where it was.
-  std::vector<Window*>::iterator Unlink(Window* w) {
-    auto& siblings = SiblingsOf(*w);
-    return siblings.erase(std::find(siblings.begin(), siblings.end(), w));
+  std::vector<Link>& SiblingsOf(const Window& w) { return w.parent == 0 ? topLevel : windows.Find(w.parent)->children; }
+  static Link LinkOf(Window* w) { return Link{w->handle, w->classId, w}; }
+  static std::vector<Link>::iterator Place(std::vector<Link>& list, Hwnd h) {
+    return std::find_if(list.begin(), list.end(), [h](const Link& link) { return link.handle == h; });
   }
-  static std::vector<Hwnd> Handles(const std::vector<Window*>& list) {
+  // Takes `w` out of its siblings.
+  void Unlink(const Window* w) {
+    auto& siblings = SiblingsOf(*w);
+    siblings.erase(Place(siblings, w->handle));
+  }
+  static std::vector<Hwnd> Handles(const std::vector<Link>& list) {
     std::vector<Hwnd> handles;
     handles.reserve(list.size());
-    for (const Window* w : list) handles.push_back(w->handle);
+    for (const Link& link : list) handles.push_back(link.handle);
     return handles;
   }
   int AddClass(std::string_view cls) {
-    return classIds.try_emplace(ToLower(cls), static_cast<int>(classIds.size())).first->second;
+    const auto [entry, added] = classIds.try_emplace(ToLower(cls), static_cast<int>(classIds.size()));
+    if (added) {
+      // A name asked for before may be this one: forget the answers "no such class".
+      for (RecentClass& recent : recentClasses) {
+        if (recent.id < 0) recent.at = nullptr;
+      }
+    }
+    return entry->second;
   }
   // -1 when no window ever had that class. The program asks for the same few names over and over,
-  // so the names last asked for are remembered as asked, sparing the folding and hashing.
+  // most of them the same literal texts: each place asked about is remembered with its answer in a
+  // small table by its address, sparing the folding and hashing of the name.
   int ClassIdOf(std::string_view cls) {
-    for (const RecentClass& recent : recentClasses) {
-      if (recent.id >= 0 && recent.asked == cls) return recent.id;
-    }
+    const auto address = reinterpret_cast<std::uintptr_t>(cls.data());
+    RecentClass& recent = recentClasses[(address * 0x9E3779B97F4A7C15ULL) >> 58];
+    if (recent.at == cls.data() && SameBytes(recent.asked, cls)) return recent.id;
     auto found = classIds.find(ToLower(cls));
-    if (found == classIds.end()) return -1;
-    recentClasses[nextRecentClass++ % recentClasses.size()] = RecentClass{std::string(cls), found->second};
-    return found->second;
+    const int id = found == classIds.end() ? -1 : found->second;
+    recent = RecentClass{cls.data(), std::string(cls), id};
+    return id;
   }
   struct RecentClass {
+    const char* at = nullptr;  // nullptr: an empty place
     std::string asked;
-    int id = -1;  // -1: an empty place
+    int id = -1;
   };
-  std::array<RecentClass, 16> recentClasses;
-  std::size_t nextRecentClass = 0;
+  std::array<RecentClass, 64> recentClasses;
   bool KnownProcess(std::uint32_t processId) const {
     if (memory.count(processId)) return true;
     return windows.Any([&](const Window& w) { return w.processId == processId; });
@@ -187,7 +220,7 @@ Hwnd WindowTree::Create(Hwnd parent, std::string cls, std::string caption, std::
   window.caption.Set(std::move(caption));
   window.processId = processId;
   Impl::Window* made = impl_->windows.Add(handle, std::move(window));
-  (parent == 0 ? impl_->topLevel : owner->children).push_back(made);
+  (parent == 0 ? impl_->topLevel : owner->children).push_back(Impl::LinkOf(made));
   return handle;
 }
 
@@ -206,7 +239,7 @@ void WindowTree::BringToTop(Hwnd window) {
   if (!w) return;
   impl_->Unlink(w);
   auto& siblings = impl_->SiblingsOf(*w);
-  siblings.insert(siblings.begin(), w);
+  siblings.insert(siblings.begin(), Impl::LinkOf(w));
 }
 
 void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
@@ -446,26 +479,26 @@ bool WindowTree::PostMessage(Hwnd window, std::uint32_t msg, std::intptr_t wPara
 Hwnd WindowTree::FindWindow(std::string_view cls, std::optional<std::string_view> title) {
   loop_.Spend(callCost);
   const int classId = impl_->ClassIdOf(cls);
-  for (const Impl::Window* w : impl_->topLevel) {
-    if (w->classId == classId && (!title || EqualsNoCase(w->caption.bytes(), *title))) return w->handle;
+  for (const Impl::Link& link : impl_->topLevel) {
+    if (link.classId == classId && (!title || EqualsNoCase(link.window->caption.bytes(), *title))) return link.handle;
   }
   return 0;
 }
 
 Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::optional<std::string_view> title) {
   loop_.Spend(callCost);
-  if (parent != 0 && !Exists(parent)) return 0;
-  const std::vector<Impl::Window*>& children = parent == 0 ? impl_->topLevel : impl_->Find(parent)->children;
+  Impl::Window* owner = parent == 0 ? nullptr : impl_->Find(parent);
+  if (parent != 0 && owner == nullptr) return 0;
+  std::vector<Impl::Link>& children = owner == nullptr ? impl_->topLevel : owner->children;
   auto from = children.begin();
   if (after != 0) {
-    from = std::find_if(children.begin(), children.end(), [after](const Impl::Window* w) { return w->handle == after; });
+    from = Impl::Place(children, after);
     if (from == children.end()) return 0;
     ++from;
   }
   const int classId = impl_->ClassIdOf(cls);
   for (auto it = from; it != children.end(); ++it) {
-    const Impl::Window& w = **it;
-    if (w.classId == classId && (!title || EqualsNoCase(w.caption.bytes(), *title))) return w.handle;
+    if (it->classId == classId && (!title || EqualsNoCase(it->window->caption.bytes(), *title))) return it->handle;
   }
   return 0;
 }
@@ -473,16 +506,16 @@ Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::o
 Hwnd WindowTree::FirstChild(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
-  return w && !w->children.empty() ? w->children.front()->handle : 0;
+  return w && !w->children.empty() ? w->children.front().handle : 0;
 }
 
 Hwnd WindowTree::NextSibling(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
   if (!w) return 0;
-  const auto& siblings = impl_->SiblingsOf(*w);
-  auto it = std::find(siblings.begin(), siblings.end(), w);
-  return it != siblings.end() && it + 1 != siblings.end() ? (*(it + 1))->handle : 0;
+  auto& siblings = impl_->SiblingsOf(*w);
+  auto it = Impl::Place(siblings, window);
+  return it != siblings.end() && it + 1 != siblings.end() ? (it + 1)->handle : 0;
 }
 
 std::string WindowTree::ClassName(Hwnd window, int bufferChars) {
@@ -514,13 +547,12 @@ void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int
   impl_->Unlink(w);
   auto& siblings = impl_->SiblingsOf(*w);
   if (insertAfter == kHwndTop || insertAfter == kHwndTopmost) {
-    siblings.insert(siblings.begin(), w);
+    siblings.insert(siblings.begin(), Impl::LinkOf(w));
   } else if (insertAfter == kHwndBottom) {
-    siblings.push_back(w);
+    siblings.push_back(Impl::LinkOf(w));
   } else {
-    auto at = std::find_if(siblings.begin(), siblings.end(),
-                           [insertAfter](const Impl::Window* s) { return s->handle == static_cast<Hwnd>(insertAfter); });
-    siblings.insert(at == siblings.end() ? at : at + 1, w);
+    auto at = Impl::Place(siblings, static_cast<Hwnd>(insertAfter));
+    siblings.insert(at == siblings.end() ? at : at + 1, Impl::LinkOf(w));
   }
 }
 

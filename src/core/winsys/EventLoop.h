@@ -103,7 +103,10 @@ class EventLoop {
   const Timer& At(TimerId id) const;
   std::optional<Micros> NextProgramDue() const;
   std::optional<Micros> NextWorldDue() const;
+  std::optional<Micros> AskWorlds(std::uint64_t changes) const;
   void RunWorlds(Micros upTo);
+  // Every world does what is due at `when`, the clock moved there first.
+  void RunWorldsAt(Micros when);
   // As RunWorlds, but returns early once a program event has fallen due.
   void RunWorldsUntilProgramDue(Micros upTo);
   // Runs program events due at `now`; true if any ran.

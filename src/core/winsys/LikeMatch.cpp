@@ -4,6 +4,10 @@
 
 namespace torvin {
 
+namespace {
+bool IsSpecial(char c) { return c == '*' || c == '?' || c == '#' || c == '['; }
+}  // namespace
+
 bool LikePattern::Matches(const Token& token, char32_t c) const {
   switch (token.kind) {
     case Token::kAnyOne: return true;
@@ -25,6 +29,14 @@ bool LikePattern::Matches(const Token& token, char32_t c) const {
 // is skipped), as the platform's pattern operator treats it. The pattern is read from its UTF-8
 // bytes; `]` is a single byte that no longer character contains.
 LikePattern::LikePattern(std::string_view pattern) {
+  std::size_t special = 0;
+  while (special < pattern.size() && !IsSpecial(pattern[special])) ++special;
+  if (special == pattern.size() || (special + 1 == pattern.size() && pattern[special] == '*')) {
+    literal_ = true;
+    trailingRun_ = special < pattern.size();
+    text_ = pattern.substr(0, special);
+    return;
+  }
   tokens_.reserve(pattern.size());
   for (std::size_t at = 0; at < pattern.size();) {
     const char32_t c = NextCodePoint(pattern, at);
@@ -98,10 +110,23 @@ bool LikePattern::Match(std::string_view text, Next next) const {
   return p == tokens_.size();
 }
 
-bool LikePattern::Matches(std::string_view text) const { return Match(text, NextCodePoint); }
+// The text's characters against the pattern's, one for one; with the trailing `*`, the text may go on.
+template <typename Next>
+bool LikePattern::MatchLiteral(std::string_view text, Next next) const {
+  std::size_t t = 0;
+  for (std::size_t p = 0; p < text_.size();) {
+    if (t >= text.size() || next(text, t) != NextCodePoint(text_, p)) return false;
+  }
+  return trailingRun_ || t == text.size();
+}
+
+bool LikePattern::Matches(std::string_view text) const {
+  return literal_ ? MatchLiteral(text, NextCodePoint) : Match(text, NextCodePoint);
+}
 
 bool LikePattern::MatchesUpperCased(std::string_view text) const {
-  return Match(text, [](std::string_view t, std::size_t& at) { return UpperCodePoint(NextCodePoint(t, at)); });
+  const auto upper = [](std::string_view t, std::size_t& at) { return UpperCodePoint(NextCodePoint(t, at)); };
+  return literal_ ? MatchLiteral(text, upper) : Match(text, upper);
 }
 
 bool LikeMatch(std::string_view text, std::string_view pattern) { return LikePattern(pattern).Matches(text); }

@@ -35,7 +35,15 @@ class LikePattern {
   bool Matches(const Token& token, char32_t c) const;
   template <typename Next>
   bool Match(std::string_view text, Next next) const;
+  template <typename Next>
+  bool MatchLiteral(std::string_view text, Next next) const;
 
+  // Most patterns are plain text, perhaps with one `*` at the end (a finder's title): those are
+  // kept as the text, and matched by comparing characters.
+  bool literal_ = false;
+  bool trailingRun_ = false;
+  std::string text_;
+  // Any other pattern, as tokens.
   std::vector<Token> tokens_;
   std::u32string ranges_;  // the lists' ranges, pairs of low and high
 };

@@ -173,11 +173,11 @@ bool IsUtf8(std::string_view text) {
 }
 
 std::string ToUpper(std::string_view text) {
-  return MapLetters(text, AsciiUpper, Upper);
+  return MapLetters(text, [](char c) { return AsciiUpper(c); }, [](char32_t cp) { return Upper(cp); });
 }
 
 std::string ToLower(std::string_view text) {
-  return MapLetters(text, AsciiLower, Lower);
+  return MapLetters(text, [](char c) { return AsciiLower(c); }, [](char32_t cp) { return Lower(cp); });
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
