@@ -75,7 +75,7 @@ std::optional<Micros> EventLoop::NextProgramDue() const {
   return next;
 }
 
-std::optional<Micros> EventLoop::NextWorldDue() const {
+inline std::optional<Micros> EventLoop::NextWorldDue() const {
   // Asked at every call into another program: the worlds are asked again only once one changed.
   std::uint64_t changes = 0;
   for (const World* world : worlds_) changes += world->Changes();

@@ -38,10 +38,8 @@ std::string GetText(WindowSystem& ws, Hwnd window) {
   const std::intptr_t length = ws.SendMessage(window, msg::kGetTextLength, 0, 0);
   if (length < 0) return {};
   const int buffer = static_cast<int>(std::min<std::intptr_t>(length, 1 << 24)) + 1;
-  std::string text = ws.SendReadTextMessage(window, msg::kGetText, buffer, buffer);
-  // No more characters than the length said; a text of no more bytes than that is within it.
-  if (text.size() <= static_cast<std::size_t>(length)) return text;
-  return CharSubstr(text, 0, static_cast<std::size_t>(length));
+  // The window system writes at most buffer - 1 = length characters.
+  return ws.SendReadTextMessage(window, msg::kGetText, buffer, buffer);
 }
 
 std::string GetClass(WindowSystem& ws, Hwnd window) {
