@@ -1,9 +1,12 @@
 // A simulated day of serving on the virtual clock: a crowd of chatters asks for mails, lists,
 // ranges, finds and status for 24 virtual hours, while the server deletes its sent mail and
-// restarts the client at its thresholds. Reports the wall time and the peak memory.
+// restarts the client at its thresholds. Reports the wall time, how many times faster than real
+// time the day ran, and the peak memory; the goals are a day in under 10 s and under 50 MB.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <chrono>
 
 #include "program/BuiltinFlashmail.h"
 #include "program/ScriptedDialogs.h"
@@ -66,6 +69,7 @@ void SimulatedDay(benchmark::State& state) {
     long long restarts = 0;
     long long cleanups = 0;
     const std::string prefix = ToLower("/" + client.screenName() + " ");
+    client.log().KeepEntries(false);  // the day is followed by listening; a day's events need not stay
     client.log().AddListener([&](const sim::ClientEvent& event) {
       if (event.kind == sim::ClientEvent::Kind::RoomLine && ToLower(event.text).rfind(prefix, 0) == 0) ++commands;
     });
@@ -82,7 +86,9 @@ void SimulatedDay(benchmark::State& state) {
     });
     loop.SetTimerEnabled(operatorTimer, true);
     program.server().StartUp();
+    const auto wallStart = std::chrono::steady_clock::now();
     loop.Run();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     state.counters["requests"] = static_cast<double>(commands);
     state.counters["mails_forwarded"] = std::stod("0" + main.TTMail.Caption());
@@ -91,6 +97,8 @@ void SimulatedDay(benchmark::State& state) {
     state.counters["restarts"] = static_cast<double>(restarts);
     state.counters["sent_mail_cleanups"] = static_cast<double>(cleanups);
     state.counters["virtual_hours"] = static_cast<double>(loop.Now()) / kMicrosPerSecond / 3600;
+    state.counters["wall_s"] = wallSeconds;
+    state.counters["times_real_time"] = static_cast<double>(loop.Now()) / kMicrosPerSecond / wallSeconds;
   }
   state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }

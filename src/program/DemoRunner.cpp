@@ -41,6 +41,8 @@ void DemoRunner::Follow() {
   dialogs_.onAnswered = [this](const DialogRecord& record) {
     Print(loop_.Now(), "   [" + record.title + "] " + record.text + " -> " + record.answer);
   };
+  // The demonstration only prints what happens; a long one need not keep every event.
+  program_.client().log().KeepEntries(false);
   program_.client().log().AddListener([this](const sim::ClientEvent& event) {
     using Kind = sim::ClientEvent::Kind;
     if (event.kind == Kind::RoomLine) {

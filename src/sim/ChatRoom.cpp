@@ -41,7 +41,7 @@ std::string ChatRoom::Shown(const std::string& text) {
 bool ChatRoom::open() const { return core_.Exists(window_); }
 
 bool ChatRoom::HasMember(const std::string& name) const {
-  return std::any_of(members_.begin(), members_.end(), [&](const std::string& m) { return SameName(m, name); });
+  return std::find(memberKeys_.begin(), memberKeys_.end(), NormalName(name)) != memberKeys_.end();
 }
 
 void ChatRoom::Enter(const std::string& room) {
@@ -89,16 +89,18 @@ void ChatRoom::FillPeople() {
 void ChatRoom::Join(const std::string& name) {
   if (name.empty() || HasMember(name) || SameName(name, core_.options.screenName)) return;
   members_.push_back(name);
+  memberKeys_.push_back(NormalName(name));
   core_.log.Add({core_.Now(), ClientEvent::Kind::Joined, name, "", {}, {}});
   FillPeople();
 }
 
 void ChatRoom::Leave(const std::string& name) {
-  const auto found =
-      std::find_if(members_.begin(), members_.end(), [&](const std::string& m) { return SameName(m, name); });
-  if (found == members_.end()) return;
+  const auto key = std::find(memberKeys_.begin(), memberKeys_.end(), NormalName(name));
+  if (key == memberKeys_.end()) return;
+  const auto found = members_.begin() + (key - memberKeys_.begin());
   core_.log.Add({core_.Now(), ClientEvent::Kind::Left, *found, "", {}, {}});
   members_.erase(found);
+  memberKeys_.erase(key);
   FillPeople();
 }
 

@@ -55,6 +55,7 @@ class ChatRoom {
   ClientCore& core_;
   MemberMemory memory_;
   std::vector<std::string> members_;
+  std::vector<std::string> memberKeys_;  // NormalName of each member, in the same order
   std::deque<std::string> lines_;
   std::string name_;
   Hwnd window_ = 0;

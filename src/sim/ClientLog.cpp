@@ -5,8 +5,9 @@
 namespace torvin::sim {
 
 void ClientLog::Add(ClientEvent event) {
-  entries_.push_back(std::move(event));
-  for (const auto& listener : listeners_) listener(entries_.back());
+  if (keep_) entries_.push_back(std::move(event));
+  const ClientEvent& added = keep_ ? entries_.back() : event;
+  for (const auto& listener : listeners_) listener(added);
 }
 
 std::vector<ClientEvent> ClientLog::OfKind(ClientEvent::Kind kind) const {

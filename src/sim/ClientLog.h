@@ -37,13 +37,16 @@ struct ClientEvent {
   std::string typed;
 };
 
-// The client's log. Listeners hear every event as it is added.
+// The client's log. Listeners hear every event as it is added; the events are also kept for
+// entries() unless a long run that only listens says otherwise.
 class ClientLog {
  public:
   using Listener = std::function<void(const ClientEvent&)>;
 
   void Add(ClientEvent event);
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+  // Whether events from now on are kept (they are at first).
+  void KeepEntries(bool keep) { keep_ = keep; }
 
   const std::vector<ClientEvent>& entries() const { return entries_; }
   std::vector<ClientEvent> OfKind(ClientEvent::Kind kind) const;
@@ -52,6 +55,7 @@ class ClientLog {
   static std::string Describe(const ClientEvent& event);
 
  private:
+  bool keep_ = true;
   std::vector<ClientEvent> entries_;
   std::vector<Listener> listeners_;
 };

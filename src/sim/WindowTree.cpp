@@ -1,7 +1,11 @@
 #include "sim/WindowTree.h"
 
 #include <algorithm>
+#include <cstring>
+#include <array>
 #include <limits>
+#include <deque>
+#include <unordered_map>
 
 #include "winsys/Messages.h"
 #include "winsys/Scheduler.h"
@@ -21,6 +25,19 @@ constexpr std::intptr_t kHwndTop = 0;
 constexpr std::intptr_t kHwndBottom = 1;
 constexpr std::uint32_t kSwpNoZOrder = 4;
 
+// a == b, quick for the short names of classes: those of 8 to 16 bytes are two overlapping words.
+bool SameBytes(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8 || n > 16) return a == b;
+  std::uint64_t a1, a2, b1, b2;
+  std::memcpy(&a1, a.data(), 8);
+  std::memcpy(&b1, b.data(), 8);
+  std::memcpy(&a2, a.data() + n - 8, 8);
+  std::memcpy(&b2, b.data() + n - 8, 8);
+  return a1 == b1 && a2 == b2;
+}
+
 bool IsListClass(std::string_view cls) {
   return EqualsNoCase(cls, "_AOL_Listbox") || EqualsNoCase(cls, "_AOL_Tree") || EqualsNoCase(cls, "ListBox");
 }
@@ -28,10 +45,39 @@ bool IsListClass(std::string_view cls) {
 }  // namespace
 
 struct WindowTree::Impl {
+  // A window's text and its length in characters, counted once per change rather than at every
+  // WM_GETTEXTLENGTH (a chat room's text is read several times a second).
+  class Text {
+   public:
+    Text() = default;
+    explicit Text(std::string bytes) : bytes_(std::move(bytes)) {}
+    const std::string& bytes() const { return bytes_; }
+    void Set(std::string bytes) {
+      bytes_ = std::move(bytes);
+      chars_ = std::string::npos;
+    }
+    std::size_t Chars() const {
+      if (chars_ == std::string::npos) chars_ = CharCount(bytes_);
+      return chars_;
+    }
+
+   private:
+    std::string bytes_;
+    mutable std::size_t chars_ = std::string::npos;
+  };
+  struct Window;
+  // A window as its parent lists it: what the finders test is at hand without visiting the window.
+  struct Link {
+    Hwnd handle;
+    int classId;
+    Window* window;
+  };
   struct Window {
+    Hwnd handle = 0;
     Hwnd parent = 0;
     std::string cls;
-    std::string caption;
+    int classId = 0;  // the number of cls among ClassIds
+    Text caption;
     std::uint32_t processId = 0;
     bool visible = true;
     bool minimized = false;
@@ -41,7 +87,7 @@ struct WindowTree::Impl {
     int check = 0;
     std::vector<ListItem> items;
     int curSel = -1;
-    std::vector<Hwnd> children;
+    std::vector<Link> children;  // in stacking order
     Behaviour behaviour;
     Hmenu menu = 0;
   };
@@ -54,8 +100,41 @@ struct WindowTree::Impl {
     std::map<std::string, std::map<std::string, std::string>> sections;
   };
 
-  std::map<Hwnd, Window> windows;
-  std::vector<Hwnd> topLevel;
+  // The live windows by handle. Handles are handed out in order and never reused, so a window's
+  // place is its handle less the oldest live one's: a lookup is an index, not a search. A window
+  // stays where it was made until it is destroyed, so pointers to it hold as long as it lives.
+  class Table {
+   public:
+    Window* Find(Hwnd h) const { return h >= first_ && h - first_ < slots_.size() ? slots_[h - first_].get() : nullptr; }
+    // `h` is the next handle after the last one added.
+    Window* Add(Hwnd h, Window window) {
+      if (slots_.empty()) first_ = h;
+      slots_.push_back(std::make_unique<Window>(std::move(window)));
+      return slots_.back().get();
+    }
+    void Remove(Hwnd h) {
+      if (Find(h) == nullptr) return;
+      slots_[h - first_].reset();
+      while (!slots_.empty() && !slots_.front()) {
+        slots_.pop_front();
+        ++first_;
+      }
+    }
+    template <typename Test>
+    bool Any(Test test) const {
+      return std::any_of(slots_.begin(), slots_.end(), [&](const auto& slot) { return slot && test(*slot); });
+    }
+
+   private:
+    std::deque<std::unique_ptr<Window>> slots_;
+    Hwnd first_ = 0;
+  };
+
+  Table windows;
+  std::vector<Link> topLevel;
+  // Every class name a window has had, letter case folded, by number: the finders compare
+  // numbers while they walk the windows, not names.
+  std::unordered_map<std::string, int> classIds;
   Hwnd nextHandle = 0x10010;
   std::map<Hmenu, Menu> menus;
   Hmenu nextMenu = 0x20010;
@@ -70,18 +149,55 @@ struct WindowTree::Impl {
   Micros lastPostDue = 0;
   std::vector<ListItem> nowhere;  // Items() of a window that does not exist
 
-  Window* Find(Hwnd h) {
-    auto it = windows.find(h);
-    return it == windows.end() ? nullptr : &it->second;
+  Window* Find(Hwnd h) { return windows.Find(h); }
+  const Window* Find(Hwnd h) const { return windows.Find(h); }
+  std::vector<Link>& SiblingsOf(const Window& w) { return w.parent == 0 ? topLevel : windows.Find(w.parent)->children; }
+  static Link LinkOf(Window* w) { return Link{w->handle, w->classId, w}; }
+  static std::vector<Link>::iterator Place(std::vector<Link>& list, Hwnd h) {
+    return std::find_if(list.begin(), list.end(), [h](const Link& link) { return link.handle == h; });
   }
-  const Window* Find(Hwnd h) const {
-    auto it = windows.find(h);
-    return it == windows.end() ? nullptr : &it->second;
+  // Takes `w` out of its siblings.
+  void Unlink(const Window* w) {
+    auto& siblings = SiblingsOf(*w);
+    siblings.erase(Place(siblings, w->handle));
   }
-  std::vector<Hwnd>& SiblingsOf(const Window& w) { return w.parent == 0 ? topLevel : windows.at(w.parent).children; }
+  static std::vector<Hwnd> Handles(const std::vector<Link>& list) {
+    std::vector<Hwnd> handles;
+    handles.reserve(list.size());
+    for (const Link& link : list) handles.push_back(link.handle);
+    return handles;
+  }
+  int AddClass(std::string_view cls) {
+    const auto [entry, added] = classIds.try_emplace(ToLower(cls), static_cast<int>(classIds.size()));
+    if (added) {
+      // A name asked for before may be this one: forget the answers "no such class".
+      for (RecentClass& recent : recentClasses) {
+        if (recent.id < 0) recent.at = nullptr;
+      }
+    }
+    return entry->second;
+  }
+  // -1 when no window ever had that class. The program asks for the same few names over and over,
+  // most of them the same literal texts: each place asked about is remembered with its answer in a
+  // small table by its address, sparing the folding and hashing of the name.
+  int ClassIdOf(std::string_view cls) {
+    const auto address = reinterpret_cast<std::uintptr_t>(cls.data());
+    RecentClass& recent = recentClasses[(address * 0x9E3779B97F4A7C15ULL) >> 58];
+    if (recent.at == cls.data() && SameBytes(recent.asked, cls)) return recent.id;
+    auto found = classIds.find(ToLower(cls));
+    const int id = found == classIds.end() ? -1 : found->second;
+    recent = RecentClass{cls.data(), std::string(cls), id};
+    return id;
+  }
+  struct RecentClass {
+    const char* at = nullptr;  // nullptr: an empty place
+    std::string asked;
+    int id = -1;
+  };
+  std::array<RecentClass, 64> recentClasses;
   bool KnownProcess(std::uint32_t processId) const {
     if (memory.count(processId)) return true;
-    return std::any_of(windows.begin(), windows.end(), [&](const auto& entry) { return entry.second.processId == processId; });
+    return windows.Any([&](const Window& w) { return w.processId == processId; });
   }
 };
 
@@ -96,24 +212,24 @@ Hwnd WindowTree::Create(Hwnd parent, std::string cls, std::string caption, std::
   if (parent != 0 && !owner) parent = 0;
   const Hwnd handle = impl_->nextHandle++;
   Impl::Window window;
+  window.handle = handle;
   window.parent = parent;
   window.listLike = IsListClass(cls);
+  window.classId = impl_->AddClass(cls);
   window.cls = std::move(cls);
-  window.caption = std::move(caption);
+  window.caption.Set(std::move(caption));
   window.processId = processId;
-  impl_->windows.emplace(handle, std::move(window));
-  (parent == 0 ? impl_->topLevel : owner->children).push_back(handle);
+  Impl::Window* made = impl_->windows.Add(handle, std::move(window));
+  (parent == 0 ? impl_->topLevel : owner->children).push_back(Impl::LinkOf(made));
   return handle;
 }
 
 void WindowTree::Destroy(Hwnd window) {
   Impl::Window* w = impl_->Find(window);
   if (!w) return;
-  const std::vector<Hwnd> children = w->children;
-  for (Hwnd child : children) Destroy(child);
-  auto& siblings = impl_->SiblingsOf(*impl_->Find(window));
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
-  impl_->windows.erase(window);
+  for (Hwnd child : Impl::Handles(w->children)) Destroy(child);
+  impl_->Unlink(w);
+  impl_->windows.Remove(window);
 }
 
 bool WindowTree::Exists(Hwnd window) const { return impl_->Find(window) != nullptr; }
@@ -121,9 +237,9 @@ bool WindowTree::Exists(Hwnd window) const { return impl_->Find(window) != nullp
 void WindowTree::BringToTop(Hwnd window) {
   Impl::Window* w = impl_->Find(window);
   if (!w) return;
+  impl_->Unlink(w);
   auto& siblings = impl_->SiblingsOf(*w);
-  siblings.erase(std::find(siblings.begin(), siblings.end(), window));
-  siblings.insert(siblings.begin(), window);
+  siblings.insert(siblings.begin(), Impl::LinkOf(w));
 }
 
 void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
@@ -131,13 +247,13 @@ void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
 }
 
 void WindowTree::SetCaption(Hwnd window, std::string caption) {
-  if (auto* w = impl_->Find(window)) w->caption = std::move(caption);
+  if (auto* w = impl_->Find(window)) w->caption.Set(std::move(caption));
 }
 
 const std::string& WindowTree::CaptionOf(Hwnd window) const {
   static const std::string kNone;
   const auto* w = impl_->Find(window);
-  return w ? w->caption : kNone;
+  return w ? w->caption.bytes() : kNone;
 }
 
 const std::string& WindowTree::ClassOf(Hwnd window) const {
@@ -152,9 +268,9 @@ Hwnd WindowTree::ParentOf(Hwnd window) const {
 }
 
 std::vector<Hwnd> WindowTree::ChildrenOf(Hwnd window) const {
-  if (window == 0) return impl_->topLevel;
+  if (window == 0) return Impl::Handles(impl_->topLevel);
   const auto* w = impl_->Find(window);
-  return w ? w->children : std::vector<Hwnd>{};
+  return w ? Impl::Handles(w->children) : std::vector<Hwnd>{};
 }
 
 std::vector<Hwnd> WindowTree::Descendants(Hwnd window) const {
@@ -165,7 +281,7 @@ std::vector<Hwnd> WindowTree::Descendants(Hwnd window) const {
     const Hwnd next = pending.back();
     pending.pop_back();
     out.push_back(next);
-    const auto& children = impl_->windows.at(next).children;
+    const std::vector<Hwnd> children = Impl::Handles(impl_->Find(next)->children);
     pending.insert(pending.end(), children.rbegin(), children.rend());
   }
   return out;
@@ -280,11 +396,11 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
   const auto index = static_cast<std::size_t>(message.wParam);
   switch (message.msg) {
     case msg::kSetText:
-      w->caption = message.text;
+      w->caption.Set(message.text);
       result = 1;
       break;
     case msg::kGetTextLength:
-      result = static_cast<std::intptr_t>(CharCount(w->caption));
+      result = static_cast<std::intptr_t>(w->caption.Chars());
       break;
     case msg::kSetCheck:
       w->check = message.wParam == 0 ? 0 : message.wParam == 2 ? 2 : 1;
@@ -313,6 +429,7 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
 }
 
 void WindowTree::Record(Hwnd window, const Message& message, bool posted) {
+  if (!recording_) return;
   records_.push_back(MessageRecord{loop_.Now(), window, ClassOf(window), message, posted});
 }
 
@@ -341,7 +458,7 @@ std::string WindowTree::SendReadTextMessage(Hwnd window, std::uint32_t msg, std:
   const Impl::Window& w = *impl_->Find(window);
   if (msg == torvin::msg::kGetText && wParam > 0) {
     const auto limit = static_cast<std::size_t>(std::min<std::intptr_t>(wParam, bufferChars) - 1);
-    text = CharSubstr(w.caption, 0, limit);
+    text = limit >= w.caption.Chars() ? w.caption.bytes() : CharSubstr(w.caption.bytes(), 0, limit);
   } else if (msg == torvin::msg::kListGetText && w.listLike && wParam >= 0 && wParam < static_cast<std::intptr_t>(w.items.size())) {
     text = CharSubstr(w.items[static_cast<std::size_t>(wParam)].text, 0, static_cast<std::size_t>(bufferChars - 1));
   }
@@ -365,26 +482,27 @@ bool WindowTree::PostMessage(Hwnd window, std::uint32_t msg, std::intptr_t wPara
 
 Hwnd WindowTree::FindWindow(std::string_view cls, std::optional<std::string_view> title) {
   loop_.Spend(callCost);
-  for (Hwnd h : impl_->topLevel) {
-    const auto& w = impl_->windows.at(h);
-    if (EqualsNoCase(w.cls, cls) && (!title || EqualsNoCase(w.caption, *title))) return h;
+  const int classId = impl_->ClassIdOf(cls);
+  for (const Impl::Link& link : impl_->topLevel) {
+    if (link.classId == classId && (!title || EqualsNoCase(link.window->caption.bytes(), *title))) return link.handle;
   }
   return 0;
 }
 
 Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::optional<std::string_view> title) {
   loop_.Spend(callCost);
-  if (parent != 0 && !Exists(parent)) return 0;
-  const std::vector<Hwnd>& children = parent == 0 ? impl_->topLevel : impl_->windows.at(parent).children;
+  Impl::Window* owner = parent == 0 ? nullptr : impl_->Find(parent);
+  if (parent != 0 && owner == nullptr) return 0;
+  std::vector<Impl::Link>& children = owner == nullptr ? impl_->topLevel : owner->children;
   auto from = children.begin();
   if (after != 0) {
-    from = std::find(children.begin(), children.end(), after);
+    from = Impl::Place(children, after);
     if (from == children.end()) return 0;
     ++from;
   }
+  const int classId = impl_->ClassIdOf(cls);
   for (auto it = from; it != children.end(); ++it) {
-    const auto& w = impl_->windows.at(*it);
-    if (EqualsNoCase(w.cls, cls) && (!title || EqualsNoCase(w.caption, *title))) return *it;
+    if (it->classId == classId && (!title || EqualsNoCase(it->window->caption.bytes(), *title))) return it->handle;
   }
   return 0;
 }
@@ -392,16 +510,16 @@ Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::o
 Hwnd WindowTree::FirstChild(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
-  return w && !w->children.empty() ? w->children.front() : 0;
+  return w && !w->children.empty() ? w->children.front().handle : 0;
 }
 
 Hwnd WindowTree::NextSibling(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
   if (!w) return 0;
-  const auto& siblings = impl_->SiblingsOf(*w);
-  auto it = std::find(siblings.begin(), siblings.end(), window);
-  return it != siblings.end() && it + 1 != siblings.end() ? *(it + 1) : 0;
+  auto& siblings = impl_->SiblingsOf(*w);
+  auto it = Impl::Place(siblings, window);
+  return it != siblings.end() && it + 1 != siblings.end() ? (it + 1)->handle : 0;
 }
 
 std::string WindowTree::ClassName(Hwnd window, int bufferChars) {
@@ -414,7 +532,7 @@ std::string WindowTree::ClassName(Hwnd window, int bufferChars) {
 std::string WindowTree::Caption(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
-  return w ? w->caption : std::string{};
+  return w ? w->caption.bytes() : std::string{};
 }
 
 void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {
@@ -430,15 +548,15 @@ void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int
     w->topmost = false;
     return;
   }
+  impl_->Unlink(w);
   auto& siblings = impl_->SiblingsOf(*w);
-  siblings.erase(std::find(siblings.begin(), siblings.end(), window));
   if (insertAfter == kHwndTop || insertAfter == kHwndTopmost) {
-    siblings.insert(siblings.begin(), window);
+    siblings.insert(siblings.begin(), Impl::LinkOf(w));
   } else if (insertAfter == kHwndBottom) {
-    siblings.push_back(window);
+    siblings.push_back(Impl::LinkOf(w));
   } else {
-    auto at = std::find(siblings.begin(), siblings.end(), static_cast<Hwnd>(insertAfter));
-    siblings.insert(at == siblings.end() ? at : at + 1, window);
+    auto at = Impl::Place(siblings, static_cast<Hwnd>(insertAfter));
+    siblings.insert(at == siblings.end() ? at : at + 1, Impl::LinkOf(w));
   }
 }
 

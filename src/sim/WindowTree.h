@@ -104,6 +104,9 @@ class WindowTree final : public WindowSystem {
   void SetWindowsDirectory(std::string path) { windowsDirectory_ = std::move(path); }
 
   // --- What the program asked ---
+  // Every message sent or posted through WindowSystem from now on is kept, in order, for Sent().
+  // Off until asked: a long run would keep millions of them.
+  void RecordMessages(bool on = true) { recording_ = on; }
   const std::vector<MessageRecord>& Sent() const { return records_; }
   void ClearRecords() { records_.clear(); }
 
@@ -156,6 +159,7 @@ class WindowTree final : public WindowSystem {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   EventLoop& loop_;
+  bool recording_ = false;
   std::vector<MessageRecord> records_;
   std::string windowsDirectory_ = "C:\\WINDOWS";
 };

@@ -16,6 +16,8 @@ namespace torvin::testing {
 // latencies) and `timeouts` before StartClient().
 class SimClientTest : public ::testing::Test {
  protected:
+  SimClientTest() { tree.RecordMessages(); }
+
   using Kind = sim::ClientEvent::Kind;
 
   // The client launched, signed on and in `room`.

@@ -9,6 +9,8 @@ namespace {
 // A hand-built client window tree: only the windows each case needs.
 class WindowMapTest : public ::testing::Test {
  protected:
+  WindowMapTest() { tree.RecordMessages(); }
+
   Hwnd AddFrame() {
     frame = tree.Create(0, "AOL Frame25", "America  Online");
     mdi = tree.Create(frame, "MDIClient", "");

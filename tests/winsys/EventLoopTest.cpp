@@ -193,6 +193,31 @@ TEST(VirtualClock, SpendLetsWorldsActButNoProgramHandler) {
   loop.RemoveWorld(&world);
 }
 
+TEST(VirtualClock, AnActionScheduledBetweenTwoCallsIsNotMissed) {
+  // The loop remembers when the worlds are next due; a world that takes on an earlier action
+  // after the loop last asked (the other program reacting to a message) must still act in time.
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  Scheduler first, second;
+  loop.AddWorld(&first);
+  loop.AddWorld(&second);
+  std::vector<std::string> acted;
+  first.At(Millis(50), [&] { acted.push_back("first at 50"); });
+  loop.Spend(Millis(1));  // asks the worlds: nothing before 50 ms
+  second.At(Millis(3), [&] {
+    acted.push_back("second at 3");
+    first.At(Millis(4), [&] { acted.push_back("first at 4"); });
+  });
+  loop.Spend(Millis(1));
+  EXPECT_TRUE(acted.empty());
+  loop.Spend(Millis(3));
+  EXPECT_EQ(acted, (std::vector<std::string>{"second at 3", "first at 4"}));
+  loop.RemoveWorld(&second);
+  loop.Spend(Millis(100));
+  EXPECT_EQ(acted.back(), "first at 50");
+  loop.RemoveWorld(&first);
+}
+
 TEST(VirtualClock, EventsThatKeepPostingCannotHoldAWaitForever) {
   auto clock = MakeVirtualClock();
   EventLoop loop(*clock);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "winsys/WindowOps.h"
+#include "winsys/LikeMatch.h"
+#include "winsys/Text.h"
 
 namespace torvin {
 namespace {
@@ -40,6 +41,22 @@ TEST(LikeMatch, PatternTable) {
   };
   for (const auto& [text, pattern, matches] : cases) {
     EXPECT_EQ(LikeMatch(text, pattern), matches) << '"' << text << "\" like \"" << pattern << '"';
+  }
+}
+
+TEST(LikeMatch, APatternReadOnceMatchesAsLikeMatchOfTheUpperCasedText) {
+  // The finders test many captions against one pattern without upper-casing copies of them;
+  // the answers must be those of LikeMatch on ToUpper(caption), stray bytes included.
+  const char* const texts[] = {"Welcome, Bob!", "welcome, ", "Mail 7", "\u00e9t\u00e9 \u00ff", "a\xff" "b\xc3",
+                               "\xe0\xa0" "A", "caf\u00e9", "", "x[y]z"};
+  const char* const patterns[] = {"WELCOME, *", "MAIL #", "?T? \u0178", "A\xff" "B\xc3", "A?B*", "\xe0\xa0" "A",
+                                  "CAF[\u00c9E]", "*", "", "X[[]Y]Z", "[!A-Z]*"};
+  for (const char* pattern : patterns) {
+    const LikePattern compiled(pattern);
+    for (const char* text : texts) {
+      EXPECT_EQ(compiled.MatchesUpperCased(text), LikeMatch(ToUpper(text), pattern)) << text << " / " << pattern;
+      EXPECT_EQ(compiled.Matches(text), LikeMatch(text, pattern)) << text << " / " << pattern;
+    }
   }
 }
 

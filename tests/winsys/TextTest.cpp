@@ -45,6 +45,26 @@ TEST(Text, EqualsNoCaseNeedsTheWholeText) {
   EXPECT_TRUE(EqualsNoCase("", ""));
 }
 
+TEST(Text, LongMostlyAsciiTextsCountAndCutLikeShortOnes) {
+  // Long runs of ASCII are stepped over eight bytes at a time; the characters around them count.
+  std::string text(37, 'a');
+  text += "\u00b7";
+  text += std::string(20, 'b');
+  text += "\xff";
+  text += std::string(9, 'c');
+  EXPECT_EQ(CharCount(text), 37u + 1 + 20 + 1 + 9);
+  EXPECT_EQ(CharSubstr(text, 36, 3), "a\u00b7b");
+  EXPECT_EQ(CharSubstr(text, 58, 2), "\xff" "c");
+  EXPECT_EQ(CharSubstr(text, 0, 68), text);
+  EXPECT_EQ(ToUpper(text), std::string(37, 'A') + "\u00b7" + std::string(20, 'B') + "\xff" + std::string(9, 'C'));
+  std::size_t at = 37;
+  EXPECT_EQ(NextCodePoint(text, at), U'\u00b7');
+  EXPECT_EQ(at, 39u);
+  at = 59;
+  EXPECT_EQ(NextCodePoint(text, at), char32_t{0xDCFF});  // a stray byte, as CodePoints gives it
+  EXPECT_EQ(at, 60u);
+}
+
 TEST(Text, CountsAndCutsCodePoints) {
   const std::string text = "a\u00b7\u2022\U0001F600z";  // 1-, 2-, 3-, 4-byte characters
   EXPECT_EQ(CharCount(text), 5u);

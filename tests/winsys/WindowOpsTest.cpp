@@ -12,6 +12,8 @@ namespace {
 
 class WindowOpsTest : public ::testing::Test {
  protected:
+  WindowOpsTest() { tree.RecordMessages(); }
+
   std::unique_ptr<Clock> clock = MakeVirtualClock();
   EventLoop loop{*clock};
   sim::WindowTree tree{loop};

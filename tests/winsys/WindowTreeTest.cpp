@@ -13,6 +13,8 @@ namespace {
 
 class WindowTreeTest : public ::testing::Test {
  protected:
+  WindowTreeTest() { tree.RecordMessages(); }
+
   std::unique_ptr<Clock> clock = MakeVirtualClock();
   EventLoop loop{*clock};
   WindowTree tree{loop};

@@ -11,15 +11,16 @@ RoomScanner::RoomScanner(WindowSystem& ws, EventLoop& loop, int intervalMs)
 // Timers live as long as the loop: a disabled one never calls back into a scanner that is gone.
 RoomScanner::~RoomScanner() { loop_.SetTimerEnabled(timer_, false); }
 
-std::optional<std::vector<std::string>> RoomScanner::ReadRoom() {
+std::optional<std::string> RoomScanner::ReadRoom() {
   const Hwnd room = aolwin::ChatRoom(ws_);
   if (room == 0) return std::nullopt;
-  return RoomLines::Split(GetText(ws_, aolwin::Child(ws_, room, "RICHCNTL")));
+  return GetText(ws_, aolwin::Child(ws_, room, "RICHCNTL"));
 }
 
 void RoomScanner::ScanOn() {
   if (on_) return;
-  lines_.Reset(ReadRoom().value_or(std::vector<std::string>{}));
+  lastText_ = ReadRoom().value_or(std::string());
+  lines_.Reset(RoomLines::Split(lastText_));
   on_ = true;
   loop_.SetTimerEnabled(timer_, true);
 }
@@ -33,10 +34,11 @@ void RoomScanner::Scan() {
   if (!on_) return;
   // Without a room (the client restarting, say) the last reading stays the starting point.
   auto now = ReadRoom();
-  if (!now) return;
+  if (!now || *now == lastText_) return;
+  lastText_ = std::move(*now);
   std::string name;
   std::string text;
-  for (const std::string& line : lines_.Update(std::move(*now))) {
+  for (const std::string& line : lines_.Update(RoomLines::Split(lastText_))) {
     // A handler may switch the scanner off; the rest of this reading then goes unreported.
     if (!on_) return;
     if (SplitChatLine(line, name, text) && ChatLine) ChatLine(name, text);

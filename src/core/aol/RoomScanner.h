@@ -29,14 +29,16 @@ class RoomScanner final : public ChatScanner {
   void Scan();
 
  private:
-  // The room's lines, or nothing when there is no chat room.
-  std::optional<std::vector<std::string>> ReadRoom();
+  // The room's text, or nothing when there is no chat room.
+  std::optional<std::string> ReadRoom();
 
   WindowSystem& ws_;
   EventLoop& loop_;
   TimerId timer_;
   bool on_ = false;
   RoomLines lines_;
+  // The text last read, whose lines lines_ holds: a reading that finds it unchanged has nothing new.
+  std::string lastText_;
 };
 
 }  // namespace torvin

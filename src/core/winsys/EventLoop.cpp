@@ -20,10 +20,14 @@ EventLoop::EventLoop(Clock& clock) : clock_(clock) {}
 // Tasks still suspended are dropped without unwinding: what their handlers refer to may be gone.
 EventLoop::~EventLoop() = default;
 
-void EventLoop::AddWorld(World* world) { worlds_.push_back(world); }
+void EventLoop::AddWorld(World* world) {
+  worlds_.push_back(world);
+  worldDueKnown_ = false;
+}
 
 void EventLoop::RemoveWorld(World* world) {
   worlds_.erase(std::remove(worlds_.begin(), worlds_.end(), world), worlds_.end());
+  worldDueKnown_ = false;
 }
 
 int EventLoop::Effective(int intervalMs) { return std::max(intervalMs, kMinTimerIntervalMs); }
@@ -75,23 +79,35 @@ std::optional<Micros> EventLoop::NextProgramDue() const {
   return next;
 }
 
-std::optional<Micros> EventLoop::NextWorldDue() const {
+inline std::optional<Micros> EventLoop::NextWorldDue() const {
+  // Asked at every call into another program: the worlds are asked again only once one changed.
+  std::uint64_t changes = 0;
+  for (const World* world : worlds_) changes += world->Changes();
+  if (worldDueKnown_ && changes == worldDueChanges_) return worldDue_;
+  return AskWorlds(changes);
+}
+
+std::optional<Micros> EventLoop::AskWorlds(std::uint64_t changes) const {
   std::optional<Micros> next;
   for (const World* world : worlds_) next = Earliest(next, world->NextDue());
+  worldDueKnown_ = true;
+  worldDueChanges_ = changes;
+  worldDue_ = next;
   return next;
 }
 
 std::optional<Micros> EventLoop::NextDue() const { return Earliest(NextProgramDue(), NextWorldDue()); }
 
 void EventLoop::RunWorlds(Micros upTo) {
-  // Worlds act in time order among themselves: step to each one's next moment in turn.
-  for (;;) {
-    std::optional<Micros> next = NextWorldDue();
-    if (!next || *next > upTo) break;
-    clock_.SleepUntil(*next);
-    for (World* world : std::vector<World*>(worlds_)) world->RunDue(*next);
-  }
+  // Worlds act in time order among themselves: step to each one's next moment in turn. Most
+  // calls find nothing due and only move the clock.
+  for (std::optional<Micros> next = NextWorldDue(); next && *next <= upTo; next = NextWorldDue()) RunWorldsAt(*next);
   clock_.SleepUntil(upTo);
+}
+
+void EventLoop::RunWorldsAt(Micros when) {
+  clock_.SleepUntil(when);
+  for (World* world : std::vector<World*>(worlds_)) world->RunDue(when);
 }
 
 void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {
@@ -102,8 +118,7 @@ void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {
   for (;;) {
     std::optional<Micros> next = NextWorldDue();
     if (!next || *next > upTo) break;
-    clock_.SleepUntil(*next);
-    for (World* world : std::vector<World*>(worlds_)) world->RunDue(*next);
+    RunWorldsAt(*next);
     const std::optional<Micros> program = NextProgramDue();
     if (program && *program <= Now() && (!planned || *program < *planned)) return;
   }

@@ -141,7 +141,10 @@ class EventLoop {
   const Timer& At(TimerId id) const;
   std::optional<Micros> NextProgramDue() const;
   std::optional<Micros> NextWorldDue() const;
+  std::optional<Micros> AskWorlds(std::uint64_t changes) const;
   void RunWorlds(Micros upTo);
+  // Every world does what is due at `when`, the clock moved there first.
+  void RunWorldsAt(Micros when);
   // As RunWorlds, but returns early once a program event has fallen due.
   void RunWorldsUntilProgramDue(Micros upTo);
   // Runs program events due at `now`; true if any ran.
@@ -171,6 +174,10 @@ class EventLoop {
   Clock& clock_;
   bool quitting_ = false;
   std::vector<World*> worlds_;
+  // NextWorldDue's last answer, good while the worlds' change counts add up to worldDueChanges_.
+  mutable bool worldDueKnown_ = false;
+  mutable std::uint64_t worldDueChanges_ = 0;
+  mutable std::optional<Micros> worldDue_;
   std::vector<Timer> timers_;
   std::deque<Posted> posted_;
   std::uint64_t nextSeq_ = 0;

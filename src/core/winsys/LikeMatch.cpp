@@ -1,110 +1,134 @@
-#include <string>
-#include <vector>
+#include "winsys/LikeMatch.h"
 
 #include "winsys/Text.h"
-#include "winsys/WindowOps.h"
 
 namespace torvin {
 
 namespace {
+bool IsSpecial(char c) { return c == '*' || c == '?' || c == '#' || c == '['; }
+}  // namespace
 
-// One element of a pattern. Every kind but kAnyRun matches exactly one character.
-struct Token {
-  enum Kind { kAnyRun, kAnyOne, kDigit, kList, kLiteral };
-  explicit Token(Kind k) : kind(k) {}
-
-  Kind kind;
-  char32_t literal = 0;
-  bool negated = false;
-  std::u32string ranges;  // pairs: low, high
-
-  bool Matches(char32_t c) const {
-    switch (kind) {
-      case kAnyOne: return true;
-      case kDigit: return c >= U'0' && c <= U'9';
-      case kLiteral: return c == literal;
-      case kList: {
-        bool inList = false;
-        for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
-          if (c >= ranges[i] && c <= ranges[i + 1]) inList = true;
-        }
-        return inList != negated;
+bool LikePattern::Matches(const Token& token, char32_t c) const {
+  switch (token.kind) {
+    case Token::kAnyOne: return true;
+    case Token::kDigit: return c >= U'0' && c <= U'9';
+    case Token::kLiteral: return c == token.literal;
+    case Token::kList: {
+      bool inList = false;
+      for (std::size_t i = token.ranges; i + 1 < token.rangeEnd; i += 2) {
+        if (c >= ranges_[i] && c <= ranges_[i + 1]) inList = true;
       }
-      case kAnyRun: break;
+      return inList != token.negated;
     }
-    return false;
+    case Token::kAnyRun: break;
   }
-};
+  return false;
+}
 
 // A `[` without its `]` stands for itself. An empty list `[]` matches no character at all (it
-// is skipped), as the platform's pattern operator treats it.
-std::vector<Token> Parse(const std::u32string& pattern) {
-  std::vector<Token> tokens;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char32_t c = pattern[i];
+// is skipped), as the platform's pattern operator treats it. The pattern is read from its UTF-8
+// bytes; `]` is a single byte that no longer character contains.
+LikePattern::LikePattern(std::string_view pattern) {
+  std::size_t special = 0;
+  while (special < pattern.size() && !IsSpecial(pattern[special])) ++special;
+  if (special == pattern.size() || (special + 1 == pattern.size() && pattern[special] == '*')) {
+    literal_ = true;
+    trailingRun_ = special < pattern.size();
+    text_ = pattern.substr(0, special);
+    return;
+  }
+  tokens_.reserve(pattern.size());
+  for (std::size_t at = 0; at < pattern.size();) {
+    const char32_t c = NextCodePoint(pattern, at);
+    const std::size_t close = c == U'[' ? pattern.find(']', at) : std::string_view::npos;
     if (c == U'*') {
-      if (tokens.empty() || tokens.back().kind != Token::kAnyRun) tokens.emplace_back(Token::kAnyRun);
+      if (tokens_.empty() || tokens_.back().kind != Token::kAnyRun) tokens_.push_back(Token{Token::kAnyRun});
     } else if (c == U'?') {
-      tokens.emplace_back(Token::kAnyOne);
+      tokens_.push_back(Token{Token::kAnyOne});
     } else if (c == U'#') {
-      tokens.emplace_back(Token::kDigit);
-    } else if (c == U'[' && pattern.find(U']', i + 1) != std::u32string::npos) {
-      const std::size_t close = pattern.find(U']', i + 1);
-      std::size_t j = i + 1;
-      if (j == close) {
-        i = close;
+      tokens_.push_back(Token{Token::kDigit});
+    } else if (close != std::string_view::npos) {
+      if (at == close) {
+        at = close + 1;
         continue;
       }
-      Token list(Token::kList);
-      if (pattern[j] == U'!') {
+      Token list{Token::kList};
+      std::u32string members;
+      for (std::size_t j = at; j < close;) members += NextCodePoint(pattern, j);
+      std::size_t j = 0;
+      if (members[j] == U'!') {
         list.negated = true;
         ++j;
       }
-      for (; j < close; ++j) {
-        if (j + 2 < close && pattern[j + 1] == U'-') {
-          list.ranges += pattern[j];
-          list.ranges += pattern[j + 2];
+      list.ranges = ranges_.size();
+      for (; j < members.size(); ++j) {
+        if (j + 2 < members.size() && members[j + 1] == U'-') {
+          ranges_ += members[j];
+          ranges_ += members[j + 2];
           j += 2;
         } else {
-          list.ranges += pattern[j];
-          list.ranges += pattern[j];
+          ranges_ += members[j];
+          ranges_ += members[j];
         }
       }
-      tokens.push_back(std::move(list));
-      i = close;
+      list.rangeEnd = ranges_.size();
+      tokens_.push_back(list);
+      at = close + 1;
     } else {
-      Token literal(Token::kLiteral);
+      Token literal{Token::kLiteral};
       literal.literal = c;
-      tokens.push_back(literal);
+      tokens_.push_back(literal);
     }
   }
-  return tokens;
 }
 
-}  // namespace
-
-bool LikeMatch(std::string_view text, std::string_view pattern) {
-  const std::u32string chars = CodePoints(text);
-  const std::vector<Token> tokens = Parse(CodePoints(pattern));
-  // Greedy matching with a return to the last `*`: linear in practice, never exponential.
+// Greedy matching with a return to the last `*`: linear in practice, never exponential. The text
+// is read a code point at a time through `next`, from byte positions, so nothing is copied.
+template <typename Next>
+bool LikePattern::Match(std::string_view text, Next next) const {
   std::size_t t = 0, p = 0;
   std::size_t starToken = std::string::npos, starText = 0;
-  while (t < chars.size()) {
-    if (p < tokens.size() && tokens[p].kind == Token::kAnyRun) {
+  while (t < text.size()) {
+    if (p < tokens_.size() && tokens_[p].kind == Token::kAnyRun) {
       starToken = p++;
       starText = t;
-    } else if (p < tokens.size() && tokens[p].Matches(chars[t])) {
+      continue;
+    }
+    std::size_t after = t;
+    if (p < tokens_.size() && Matches(tokens_[p], next(text, after))) {
       ++p;
-      ++t;
+      t = after;
     } else if (starToken != std::string::npos) {
       p = starToken + 1;
-      t = ++starText;
+      next(text, starText);
+      t = starText;
     } else {
       return false;
     }
   }
-  while (p < tokens.size() && tokens[p].kind == Token::kAnyRun) ++p;
-  return p == tokens.size();
+  while (p < tokens_.size() && tokens_[p].kind == Token::kAnyRun) ++p;
+  return p == tokens_.size();
 }
+
+// The text's characters against the pattern's, one for one; with the trailing `*`, the text may go on.
+template <typename Next>
+bool LikePattern::MatchLiteral(std::string_view text, Next next) const {
+  std::size_t t = 0;
+  for (std::size_t p = 0; p < text_.size();) {
+    if (t >= text.size() || next(text, t) != NextCodePoint(text_, p)) return false;
+  }
+  return trailingRun_ || t == text.size();
+}
+
+bool LikePattern::Matches(std::string_view text) const {
+  return literal_ ? MatchLiteral(text, NextCodePoint) : Match(text, NextCodePoint);
+}
+
+bool LikePattern::MatchesUpperCased(std::string_view text) const {
+  const auto upper = [](std::string_view t, std::size_t& at) { return UpperCodePoint(NextCodePoint(t, at)); };
+  return literal_ ? MatchLiteral(text, upper) : Match(text, upper);
+}
+
+bool LikeMatch(std::string_view text, std::string_view pattern) { return LikePattern(pattern).Matches(text); }
 
 }  // namespace torvin

@@ -4,6 +4,7 @@ namespace torvin {
 
 void Scheduler::At(Micros when, std::function<void()> action) {
   queue_.push(Entry{when, nextSeq_++, std::move(action)});
+  Changed();
 }
 
 std::optional<Micros> Scheduler::NextDue() const {
@@ -15,6 +16,7 @@ void Scheduler::RunDue(Micros now) {
   while (!queue_.empty() && queue_.top().when <= now) {
     auto action = std::move(const_cast<Entry&>(queue_.top()).action);
     queue_.pop();
+    Changed();
     action();
   }
 }

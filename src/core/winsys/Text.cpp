@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace torvin {
 
@@ -93,16 +94,45 @@ char32_t Lower(char32_t cp) {
   }
 }
 
-template <typename Map>
-std::string MapLetters(std::string_view text, Map map) {
-  std::string out;
-  out.reserve(text.size());
+constexpr bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
+
+// The number of ASCII bytes from `pos` on, counted in steps of eight and stopping at most `limit`
+// bytes on (a little before the first byte that is not ASCII): long texts are mostly ASCII.
+std::size_t AsciiRun(std::string_view text, std::size_t pos, std::size_t limit) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t run = 0;
+  while (run + 8 <= limit && pos + run + 8 <= text.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + pos + run, 8);
+    if (word & kHighBits) break;
+    run += 8;
+  }
+  return run;
+}
+
+// The text with `map` applied to every letter. A letter and its other case take the same number
+// of bytes, so the text is copied once and its letters are rewritten where they stand.
+template <typename AsciiMap, typename Map>
+std::string MapLetters(std::string_view text, AsciiMap asciiMap, Map map) {
+  std::string out(text);
+  std::string encoded;
+  std::size_t at = 0;  // where text[pos] stands in out
   for (std::size_t pos = 0; pos < text.size();) {
+    if (IsAscii(text[pos])) {
+      out[at++] = asciiMap(text[pos++]);
+      continue;
+    }
     const Unit unit = Decode(text, pos);
     if (unit.valid) {
-      Encode(map(unit.cp), out);
+      encoded.clear();
+      Encode(map(unit.cp), encoded);
+      out.replace(at, unit.size, encoded);
+      at += encoded.size();
     } else {
-      out += text[pos];
+      ++at;
     }
     pos += unit.size;
   }
@@ -111,8 +141,17 @@ std::string MapLetters(std::string_view text, Map map) {
 
 // Byte offset of code point `index`, or text.size() when the text is shorter.
 std::size_t OffsetOf(std::string_view text, std::size_t index) {
+  // No code point is shorter than a byte: an index at or past the byte count is the end.
+  if (index >= text.size()) return text.size();
   std::size_t pos = 0;
-  for (; index > 0 && pos < text.size(); --index) pos += Decode(text, pos).size;
+  while (index > 0 && pos < text.size()) {
+    const std::size_t run = AsciiRun(text, pos, index);
+    pos += run;
+    index -= run;
+    if (index == 0 || pos >= text.size()) break;
+    pos += IsAscii(text[pos]) ? 1 : Decode(text, pos).size;
+    --index;
+  }
   return pos;
 }
 
@@ -133,13 +172,25 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-std::string ToUpper(std::string_view text) { return MapLetters(text, Upper); }
+std::string ToUpper(std::string_view text) {
+  return MapLetters(text, [](char c) { return AsciiUpper(c); }, [](char32_t cp) { return Upper(cp); });
+}
 
-std::string ToLower(std::string_view text) { return MapLetters(text, Lower); }
+std::string ToLower(std::string_view text) {
+  return MapLetters(text, [](char c) { return AsciiLower(c); }, [](char32_t cp) { return Lower(cp); });
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
+  // A letter and its other case take the same number of bytes in UTF-8 (ASCII with ASCII, the
+  // folded Latin letters all two bytes), so texts of different lengths never match.
+  if (a.size() != b.size()) return false;
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
+    if (IsAscii(a[i]) && IsAscii(b[j])) {
+      if (AsciiLower(a[i]) != AsciiLower(b[j])) return false;
+      ++i, ++j;
+      continue;
+    }
     const Unit x = Decode(a, i);
     const Unit y = Decode(b, j);
     if (x.valid != y.valid) return false;
@@ -152,7 +203,15 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 std::size_t CharCount(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size(); pos += Decode(text, pos).size) ++count;
+  for (std::size_t pos = 0; pos < text.size(); ++count) {
+    const std::size_t run = AsciiRun(text, pos, text.size());
+    if (run > 0) {
+      pos += run;
+      count += run - 1;
+      continue;
+    }
+    pos += IsAscii(text[pos]) ? 1 : Decode(text, pos).size;
+  }
   return count;
 }
 
@@ -163,10 +222,24 @@ std::string CharSubstr(std::string_view text, std::size_t start, std::size_t cou
   return std::string(rest.substr(0, OffsetOf(rest, count)));
 }
 
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+  if (IsAscii(text[at])) return static_cast<char32_t>(text[at++]);
+  const Unit unit = Decode(text, at);
+  const char32_t cp = unit.valid ? unit.cp : 0xDC00 + static_cast<unsigned char>(text[at]);
+  at += unit.size;
+  return cp;
+}
+
+char32_t UpperCodePoint(char32_t cp) { return Upper(cp); }
+
 std::u32string CodePoints(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
+    if (IsAscii(text[pos])) {
+      out += static_cast<char32_t>(text[pos++]);
+      continue;
+    }
     const Unit unit = Decode(text, pos);
     out += unit.valid ? unit.cp : 0xDC00 + static_cast<unsigned char>(text[pos]);
     pos += unit.size;

@@ -22,6 +22,10 @@ std::string CharSubstr(std::string_view text, std::size_t start, std::size_t cou
 // The code points of `text`. A byte that does not begin well-formed UTF-8 becomes U+DC00 plus
 // the byte, so that distinct bytes stay distinct.
 std::u32string CodePoints(std::string_view text);
+// The code point at byte `at` (below text.size()) as CodePoints gives it; `at` moves past it.
+char32_t NextCodePoint(std::string_view text, std::size_t& at);
+// One code point upper-cased as ToUpper does it.
+char32_t UpperCodePoint(char32_t cp);
 
 // The length in bytes of the well-formed UTF-8 sequence starting at byte `at`; 0 when the bytes
 // there are not one (or `at` is past the end).

@@ -38,7 +38,8 @@ std::string GetText(WindowSystem& ws, Hwnd window) {
   const std::intptr_t length = ws.SendMessage(window, msg::kGetTextLength, 0, 0);
   if (length < 0) return {};
   const int buffer = static_cast<int>(std::min<std::intptr_t>(length, 1 << 24)) + 1;
-  return CharSubstr(ws.SendReadTextMessage(window, msg::kGetText, buffer, buffer), 0, static_cast<std::size_t>(length));
+  // The window system writes at most buffer - 1 = length characters.
+  return ws.SendReadTextMessage(window, msg::kGetText, buffer, buffer);
 }
 
 std::string GetClass(WindowSystem& ws, Hwnd window) {
@@ -51,21 +52,21 @@ std::string GetClass(WindowSystem& ws, Hwnd window) {
 }
 
 Hwnd FindChildByClass(WindowSystem& ws, Hwnd parent, std::string_view cls) {
-  const std::string pattern = ToUpper(cls);
+  const LikePattern pattern(ToUpper(cls));
   const std::size_t length = CharCount(cls);
   return FirstChildWhere(ws, parent, [&](Hwnd child) {
-    return LikeMatch(ToUpper(CharSubstr(GetClass(ws, child), 0, length)), pattern);
+    return pattern.MatchesUpperCased(CharSubstr(GetClass(ws, child), 0, length));
   });
 }
 
 Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
   if (parent == 0) return 0;
-  const std::string pattern = ToUpper(title);
+  const std::string upper = ToUpper(title);
   const Hwnd first = ws.FirstChild(parent);
   if (first == 0) return 0;
-  if (LikeMatch(ToUpper(GetCaption(ws, first)), pattern)) return first;
-  const std::string prefix = pattern + "*";
-  return FirstChildWhere(ws, parent, [&](Hwnd child) { return LikeMatch(ToUpper(GetCaption(ws, child)), prefix); });
+  if (LikePattern(upper).MatchesUpperCased(GetCaption(ws, first))) return first;
+  const LikePattern prefix(upper + "*");
+  return FirstChildWhere(ws, parent, [&](Hwnd child) { return prefix.MatchesUpperCased(GetCaption(ws, child)); });
 }
 
 Hwnd NthChild(WindowSystem& ws, Hwnd parent, std::string_view cls, int n) {

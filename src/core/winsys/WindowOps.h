@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "winsys/EventLoop.h"
+#include "winsys/LikeMatch.h"
 #include "winsys/WindowSystem.h"
 
 namespace torvin {
@@ -43,10 +44,5 @@ void CloseWindow(WindowSystem& ws, Hwnd window);
 void MinimizeWindow(WindowSystem& ws, Hwnd window);
 // Starts the program at `path` (normal window, focus), then pumps events once.
 void LaunchAol(WindowSystem& ws, EventLoop& loop, std::string_view path);
-
-// The pattern test used by the finders: `*` any run (also none), `?` any one character, `#` any
-// one digit, `[list]` one character of the list, `[!list]` one not in it (ranges a-z allowed);
-// every other character matches itself. Case-sensitive: callers upper-case both sides.
-bool LikeMatch(std::string_view text, std::string_view pattern);
 
 }  // namespace torvin

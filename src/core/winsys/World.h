@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "winsys/Time.h"
@@ -18,6 +19,17 @@ class World {
 
   // Does everything due at or before `now`, in time order.
   virtual void RunDue(Micros now) = 0;
+
+  // How many times what this world has to do has changed. NextDue gives the same answer for as
+  // long as this count stays the same, so the loop asks again only after it moved.
+  std::uint64_t Changes() const { return changes_; }
+
+ protected:
+  // Every change to what the world has to do (an action taken on, actions run) calls this.
+  void Changed() { ++changes_; }
+
+ private:
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace torvin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvin {
+
+// The pattern test used by the window finders: `*` any run (also none), `?` any one character,
+// `#` any one digit, `[list]` one character of the list, `[!list]` one not in it (ranges a-z
+// allowed); every other character matches itself. Case-sensitive: callers upper-case both sides.
+bool LikeMatch(std::string_view text, std::string_view pattern);
+
+// A pattern read once, for testing many texts against it (a finder walking a window's children).
+class LikePattern {
+ public:
+  explicit LikePattern(std::string_view pattern);
+
+  // LikeMatch(text, pattern).
+  bool Matches(std::string_view text) const;
+  // LikeMatch(ToUpper(text), pattern), without making the upper-cased copy.
+  bool MatchesUpperCased(std::string_view text) const;
+
+ private:
+  // One element of a pattern. Every kind but kAnyRun matches exactly one character.
+  struct Token {
+    enum Kind { kAnyRun, kAnyOne, kDigit, kList, kLiteral };
+    Kind kind;
+    char32_t literal = 0;
+    bool negated = false;
+    std::size_t ranges = 0;    // kList: where its ranges begin in ranges_
+    std::size_t rangeEnd = 0;  // and end
+  };
+
+  bool Matches(const Token& token, char32_t c) const;
+  template <typename Next>
+  bool Match(std::string_view text, Next next) const;
+  template <typename Next>
+  bool MatchLiteral(std::string_view text, Next next) const;
+
+  // Most patterns are plain text, perhaps with one `*` at the end (a finder's title): those are
+  // kept as the text, and matched by comparing characters.
+  bool literal_ = false;
+  bool trailingRun_ = false;
+  std::string text_;
+  // Any other pattern, as tokens.
+  std::vector<Token> tokens_;
+  std::u32string ranges_;  // the lists' ranges, pairs of low and high
+};
+
+}  // namespace torvin
