@@ -76,8 +76,9 @@ void ScenarioRunner::FollowWindows() {
       {"Ban", &server.banOptions().Form()},
       {"ChatRoom", &server.chatRoom().Form()},
   };
-  for (const auto& [name, form] : windows) {
-    form->onChange = [this, name](WindowState state) {
+  for (const auto& window : windows) {
+    const std::string name = window.first;
+    window.second->onChange = [this, name](WindowState state) {
       if (transcript) transcript->Window(loop_.Now(), name, WindowStateName(state));
     };
   }
