@@ -25,6 +25,7 @@ class VirtualClock final : public Clock {
     if (cost > 0) now_ += cost;
   }
   bool IsVirtual() const override { return true; }
+  Micros WallDuration(Micros) const override { return 0; }
 
  private:
   double start_;
@@ -55,6 +56,7 @@ class RealClock final : public Clock {
   }
   void Spend(Micros) override {}
   bool IsVirtual() const override { return false; }
+  Micros WallDuration(Micros span) const override { return static_cast<Micros>(static_cast<double>(span) / speed_); }
 
  private:
   using Steady = std::chrono::steady_clock;

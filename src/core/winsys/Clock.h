@@ -28,6 +28,9 @@ class Clock {
 
   virtual bool IsVirtual() const = 0;
 
+  // How long `span` of this clock's time lasts on the wall clock (the real clock may run faster).
+  virtual Micros WallDuration(Micros span) const = 0;
+
   // Seconds since midnight now, wrapping at midnight.
   double TimeOfDay() const;
 };

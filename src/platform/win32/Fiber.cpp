@@ -1,6 +1,6 @@
 #include "winsys/Fiber.h"
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin {
 
