@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "contract/Scene.h"
-#include "contract/win32/UserStage.h"
+#include "win32/UserStage.h"
 #include "winsys/Messages.h"
 #include "winsys/Text.h"
 

@@ -1,4 +1,4 @@
-#include "contract/win32/UserStage.h"
+#include "win32/UserStage.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "contract/win32/UserStage.h"
+#include "win32/UserStage.h"
 
 namespace {
 
