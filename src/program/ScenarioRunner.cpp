@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+
 namespace torvin {
 
 namespace {
@@ -31,10 +32,17 @@ Button* ButtonNamed(MainState& state, const std::string& name) {
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(EventLoop& loop, const ProgramSetup& setup, std::vector<ScriptAction> actions, Log& log)
-    : loop_(loop), settingsPath_(setup.settingsPath), actions_(std::move(actions)), dialogs_(loop), program_(loop, dialogs_, log, setup) {}
+    : ScenarioRunner(
+          loop, setup.settingsPath,
+          [&](Dialogs& dialogs) { return std::make_unique<SimulatedProgram>(loop, dialogs, log, setup); },
+          std::move(actions)) {}
+
+ScenarioRunner::ScenarioRunner(EventLoop& loop, std::string settingsPath, const ProgramMaker& make,
+                               std::vector<ScriptAction> actions)
+    : loop_(loop), settingsPath_(std::move(settingsPath)), actions_(std::move(actions)), dialogs_(loop), program_(make(dialogs_)) {}
 
 void ScenarioRunner::Follow() {
-  MainState& state = program_.state();
+  MainState& state = program_->state();
   state.Status.onChange = [this](const std::string& text) {
     if (text != kStatusIdle && !IsAdvertising(text)) Active();
     if (transcript) transcript->Status(loop_.Now(), text);
@@ -43,19 +51,17 @@ void ScenarioRunner::Follow() {
     Active();
     if (transcript) transcript->Dialog(loop_.Now(), record);
   };
-  program_.client().log().AddListener([this](const sim::ClientEvent& event) {
-    using Kind = sim::ClientEvent::Kind;
-    if (event.kind != Kind::RoomLine && event.kind != Kind::MailDelivered) return;
-    if (event.kind == Kind::MailDelivered || event.who != program_.client().screenName()) Active();
-    if (!transcript) return;
-    if (event.kind == Kind::RoomLine) {
-      transcript->Room(event.at, event.who, event.typed.empty() ? event.text : event.typed);
-    } else {
-      const sim::Mail& mail = event.mail;
-      transcript->Mail(event.at, TranscriptMail{mail.from, mail.to, mail.cc, mail.subject, mail.body});
-    }
-  });
-  program_.server().onEnd = [this] {
+  ClientListener listener;
+  listener.roomLine = [this](Micros at, const std::string& from, const std::string& text, bool own) {
+    if (!own) Active();
+    if (transcript) transcript->Room(at, from, text);
+  };
+  listener.mailDelivered = [this](Micros at, const TranscriptMail& mail) {
+    Active();
+    if (transcript) transcript->Mail(at, mail);
+  };
+  program_->FollowClient(std::move(listener));
+  program_->server().onEnd = [this] {
     programEnded_ = true;
     loop_.Quit();
   };
@@ -79,16 +85,12 @@ void ScenarioRunner::Schedule() {
 }
 
 void ScenarioRunner::Perform(const ScriptAction& action) {
-  sim::AolClient& client = program_.client();
+  if (program_->PerformOnClient(action)) return;
   switch (action.verb) {
-    case ScriptVerb::Chat:
-      client.Join(action.name);
-      client.Say(action.name, action.text);
-      break;
     case ScriptVerb::Click:
       // A click is a user-interface event: it runs when the program next handles its events.
       loop_.Post([this, &action] {
-        if (Button* button = ButtonNamed(program_.state(), action.name)) button->Click();
+        if (Button* button = ButtonNamed(program_->state(), action.name)) button->Click();
       });
       break;
     case ScriptVerb::Menu:
@@ -101,33 +103,16 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
     case ScriptVerb::Box:
       dialogs_.QueueBoxAnswer(action.yes);
       break;
-    case ScriptVerb::SignOff:
-      client.SignOff();
-      break;
-    case ScriptVerb::SignOn:
-      // Signed on again, the operator takes the client back to the server's room.
-      client.EnterRoom(program_.room());
-      break;
-    case ScriptVerb::Join:
-      client.Join(action.name);
-      break;
-    case ScriptVerb::Leave:
-      client.Leave(action.name);
-      break;
-    case ScriptVerb::Undeliverable:
-      client.SetUndeliverable(action.name);
-      break;
     case ScriptVerb::End:
       loop_.Quit();
       break;
-    case ScriptVerb::Setting:
-      break;  // written before the program started
-
+    default:
+      break;  // settings are written before the program starts
   }
 }
 
 void ScenarioRunner::ChooseMenuItem(const ScriptAction& action) {
-  MenuItem* item = program_.server().menu().Find(action.name);
+  MenuItem* item = program_->server().menu().Find(action.name);
   if (!item || !item->visible) {
     // Items of the screen-name menu exist only once it lists the room's people.
     if (!loop_.Quitting()) loop_.PostAt(loop_.Now() + kMenuRetry, [this, &action] { ChooseMenuItem(action); });
@@ -138,7 +123,7 @@ void ScenarioRunner::ChooseMenuItem(const ScriptAction& action) {
 }
 
 void ScenarioRunner::CheckIdle() {
-  const MainState& state = program_.state();
+  const MainState& state = program_->state();
   const std::string& status = state.Status.Caption();
   const bool working = performed_ < static_cast<int>(actions_.size()) || !state.List1.Empty() ||
                        !state.List2.Empty() || !state.List3.Empty() || (status != kStatusIdle && !IsAdvertising(status));
@@ -177,14 +162,14 @@ ScenarioOutcome ScenarioRunner::Run() {
   for (const ScriptAction& action : actions_) {
     if (action.verb == ScriptVerb::Setting) WriteSetting(settings, action.name, action.text);
   }
-  program_.server().StartUp();
+  program_->server().StartUp();
   loop_.Run();
 
   loop_.SetTimerEnabled(idleWatch_, false);
   loop_.RemoveWorld(&script_);
   const ScenarioOutcome outcome = Outcome();
-  if (!programEnded_) program_.server().Close();
-  if (transcript) transcript->State(loop_.Now(), program_.state(), program_.server().menu(), program_.SettingsText());
+  if (!programEnded_) program_->server().Close();
+  if (transcript) transcript->State(loop_.Now(), program_->state(), program_->server().menu(), program_->SettingsText());
   return outcome;
 }
 

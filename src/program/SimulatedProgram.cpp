@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "program/ClientActions.h"
 #include "winsys/Text.h"
 
 namespace torvin {
@@ -21,6 +22,20 @@ SimulatedProgram::SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, 
       server_(tree_, loop, dialogs, settings_, log, setup.timeouts, setup.seed) {
   client_.Start(setup.room);
   client_.AddFlashmails(setup.subjects);
+}
+
+bool SimulatedProgram::PerformOnClient(const ScriptAction& action) { return torvin::PerformOnClient(client_, action, room_); }
+
+void SimulatedProgram::FollowClient(ClientListener listener) {
+  client_.log().AddListener([this, listener = std::move(listener)](const sim::ClientEvent& event) {
+    using Kind = sim::ClientEvent::Kind;
+    if (event.kind == Kind::RoomLine && listener.roomLine) {
+      listener.roomLine(event.at, event.who, event.typed.empty() ? event.text : event.typed, event.who == client_.screenName());
+    } else if (event.kind == Kind::MailDelivered && listener.mailDelivered) {
+      const sim::Mail& mail = event.mail;
+      listener.mailDelivered(event.at, TranscriptMail{mail.from, mail.to, mail.cc, mail.subject, mail.body});
+    }
+  });
 }
 
 std::string SimulatedProgram::SettingsText() const {
