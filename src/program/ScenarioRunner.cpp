@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "program/TranscriptWindows.h"
+#include "program/WindowControls.h"
 
 namespace torvin {
 
 namespace {
 
-// How often a menu choice looks again for an item that does not exist yet.
-constexpr Micros kMenuRetry = Millis(100);
 // How often the run checks whether the server has gone idle.
 constexpr int kIdleCheckMs = 1000;
 
@@ -47,6 +47,11 @@ void ScenarioRunner::Follow() {
     if (text != kStatusIdle && !IsAdvertising(text)) Active();
     if (transcript) transcript->Status(loop_.Now(), text);
   };
+  dialogs_.mainTopmost = [this] { return program_->state().form.topmost; };
+  // A pop-up is shown and left open: the script's menu choices pick its items.
+  program_->server().menu().onPopup = [this](MenuItem& popup, int x, int y) {
+    if (transcript) transcript->Popup(loop_.Now(), popup, x, y);
+  };
   dialogs_.onAnswered = [this](const DialogRecord& record) {
     Active();
     if (transcript) transcript->Dialog(loop_.Now(), record);
@@ -65,6 +70,22 @@ void ScenarioRunner::Follow() {
     programEnded_ = true;
     loop_.Quit();
   };
+  FollowWindows();
+}
+
+void ScenarioRunner::FollowWindows() {
+  Server& server = program_->server();
+  const std::pair<const char*, WindowForm*> windows[] = {
+      {"Stats", &server.statistics().Form()},
+      {"Messages", &server.chatMessages().Form()},
+      {"Ban", &server.banOptions().Form()},
+      {"ChatRoom", &server.chatRoom().Form()},
+  };
+  for (const auto& [name, form] : windows) {
+    form->onChange = [this, name](WindowState state) {
+      if (transcript) transcript->Window(loop_.Now(), name, WindowStateName(state));
+    };
+  }
 }
 
 void ScenarioRunner::Schedule() {
@@ -94,8 +115,13 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
       });
       break;
     case ScriptVerb::Menu:
-      menusWaiting_[action.line] = &action;
-      loop_.Post([this, &action] { ChooseMenuItem(action); });
+      // A hidden or disabled item does nothing, as the item's own click does.
+      loop_.Post([this, &action] {
+        if (MenuItem* item = program_->server().menu().Find(action.name)) item->Click();
+      });
+      break;
+    case ScriptVerb::In:
+      loop_.Post([this, &action] { ActOnWindow(action); });
       break;
     case ScriptVerb::Answer:
       dialogs_.QueuePromptAnswer(action.cancel ? std::string{} : action.text);
@@ -107,29 +133,43 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
       loop_.Quit();
       break;
     default:
-      break;  // settings are written before the program starts
+      break;  // the client's side, played by another program; settings, written before the start
   }
 }
 
-void ScenarioRunner::ChooseMenuItem(const ScriptAction& action) {
-  MenuItem* item = program_->server().menu().Find(action.name);
-  if (!item || !item->visible) {
-    // Items of the screen-name menu exist only once it lists the room's people.
-    if (!loop_.Quitting()) loop_.PostAt(loop_.Now() + kMenuRetry, [this, &action] { ChooseMenuItem(action); });
+void ScenarioRunner::ActOnWindow(const ScriptAction& action) {
+  if (!refusal_.empty()) return;
+  const WindowCommand& command = action.window;
+  const bool closesMain = command.window == "Main" && command.action == ControlAction::Close;
+  if (std::string why = torvin::ActOnWindow(program_->server(), command); !why.empty()) {
+    // The rest of the script counts on this action: the run stops here.
+    refusal_ = "line " + std::to_string(action.line) + ": " + why;
+    loop_.Quit();
     return;
   }
-  menusWaiting_.erase(action.line);
-  item->Click();
+  if (closesMain && transcript) transcript->Window(loop_.Now(), "Main", "hidden");
 }
 
 void ScenarioRunner::CheckIdle() {
   const MainState& state = program_->state();
+  MenuForm& menu = program_->server().menu();
   const std::string& status = state.Status.Caption();
-  const bool working = performed_ < static_cast<int>(actions_.size()) || !state.List1.Empty() ||
-                       !state.List2.Empty() || !state.List3.Empty() || (status != kStatusIdle && !IsAdvertising(status));
+  // Requests are work while the serving loop may take them; a stopped server, or one whose
+  // pauses hold them back, keeps them queued for as long as it stays so. A paused kind holds
+  // back the kinds below it: lists, then finds, then mails.
+  const bool lists = !state.List2.Empty() && !menu.PausePendingLists.checked;
+  const bool listsHold = state.ListsDue && menu.PausePendingLists.checked;
+  const bool finds = !state.List3.Empty() && !menu.PausePendingFinds.checked;
+  const bool findsHold = !state.List3.Empty() && menu.PausePendingFinds.checked;
+  const bool mails = !state.List1.Empty() && !menu.PausePendingMails.checked;
+  const bool requests = state.Req.Enabled() && (lists || (!listsHold && (finds || (!findsHold && mails))));
+  const bool working = performed_ < static_cast<int>(actions_.size()) || requests ||
+                       (status != kStatusIdle && !IsAdvertising(status));
   if (working) {
     Active();
-  } else if (loop_.Now() - lastActivity_ >= idleToEnd && state.chatQueue.Empty() && status == kStatusIdle) {
+  } else if (loop_.Now() - lastActivity_ >= idleToEnd && (state.chatQueue.Empty() || !program_->ClientSignedOn()) &&
+             status == kStatusIdle) {
+    // Signed off, the client says no line: lines left queued do not keep the run going.
     loop_.Quit();
   }
 }
@@ -137,17 +177,17 @@ void ScenarioRunner::CheckIdle() {
 ScenarioOutcome ScenarioRunner::Outcome() const {
   ScenarioOutcome outcome;
   outcome.endedAt = loop_.Now();
+  if (!refusal_.empty()) {
+    outcome.exitCode = 1;
+    outcome.message = refusal_;
+    return outcome;
+  }
   if (performed_ < static_cast<int>(actions_.size())) {
     const ScriptAction& next = actions_[static_cast<std::size_t>(performed_)];
     outcome.exitCode = 1;
     outcome.message = "the program ended at " + SecondsText(outcome.endedAt) + " s, before line " +
                       std::to_string(next.line) + " of the script";
     return outcome;
-  }
-  if (!menusWaiting_.empty()) {
-    const ScriptAction& action = *menusWaiting_.begin()->second;
-    outcome.exitCode = 1;
-    outcome.message = "line " + std::to_string(action.line) + ": the menu item " + action.name + " never appeared";
   }
   return outcome;
 }
@@ -168,8 +208,13 @@ ScenarioOutcome ScenarioRunner::Run() {
   loop_.SetTimerEnabled(idleWatch_, false);
   loop_.RemoveWorld(&script_);
   const ScenarioOutcome outcome = Outcome();
+  // The main window as the run left it, before the run's own closing hides it.
+  const FormModel main = program_->state().form;
   if (!programEnded_) program_->server().Close();
-  if (transcript) transcript->State(loop_.Now(), program_->state(), program_->server().menu(), program_->SettingsText());
+  if (transcript) {
+    transcript->State(loop_.Now(), program_->state(), main, program_->server().menu(), program_->SettingsText(),
+                      program_->ClientState(), WindowsJson(program_->server()));
+  }
   return outcome;
 }
 

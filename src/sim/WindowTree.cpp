@@ -215,6 +215,10 @@ int WindowTree::CurSel(Hwnd window) const {
   return w->curSel;
 }
 
+void WindowTree::SetCurSel(Hwnd window, int index) {
+  if (auto* w = impl_->Find(window)) w->curSel = index >= 0 && index < static_cast<int>(w->items.size()) ? index : -1;
+}
+
 void WindowTree::SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds) {
   auto* w = impl_->Find(window);
   if (!w) return;

@@ -34,11 +34,35 @@ struct ScenarioRun {
     }
     return texts;
   }
+  // The server's lines as the room shows them, without the decoration before the text.
+  std::vector<std::string> ServerSaid(const std::string& server = "TorvinSrv") const {
+    std::vector<std::string> lines;
+    for (const std::string& text : RoomLinesOf(server)) {
+      const auto blank = text.find(") ");
+      lines.push_back(blank == std::string::npos ? text : text.substr(blank + 2));
+    }
+    return lines;
+  }
+  // How many times the server said `text` (undecorated).
+  int TimesServerSaid(const std::string& text) const {
+    int times = 0;
+    for (const std::string& line : ServerSaid()) times += line == text;
+    return times;
+  }
   bool Said(const std::string& speaker, const std::string& text) const {
     for (const std::string& line : RoomLinesOf(speaker)) {
       if (line == text) return true;
     }
     return false;
+  }
+  // The status line as it read at time `t`.
+  std::string StatusAt(double t) const {
+    std::string status = "Status: Idle";
+    for (const JsonValue& e : Of("status")) {
+      if (e["t"].number > t) break;
+      status = e["text"].text;
+    }
+    return status;
   }
   const JsonValue& State() const {
     static const JsonValue kNone;
@@ -54,7 +78,9 @@ inline std::vector<std::string> Subjects(int count) {
   return subjects;
 }
 
-inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {}) {
+// `stopAt`, when given, stops a run that would otherwise go on at that virtual time.
+inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {},
+                             Micros stopAt = 0) {
   ScenarioRun run;
   ParsedScript parsed = ParseScript(script);
   if (!parsed.ok()) {
@@ -69,6 +95,7 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
   EventLoop loop(*clock);
   MemoryLog log;
   ScenarioRunner runner(loop, setup, std::move(parsed.actions), log);
+  if (stopAt > 0) loop.PostAt(stopAt, [&loop] { loop.Quit(); });
   std::ostringstream out;
   Transcript transcript(out);
   runner.transcript = &transcript;

@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "aol/Automation.h"
+#include "aol/ChatRoomWindow.h"
 #include "aol/RoomScanner.h"
 #include "aol/Timeouts.h"
+#include "control/BannedList.h"
 #include "control/CatalogueBuilder.h"
 #include "control/ChatRhythm.h"
 #include "control/Dialogs.h"
@@ -13,12 +15,16 @@
 #include "control/PauseControl.h"
 #include "control/ServerContext.h"
 #include "control/StartStop.h"
+#include "control/StatisticsWindow.h"
 #include "intake/ChatIntake.h"
 #include "intake/Housekeeping.h"
 #include "intake/MailForwarding.h"
 #include "intake/ServingLoop.h"
+#include "menus/ExitCommand.h"
 #include "menus/MenuForm.h"
+#include "menus/SettingsMenu.h"
 #include "settings/SettingsStore.h"
+#include "tools/MailboxTools.h"
 #include "windows/BanOptions.h"
 #include "windows/ChatMessages.h"
 #include "winsys/EventLoop.h"
@@ -28,8 +34,9 @@
 namespace torvin {
 
 // The whole server, made from its interfaces: the main window's state and timers, the menus, the
-// ban options and chat messages windows, the client's automation, the room's scanner and the
-// intake of its lines, the serving loop and the buttons' handlers, all wired together.
+// secondary windows (statistics, chat messages, ban options, the chat room), the client's
+// automation, the room's scanner and the intake of its lines, the serving loop and the handlers
+// of the buttons and the banned list, all wired together.
 //
 // Nothing runs until StartUp(); the chat output timer runs from construction (it says nothing
 // while the queue is empty).
@@ -46,14 +53,11 @@ class Server {
   void StartUp();
   // The main window's close handling: hides it, folds the run's counts into the stored totals,
   // writes every setting, then ends the program through onEnd. Nothing is said in the room. Only
-  // the first call acts, so the counts are folded once.
+  // the first call acts, and none after Exit, so the counts are folded once.
   void Close();
 
   // Called when the program is to end; by default the event loop quits.
   std::function<void()> onEnd;
-  // The `Options` button shows this pop-up menu (the settings menu) below the button; a
-  // front-end that draws menus sets it.
-  std::function<void(MenuItem& popup)> onShowMenu;
 
   MainState& state() { return state_; }
   MenuForm& menu() { return menu_; }
@@ -61,11 +65,20 @@ class Server {
   ChatScanner& scanner() { return scanner_; }
   BanOptions& banOptions() { return ban_; }
   ChatMessages& chatMessages() { return chatMessages_; }
+  StatisticsWindow& statistics() { return statistics_; }
+  ChatRoomWindow& chatRoom() { return chatRoom_; }
+  BannedList& bannedList() { return bannedList_; }
   ServingLoop& servingLoop() { return serving_; }
+  MailboxTools& tools() { return tools_; }
 
  private:
   void Wire();
+  // Ends the program at once.
+  void End();
+  // The `Options` button: the settings menu pops up at the button's left and bottom edges.
   void ShowOptionsMenu();
+  // The menu item "Messages": the Chat Messages window, refused while the server is on.
+  void ShowChatMessages();
 
   EventLoop& loop_;
   SettingsStore& settings_;
@@ -87,7 +100,15 @@ class Server {
   PauseControl pause_;
   CatalogueBuilder catalogue_;
   ChatIntake intake_;
-  bool closed_ = false;
+  StatisticsWindow statistics_;
+  RoomScanner chatRoomScanner_;
+  ChatRoomWindow chatRoom_;
+  BannedList bannedList_;
+  SettingsMenu settingsMenu_;
+  ExitCommand exit_;
+  MailboxTools tools_;
+  // Set once the program has begun to end, by Exit or the close handling.
+  bool ending_ = false;
 };
 
 }  // namespace torvin

@@ -11,6 +11,15 @@
 
 namespace torvin {
 
+// Where a control sits on its window, in twips (1/1440 inch) from the window's top-left corner.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int Bottom() const { return top + height; }
+};
+
 // Plain models of the controls of the operator's windows. Front-ends render them; the core and
 // the tests work on them directly. A change listener, when set, hears every change of the value
 // shown (so a front-end or a transcript can follow along).
@@ -21,6 +30,8 @@ class Label {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   std::function<void(const std::string&)> onChange;
+  // A mouse button went down on the label.
+  std::function<void()> onMouseDown;
 
  private:
   std::string caption_;
@@ -30,10 +41,16 @@ class TextBox {
  public:
   explicit TextBox(std::string text = {}) : text_(std::move(text)) {}
   const std::string& Text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text);
+  // The caret's place, in characters from the start (0 before the first).
+  std::size_t SelStart() const { return selStart_; }
+  // Clamped to the text's length.
+  void SetSelStart(std::size_t at);
+  std::function<void()> onChange;
 
  private:
   std::string text_;
+  std::size_t selStart_ = 0;
 };
 
 class CheckBox {
@@ -71,6 +88,7 @@ class Button {
   // Runs the click handler, unless the button is disabled.
   void Click();
   std::function<void()> onClick;
+  Rect bounds;
 
  private:
   std::string caption_;
@@ -105,12 +123,19 @@ class ListBox {
   int RemoveIf(const std::function<bool(const std::string&)>& doomed);
   void Clear();
 
+  // The selected item's index, -1 when none. Removing the selected item leaves none selected;
+  // items added or removed before it keep the same item selected.
+  int ListIndex() const { return selected_; }
+  // Selects item i; -1 (or any index out of range) selects none.
+  void Select(int i);
+
   // Whether some item equals `text`, letter case ignored. False for empty text.
   bool ContainsNoCase(std::string_view text) const;
   // The first index whose item equals `text`, letter case ignored; -1 when none.
   int FindNoCase(std::string_view text) const;
 
   std::function<void()> onChange;
+  Rect bounds;
 
  private:
   void Index(const std::string& item, int delta);
@@ -118,6 +143,7 @@ class ListBox {
 
   Order order_;
   std::vector<std::string> items_;
+  int selected_ = -1;
   std::unordered_map<std::string, int> folded_;
 };
 
@@ -142,11 +168,21 @@ class Timer {
   TimerId id_;
 };
 
-// The one window of the operator's that the program keeps on top.
+// One of the program's own windows: whether it is shown, kept above every other window,
+// minimised, and where it is on the screen (twips). A front-end draws it from this model.
 struct FormModel {
   bool visible = true;
   bool topmost = false;
   bool centred = false;
+  bool minimized = false;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  // The front-end's way of letting the mouse move the window (on Windows: ReleaseCapture, then
+  // WM_SYSCOMMAND 0xF012 to it). Headless, a drag moves nothing.
+  std::function<void()> onDrag = nullptr;
+  std::string focus;  // the name of the control with the input focus; empty when none was given it
 };
 
 }  // namespace torvin
