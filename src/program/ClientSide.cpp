@@ -1,4 +1,4 @@
-#include "program/ClientActions.h"
+#include "program/ClientSide.h"
 
 namespace torvin {
 
@@ -27,6 +27,25 @@ bool PerformOnClient(sim::AolClient& client, const ScriptAction& action, const s
     default:
       return false;
   }
+}
+
+void FollowClient(sim::AolClient& client, ClientListener listener) {
+  client.log().AddListener([&client, listener = std::move(listener)](const sim::ClientEvent& event) {
+    using Kind = sim::ClientEvent::Kind;
+    if (event.kind == Kind::RoomLine && listener.roomLine) {
+      listener.roomLine(event.at, event.who, event.typed.empty() ? event.text : event.typed, event.who == client.screenName());
+    } else if (event.kind == Kind::MailDelivered && listener.mailDelivered) {
+      const sim::Mail& mail = event.mail;
+      listener.mailDelivered(event.at, TranscriptMail{mail.from, mail.to, mail.cc, mail.subject, mail.body});
+    }
+  });
+}
+
+TranscriptClient ClientSide(const sim::AolClient& client) {
+  TranscriptClient side;
+  for (const sim::Mail& mail : client.flashmail()) side.flashmail.push_back(mail.subject);
+  side.ims = !client.imsOff();
+  return side;
 }
 
 }  // namespace torvin

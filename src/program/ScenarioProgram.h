@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/Server.h"
@@ -30,6 +31,10 @@ class ScenarioProgram {
   virtual bool PerformOnClient(const ScriptAction& action) = 0;
   // Tells `listener` what the client shows, where this program can see it.
   virtual void FollowClient(ClientListener listener) = 0;
+  // Whether the client is signed on (a client signed off says no line in the room).
+  virtual bool ClientSignedOn() = 0;
+  // The client's folder and instant-message switch, where this program can see them.
+  virtual std::optional<TranscriptClient> ClientState() = 0;
 };
 
 }  // namespace torvin

@@ -1,10 +1,7 @@
 #include "program/SimulatedProgram.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "program/ClientActions.h"
-#include "winsys/Text.h"
+#include "program/ClientSide.h"
+#include "program/TextFiles.h"
 
 namespace torvin {
 
@@ -27,28 +24,10 @@ SimulatedProgram::SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, 
 
 bool SimulatedProgram::PerformOnClient(const ScriptAction& action) { return torvin::PerformOnClient(client_, action, room_); }
 
-void SimulatedProgram::FollowClient(ClientListener listener) {
-  client_.log().AddListener([this, listener = std::move(listener)](const sim::ClientEvent& event) {
-    using Kind = sim::ClientEvent::Kind;
-    if (event.kind == Kind::RoomLine && listener.roomLine) {
-      listener.roomLine(event.at, event.who, event.typed.empty() ? event.text : event.typed, event.who == client_.screenName());
-    } else if (event.kind == Kind::MailDelivered && listener.mailDelivered) {
-      const sim::Mail& mail = event.mail;
-      listener.mailDelivered(event.at, TranscriptMail{mail.from, mail.to, mail.cc, mail.subject, mail.body});
-    }
-  });
-}
+void SimulatedProgram::FollowClient(ClientListener listener) { torvin::FollowClient(client_, std::move(listener)); }
 
-std::string SimulatedProgram::SettingsText() const {
-  std::ifstream file(settings_.Path(), std::ios::binary);
-  if (!file) return {};
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  const std::string text = bytes.str();
-  // The file is in Windows-1252 unless it starts with the UTF-8 byte-order mark.
-  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-  if (text.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) return text.substr(kUtf8Mark.size());
-  return Cp1252ToUtf8(text);
-}
+std::optional<TranscriptClient> SimulatedProgram::ClientState() { return ClientSide(client_); }
+
+std::string SimulatedProgram::SettingsText() const { return SettingsFileText(settings_.Path()); }
 
 }  // namespace torvin

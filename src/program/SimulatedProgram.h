@@ -40,6 +40,8 @@ class SimulatedProgram final : public ScenarioProgram {
   std::string SettingsText() const override;
   bool PerformOnClient(const ScriptAction& action) override;
   void FollowClient(ClientListener listener) override;
+  bool ClientSignedOn() override { return client_.signedOn(); }
+  std::optional<TranscriptClient> ClientState() override;
 
  private:
   static sim::Options ClientOptions(const ProgramSetup& setup);

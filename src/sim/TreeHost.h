@@ -32,6 +32,7 @@ class TreeHost final : public WindowHost {
   void SetMinimized(Hwnd window, bool minimized) override { tree_.SetMinimized(window, minimized); }
   std::vector<ListItem>& Items(Hwnd window) override { return tree_.Items(window); }
   int CurSel(Hwnd window) const override { return tree_.CurSel(window); }
+  void SetCurSel(Hwnd window, int index) override { tree_.SetCurSel(window, index); }
   void SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds) override {
     tree_.SetMenu(window, std::move(submenuItemIds));
   }

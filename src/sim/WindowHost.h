@@ -53,6 +53,8 @@ class WindowHost {
   // List items (for list-like classes), changed in place; the list shows them as they are.
   virtual std::vector<ListItem>& Items(Hwnd window) = 0;
   virtual int CurSel(Hwnd window) const = 0;
+  // Selects item `index` as the client itself does (-1: none).
+  virtual void SetCurSel(Hwnd window, int index) = 0;
   // A frame menu: submenus of items, each item with a command id.
   virtual void SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds) = 0;
 

@@ -103,7 +103,12 @@ bool EventLoop::SleepUntil(Micros t) {
     return true;
   }
   while (Now() < t) {
+    // The system's events may post the program's events or give a world something to do sooner
+    // (a window procedure of the simulated client scheduling its answer): then the sleep is over.
+    const std::uint64_t posted = nextSeq_;
     system_->Pump();
+    const std::optional<Micros> world = NextWorldDue();
+    if (nextSeq_ != posted || (world && *world < t)) return false;
     if (system_->Wait(clock_.WallDuration(t - Now()))) {
       system_->Pump();
       return false;

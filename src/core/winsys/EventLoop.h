@@ -144,7 +144,8 @@ class EventLoop {
   std::optional<Micros> NextWorldDue() const;
   void RunWorlds(Micros upTo);
   // Sleeps until `t`. On the real clock it handles the system's events meanwhile and returns
-  // early, false, once one has come, so that the caller looks again at what is due. The virtual
+  // early, false, once one has come or has made something due sooner, so that the caller looks
+  // again at what is due. The virtual
   // clock jumps; a handler's fiber sleeps plainly, leaving the system's events to the loop's stack.
   bool SleepUntil(Micros t);
   // Handles the system's events queued now, on the real clock and the loop's own stack only.

@@ -20,6 +20,8 @@ using win32::Widen;
 Win32Host* theHost = nullptr;
 
 constexpr std::uintptr_t kBlock = 0x10000;  // the granularity of VirtualAlloc's reservations
+// Posted by a window the client opened to itself: it is built.
+constexpr UINT kBuilt = WM_APP + 0x3F0;
 constexpr int kRowHeight = 16;
 
 // The client's windows of the system's own classes; every other class is registered here.
@@ -123,7 +125,7 @@ void Win32Host::RegisterOwnClass(const std::string& cls) {
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = &Win32Host::Procedure;
   windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   const std::string name = Ansi(cls);
   windowClass.lpszClassName = name.c_str();
@@ -179,6 +181,9 @@ Hwnd Win32Host::Create(Hwnd parent, std::string cls, std::string caption, std::u
     place = PlaceChild(*owner, cls);
   }
   if (IsListClass(cls)) style |= LBS_HASSTRINGS | LBS_NOTIFY | (EqualsNoCase(cls, "_AOL_Listbox") ? LBS_OWNERDRAWFIXED : 0);
+  const bool opened = !owner || mdiChild;
+  if (opened) style &= ~WS_VISIBLE;
+  const std::string shownCaption = opened ? std::string() : caption;
   const HWND parentHwnd = owner ? owner->hwnd : nullptr;
   const int x = place.left, y = place.top;
   const int width = place.left == CW_USEDEFAULT ? 640 : place.right - place.left;
@@ -189,12 +194,12 @@ Hwnd Win32Host::Create(Hwnd parent, std::string cls, std::string caption, std::u
     CLIENTCREATESTRUCT mdi{nullptr, 0xFF00};
     void* parameter = system == L"MDIClient" ? &mdi : nullptr;
     if (system == L"MDIClient") style |= WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL;
-    hwnd = CreateWindowExW(exStyle, system.c_str(), Widen(caption).c_str(), style, x, y, width, height, parentHwnd, nullptr,
-                           instance, parameter);
+    hwnd = CreateWindowExW(exStyle, system.c_str(), Widen(shownCaption).c_str(), style, x, y, width, height, parentHwnd,
+                           nullptr, instance, parameter);
   } else {
     RegisterOwnClass(cls);
-    hwnd = CreateWindowExA(exStyle, Ansi(cls).c_str(), Ansi(caption).c_str(), style, x, y, width, height, parentHwnd, nullptr,
-                           instance, nullptr);
+    hwnd = CreateWindowExA(exStyle, Ansi(cls).c_str(), Ansi(shownCaption).c_str(), style, x, y, width, height, parentHwnd,
+                           nullptr, instance, nullptr);
   }
   if (!hwnd) return 0;
 
@@ -214,6 +219,10 @@ Hwnd Win32Host::Create(Hwnd parent, std::string cls, std::string caption, std::u
   }
   if (system == L"MDIClient") mdiClient_ = hwnd;
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  if (opened) {
+    window.built = false;
+    PostMessageW(hwnd, kBuilt, 0, 0);
+  }
   return handle;
 }
 
@@ -241,6 +250,7 @@ void Win32Host::SetCaption(Hwnd window, std::string caption) {
   Window* w = Find(window);
   if (!w) return;
   w->caption = std::move(caption);
+  if (!w->built) return;
   // The system's caption changes with it, through the class's own handling: no behaviour hears it.
   const std::wstring wide = Widen(w->caption);
   const std::string ansi = Ansi(w->caption);
@@ -274,7 +284,17 @@ std::vector<Hwnd> Win32Host::ChildrenOf(Hwnd window) const {
 }
 
 void Win32Host::SetVisible(Hwnd window, bool visible) {
-  if (const Window* w = Find(window)) ShowWindow(w->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  Window* w = Find(window);
+  if (!w) return;
+  w->visible = visible;
+  if (w->built) ShowWindow(w->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Host::Finish(Window& window) {
+  window.built = true;
+  const std::string caption = window.caption;
+  SetCaption(FromHwnd(window.hwnd), caption);
+  if (window.visible) ShowWindow(window.hwnd, SW_SHOWNA);
 }
 
 void Win32Host::SetMinimized(Hwnd window, bool minimized) {
@@ -298,6 +318,13 @@ int Win32Host::CurSel(Hwnd window) const {
   const Window* w = Find(window);
   if (!w || w->curSel < 0 || w->curSel >= static_cast<int>(w->items.size())) return -1;
   return w->curSel;
+}
+
+void Win32Host::SetCurSel(Hwnd window, int index) {
+  Window* w = Find(window);
+  if (!w) return;
+  w->curSel = index >= 0 && index < static_cast<int>(w->items.size()) ? index : -1;
+  InvalidateRect(w->hwnd, nullptr, TRUE);
 }
 
 void Win32Host::SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds) {
@@ -502,6 +529,9 @@ LRESULT Win32Host::Handle(Hwnd self, UINT message, WPARAM wParam, LPARAM lParam)
       break;
     case LB_FINDSTRINGEXACT: text = TextIn(window->hwnd, lParam); break;
     case BM_SETCHECK: window->check = wParam == 0 ? 0 : wParam == 2 ? 2 : 1; break;
+    case kBuilt:
+      Finish(*window);
+      return 0;
     case WM_CLOSE: answered = true; break;  // the window goes below, unless the client keeps it
     case WM_PAINT:
       if (window->ownClass) {

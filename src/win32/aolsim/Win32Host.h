@@ -19,6 +19,11 @@ namespace torvin::aolsim {
 // (captions, list items, check marks, closing) and then lets the client's behaviour hear the
 // message, whether another program sent it or posted it.
 //
+// Another program sees a window as soon as it exists, while the client may still be adding its
+// controls. So that it never finds a window half built, a top-level window or document that the
+// client opens starts hidden and without its caption; both come once the client's work of the
+// moment is done (a message the window posts to itself).
+//
 // One host per program: window procedures find it through the program's one instance.
 class Win32Host final : public sim::WindowHost {
  public:
@@ -44,6 +49,7 @@ class Win32Host final : public sim::WindowHost {
   void SetMinimized(Hwnd window, bool minimized) override;
   std::vector<sim::ListItem>& Items(Hwnd window) override;
   int CurSel(Hwnd window) const override;
+  void SetCurSel(Hwnd window, int index) override;
   void SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds) override;
   void WriteMemory(std::uint32_t processId, std::uint32_t address, const std::vector<std::uint8_t>& bytes) override;
   void SetProfileString(std::string file, std::string section, std::string key, std::string value) override;
@@ -64,6 +70,9 @@ class Win32Host final : public sim::WindowHost {
     // A window of one of the system's classes: its own procedure, for what this host leaves to it.
     WNDPROC systemProc = nullptr;
     bool ownClass = false;
+    // Shown and captioned only once built (see above); until then `visible` is what it will be.
+    bool built = true;
+    bool visible = true;
     // Where the next child goes.
     int nextX = 6, nextY = 6;
   };
@@ -76,6 +85,8 @@ class Win32Host final : public sim::WindowHost {
   // The list messages of a list-like window of the host's own class; true when answered.
   bool AnswerList(Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   void Paint(const Window& window);
+  // Gives a window its caption and visibility once the client has built it.
+  void Finish(Window& window);
   std::string TextIn(HWND hwnd, LPARAM lParam) const;
   void RegisterOwnClass(const std::string& cls);
   RECT PlaceChild(Window& parent, const std::string& cls);
