@@ -43,11 +43,11 @@ outdir=$(realpath "$outdir")
 # shellcheck source=lib/packages.sh
 source "$root/scripts/lib/packages.sh"
 torvin_ensure_packages cmake g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest libcli11-dev wine wine64 xvfb
-if [ ! -f "$root/build-win/aolsim.exe" ] || [ ! -f "$root/build-win/torvin-server.exe" ]; then
+if [ ! -f "$root/build-win/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$root/build-win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF >/dev/null
-  cmake --build "$root/build-win" -j2 --target aolsim torvin-server
 fi
+cmake --build "$root/build-win" -j2 --target aolsim torvin-server >/dev/null
 
 # The run's own place: its Wine prefix, and the programs (aolsim.exe puts its WAOL.exe beside itself).
 run=$(mktemp -d "${TMPDIR:-/tmp}/torvin-win-e2e.XXXXXX")
