@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test of Torvin' Server on a Debian machine, installing what is missing first:
 #   1. the Linux build (build/): every library, test, benchmark and program; then ctest;
-#   2. the Windows build of the core (build-win/, mingw-w64) and its console probe under Wine;
+#   2. the Windows build (build-win/, mingw-w64) under Wine and Xvfb: the console probe, the Windows
+#      platform's tests (the WindowSystem contract against real windows of another program), then a
+#      scenario served end to end by torvin-server.exe against aolsim.exe;
 #   3. the fuzz build (build-fuzz/, clang with ASan and UBSan): every fuzz target for a bounded time.
 # Exits non-zero on the first failure. TORVIN_FUZZ_SECONDS sets each fuzz target's time (30).
 set -euo pipefail
@@ -42,26 +44,51 @@ done
 
 section "Windows build (mingw-w64)"
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF -DTORVIN_FUZZ=OFF >/dev/null
+  -DTORVIN_TESTS=ON -DTORVIN_BENCHMARKS=OFF -DTORVIN_FUZZ=OFF >/dev/null
 cmake --build build-win -j"$jobs"
 
-section "Windows probe under Wine"
-export WINEPREFIX="$root/build-win/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  timeout 300 wine wineboot --init >/dev/null 2>&1 || fail "initialising the Wine prefix"
-  timeout 120 wineserver -w
-fi
+section "Windows under Wine: the probe and the Windows platform's tests"
+# shellcheck source=lib/wine.sh
+source scripts/lib/wine.sh
+trap torvin_wine_end EXIT
+torvin_xvfb_start || fail "starting Xvfb"
+torvin_wine_prefix "$root/build-win/wineprefix" || fail "initialising the Wine prefix"
 timeout 120 wine build-win/torvin-probe.exe >build-win/probe.log 2>&1 \
   || { cat build-win/probe.log; fail "torvin-probe.exe"; }
-timeout 60 wineserver -w || true
 tr -d '\r' <build-win/probe.log
 grep -qF "Torvin' Server $version" build-win/probe.log || fail "the probe did not print \"Torvin' Server $version\""
+# The WindowSystem contract on user32 against real windows of another program, the event loop on
+# the message queue, the settings file's place.
+timeout 600 wine build-win/tests_win32.exe >build-win/tests_win32.log 2>&1 \
+  || { tr -d '\r' <build-win/tests_win32.log; fail "tests_win32.exe"; }
+tr -d '\r' <build-win/tests_win32.log | grep -E '^\[  (PASSED|SKIPPED) |tests? from .* ran'
+torvin_wine_end
+
+section "Windows end to end under Wine: torvin-server.exe serving aolsim.exe"
+# A silent client from 145 s for 12 s, between the ban and the last request.
+TORVIN_AOLSIM_OPTIONS="--silence 145 12" timeout 900 bash scripts/win-e2e.sh examples/windows-e2e.txt \
+  examples/mails-small.txt build-win/e2e || fail "scripts/win-e2e.sh examples/windows-e2e.txt"
+e2e_expect() {
+  grep -qF -- "$2" build-win/e2e/transcript.jsonl || fail "end to end under Wine: no $1"
+  echo "end to end under Wine: $1"
+}
+e2e_expect "catalogue mailed to the server's own name" '"mail","from":"TorvinSrv","to":["TorvinSrv"],"cc":[],"subject":"torvin'"'"' server · vyre| list # 1"'
+e2e_expect "one forward to the merged requesters" '"to":["bob","amy","zed fox"],"cc":[],"subject":"Midnight Diner MIDI Tune"'
+e2e_expect "dead recipient's notice" 'goneguy [5] is dead!'
+e2e_expect "find results" 'amy [1] results for [diner] were sent'
+e2e_expect "status reply" 'amy, you have 0 requests pending!'
+e2e_expect "16-character name read across processes" '{"name":"ItemName0","caption":"SixteenCharsName"'
+e2e_expect "report of the silent client" '"Status: Timed Out Waiting For AOL To Answer"'
+e2e_expect "request served after the silence" '"to":["bob"],"cc":[],"subject":"Golden Meadow Photo Pack"'
+[ "$(grep -cF '"subject":"Midnight Diner MIDI Tune"' build-win/e2e/transcript.jsonl)" = 1 ] \
+  || fail "end to end under Wine: mail 2 forwarded more than once"
 
 section "Fuzzing (clang, ASan + UBSan, ${fuzz_seconds} s per target)"
 bash scripts/fuzz.sh "$fuzz_seconds"
 
 section "Summary"
 echo "Windows probe: printed \"Torvin' Server $version\" under Wine"
+tr -d '\r' <build-win/tests_win32.log | grep -E '^\[  PASSED' | sed 's/^/tests_win32.exe under Wine: /'
 grep -E 'tests passed|Total Test time' build/ctest.log
 total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' build/ctest.log)
 echo "ctest: $total passed, 0 failed"

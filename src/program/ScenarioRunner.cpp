@@ -32,36 +32,41 @@ Button* ButtonNamed(MainState& state, const std::string& name) {
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(EventLoop& loop, const ProgramSetup& setup, std::vector<ScriptAction> actions, Log& log)
-    : loop_(loop), settingsPath_(setup.settingsPath), actions_(std::move(actions)), dialogs_(loop), program_(loop, dialogs_, log, setup) {}
+    : ScenarioRunner(
+          loop, setup.settingsPath,
+          [&](Dialogs& dialogs) { return std::make_unique<SimulatedProgram>(loop, dialogs, log, setup); },
+          std::move(actions)) {}
+
+ScenarioRunner::ScenarioRunner(EventLoop& loop, std::string settingsPath, const ProgramMaker& make,
+                               std::vector<ScriptAction> actions)
+    : loop_(loop), settingsPath_(std::move(settingsPath)), actions_(std::move(actions)), dialogs_(loop), program_(make(dialogs_)) {}
 
 void ScenarioRunner::Follow() {
-  MainState& state = program_.state();
+  MainState& state = program_->state();
   state.Status.onChange = [this](const std::string& text) {
     if (text != kStatusIdle && !IsAdvertising(text)) Active();
     if (transcript) transcript->Status(loop_.Now(), text);
   };
-  dialogs_.mainTopmost = [this] { return program_.state().form.topmost; };
+  dialogs_.mainTopmost = [this] { return program_->state().form.topmost; };
   // A pop-up is shown and left open: the script's menu choices pick its items.
-  program_.server().menu().onPopup = [this](MenuItem& popup, int x, int y) {
+  program_->server().menu().onPopup = [this](MenuItem& popup, int x, int y) {
     if (transcript) transcript->Popup(loop_.Now(), popup, x, y);
   };
   dialogs_.onAnswered = [this](const DialogRecord& record) {
     Active();
     if (transcript) transcript->Dialog(loop_.Now(), record);
   };
-  program_.client().log().AddListener([this](const sim::ClientEvent& event) {
-    using Kind = sim::ClientEvent::Kind;
-    if (event.kind != Kind::RoomLine && event.kind != Kind::MailDelivered) return;
-    if (event.kind == Kind::MailDelivered || event.who != program_.client().screenName()) Active();
-    if (!transcript) return;
-    if (event.kind == Kind::RoomLine) {
-      transcript->Room(event.at, event.who, event.typed.empty() ? event.text : event.typed);
-    } else {
-      const sim::Mail& mail = event.mail;
-      transcript->Mail(event.at, TranscriptMail{mail.from, mail.to, mail.cc, mail.subject, mail.body});
-    }
-  });
-  program_.server().onEnd = [this] {
+  ClientListener listener;
+  listener.roomLine = [this](Micros at, const std::string& from, const std::string& text, bool own) {
+    if (!own) Active();
+    if (transcript) transcript->Room(at, from, text);
+  };
+  listener.mailDelivered = [this](Micros at, const TranscriptMail& mail) {
+    Active();
+    if (transcript) transcript->Mail(at, mail);
+  };
+  program_->FollowClient(std::move(listener));
+  program_->server().onEnd = [this] {
     programEnded_ = true;
     loop_.Quit();
   };
@@ -69,7 +74,7 @@ void ScenarioRunner::Follow() {
 }
 
 void ScenarioRunner::FollowWindows() {
-  Server& server = program_.server();
+  Server& server = program_->server();
   const std::pair<const char*, WindowForm*> windows[] = {
       {"Stats", &server.statistics().Form()},
       {"Messages", &server.chatMessages().Form()},
@@ -102,22 +107,18 @@ void ScenarioRunner::Schedule() {
 }
 
 void ScenarioRunner::Perform(const ScriptAction& action) {
-  sim::AolClient& client = program_.client();
+  if (program_->PerformOnClient(action)) return;
   switch (action.verb) {
-    case ScriptVerb::Chat:
-      client.Join(action.name);
-      client.Say(action.name, action.text);
-      break;
     case ScriptVerb::Click:
       // A click is a user-interface event: it runs when the program next handles its events.
       loop_.Post([this, &action] {
-        if (Button* button = ButtonNamed(program_.state(), action.name)) button->Click();
+        if (Button* button = ButtonNamed(program_->state(), action.name)) button->Click();
       });
       break;
     case ScriptVerb::Menu:
       // A hidden or disabled item does nothing, as the item's own click does.
       loop_.Post([this, &action] {
-        if (MenuItem* item = program_.server().menu().Find(action.name)) item->Click();
+        if (MenuItem* item = program_->server().menu().Find(action.name)) item->Click();
       });
       break;
     case ScriptVerb::In:
@@ -129,28 +130,11 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
     case ScriptVerb::Box:
       dialogs_.QueueBoxAnswer(action.yes);
       break;
-    case ScriptVerb::SignOff:
-      client.SignOff();
-      break;
-    case ScriptVerb::SignOn:
-      // Signed on again, the operator takes the client back to the server's room.
-      client.EnterRoom(program_.room());
-      break;
-    case ScriptVerb::Join:
-      client.Join(action.name);
-      break;
-    case ScriptVerb::Leave:
-      client.Leave(action.name);
-      break;
-    case ScriptVerb::Undeliverable:
-      client.SetUndeliverable(action.name);
-      break;
     case ScriptVerb::End:
       loop_.Quit();
       break;
-    case ScriptVerb::Setting:
-      break;  // written before the program started
-
+    default:
+      break;  // the client's side, played by another program; settings, written before the start
   }
 }
 
@@ -158,7 +142,7 @@ void ScenarioRunner::ActOnWindow(const ScriptAction& action) {
   if (!refusal_.empty()) return;
   const WindowCommand& command = action.window;
   const bool closesMain = command.window == "Main" && command.action == ControlAction::Close;
-  if (std::string why = torvin::ActOnWindow(program_.server(), command); !why.empty()) {
+  if (std::string why = torvin::ActOnWindow(program_->server(), command); !why.empty()) {
     // The rest of the script counts on this action: the run stops here.
     refusal_ = "line " + std::to_string(action.line) + ": " + why;
     loop_.Quit();
@@ -168,8 +152,8 @@ void ScenarioRunner::ActOnWindow(const ScriptAction& action) {
 }
 
 void ScenarioRunner::CheckIdle() {
-  const MainState& state = program_.state();
-  MenuForm& menu = program_.server().menu();
+  const MainState& state = program_->state();
+  MenuForm& menu = program_->server().menu();
   const std::string& status = state.Status.Caption();
   // Requests are work while the serving loop may take them; a stopped server, or one whose
   // pauses hold them back, keeps them queued for as long as it stays so. A paused kind holds
@@ -184,7 +168,7 @@ void ScenarioRunner::CheckIdle() {
                        (status != kStatusIdle && !IsAdvertising(status));
   if (working) {
     Active();
-  } else if (loop_.Now() - lastActivity_ >= idleToEnd && (state.chatQueue.Empty() || !program_.client().signedOn()) &&
+  } else if (loop_.Now() - lastActivity_ >= idleToEnd && (state.chatQueue.Empty() || !program_->ClientSignedOn()) &&
              status == kStatusIdle) {
     // Signed off, the client says no line: lines left queued do not keep the run going.
     loop_.Quit();
@@ -219,21 +203,18 @@ ScenarioOutcome ScenarioRunner::Run() {
   for (const ScriptAction& action : actions_) {
     if (action.verb == ScriptVerb::Setting) WriteSetting(settings, action.name, action.text);
   }
-  program_.server().StartUp();
+  program_->server().StartUp();
   loop_.Run();
 
   loop_.SetTimerEnabled(idleWatch_, false);
   loop_.RemoveWorld(&script_);
   const ScenarioOutcome outcome = Outcome();
   // The main window as the run left it, before the run's own closing hides it.
-  const FormModel main = program_.state().form;
-  if (!programEnded_) program_.server().Close();
+  const FormModel main = program_->state().form;
+  if (!programEnded_) program_->server().Close();
   if (transcript) {
-    TranscriptClient client;
-    for (const sim::Mail& mail : program_.client().flashmail()) client.flashmail.push_back(mail.subject);
-    client.ims = !program_.client().imsOff();
-    transcript->State(loop_.Now(), program_.state(), main, program_.server().menu(), program_.SettingsText(), client,
-                      WindowsJson(program_.server()));
+    transcript->State(loop_.Now(), program_->state(), main, program_->server().menu(), program_->SettingsText(),
+                      program_->ClientState(), WindowsJson(program_->server()));
   }
   return outcome;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "program/ScenarioProgram.h"
 #include "program/ScenarioScript.h"
+#include "program/ScriptedDialogs.h"
 #include "program/SimulatedProgram.h"
 #include "program/Transcript.h"
 #include "winsys/EventLoop.h"
@@ -17,11 +21,12 @@ struct ScenarioOutcome {
   Micros endedAt = 0;
 };
 
-// Runs a parsed scenario script against the server on the simulated client.
+// Runs a parsed scenario script against the server, on the simulated client or on a client that
+// another program runs (which then plays the client's side of the script).
 //
 // At time 0 the client is signed on in the room and the server's start-up handling runs. Each
 // action then happens at its time: chat lines, joins, leaves, sign-offs and mail faults through
-// the simulated client; button and menu clicks and actions on the program's windows as
+// the simulated client, where the program runs it; button and menu clicks and actions on the program's windows as
 // user-interface events posted to the loop; the answers queued for the next prompt or Yes/No
 // box. The run stops at `end`, when the program ends by itself (the Exit menu), when an action on
 // a window is refused (the window is not shown, the list has no such entry), or once every
@@ -33,7 +38,11 @@ class ScenarioRunner {
  public:
   static constexpr Micros kIdleToEnd = Seconds(60);
 
+  // The server on the simulated client, as `setup` describes them.
   ScenarioRunner(EventLoop& loop, const ProgramSetup& setup, std::vector<ScriptAction> actions, Log& log);
+  // The server that `make` makes with the scenario's dialogs, its settings file at `settingsPath`.
+  using ProgramMaker = std::function<std::unique_ptr<ScenarioProgram>(Dialogs& dialogs)>;
+  ScenarioRunner(EventLoop& loop, std::string settingsPath, const ProgramMaker& make, std::vector<ScriptAction> actions);
   ScenarioRunner(const ScenarioRunner&) = delete;
   ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
@@ -43,7 +52,6 @@ class ScenarioRunner {
 
   ScenarioOutcome Run();
 
-  SimulatedProgram& program() { return program_; }
 
  private:
   void Follow();
@@ -59,7 +67,7 @@ class ScenarioRunner {
   std::string settingsPath_;
   std::vector<ScriptAction> actions_;
   ScriptedDialogs dialogs_;
-  SimulatedProgram program_;
+  std::unique_ptr<ScenarioProgram> program_;
   Scheduler script_;
   int performed_ = 0;
   // Why an action on a window was refused, with its line; the run stopped there.

@@ -1,9 +1,7 @@
 #include "program/SimulatedProgram.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "winsys/Text.h"
+#include "program/ClientSide.h"
+#include "program/TextFiles.h"
 
 namespace torvin {
 
@@ -24,16 +22,12 @@ SimulatedProgram::SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, 
   server_.tools().report.shortDate = [this] { return client_.ShortDate(); };
 }
 
-std::string SimulatedProgram::SettingsText() const {
-  std::ifstream file(settings_.Path(), std::ios::binary);
-  if (!file) return {};
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  const std::string text = bytes.str();
-  // The file is in Windows-1252 unless it starts with the UTF-8 byte-order mark.
-  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-  if (text.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) return text.substr(kUtf8Mark.size());
-  return Cp1252ToUtf8(text);
-}
+bool SimulatedProgram::PerformOnClient(const ScriptAction& action) { return torvin::PerformOnClient(client_, action, room_); }
+
+void SimulatedProgram::FollowClient(ClientListener listener) { torvin::FollowClient(client_, std::move(listener)); }
+
+std::optional<TranscriptClient> SimulatedProgram::ClientState() { return ClientSide(client_); }
+
+std::string SimulatedProgram::SettingsText() const { return SettingsFileText(settings_.Path()); }
 
 }  // namespace torvin

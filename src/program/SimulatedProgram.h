@@ -7,6 +7,7 @@
 #include "aol/Timeouts.h"
 #include "app/Server.h"
 #include "control/Dialogs.h"
+#include "program/ScenarioProgram.h"
 #include "settings/ProfileFileStore.h"
 #include "sim/AolClient.h"
 #include "sim/WindowTree.h"
@@ -27,18 +28,20 @@ struct ProgramSetup {
 // The server and the simulated client it drives, made and connected: the client signed on as
 // the setup's screen name, in its room, with its flashmail; the server on its windows, with the
 // settings file at the setup's path. The server's start-up handling is left to the caller.
-class SimulatedProgram {
+class SimulatedProgram final : public ScenarioProgram {
  public:
   SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, const ProgramSetup& setup);
   SimulatedProgram(const SimulatedProgram&) = delete;
   SimulatedProgram& operator=(const SimulatedProgram&) = delete;
 
   sim::AolClient& client() { return client_; }
-  Server& server() { return server_; }
-  MainState& state() { return server_.state(); }
+  Server& server() override { return server_; }
   const std::string& room() const { return room_; }
-  // The settings file's text as it is now (UTF-8), empty when there is no file.
-  std::string SettingsText() const;
+  std::string SettingsText() const override;
+  bool PerformOnClient(const ScriptAction& action) override;
+  void FollowClient(ClientListener listener) override;
+  bool ClientSignedOn() override { return client_.signedOn(); }
+  std::optional<TranscriptClient> ClientState() override;
 
  private:
   static sim::Options ClientOptions(const ProgramSetup& setup);

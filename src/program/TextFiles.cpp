@@ -1,5 +1,6 @@
 #include "program/TextFiles.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,12 +9,20 @@
 namespace torvin {
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream text;
   text << file.rdbuf();
   if (file.bad()) return std::nullopt;
   return text.str();
+}
+
+std::string SettingsFileText(const std::string& path) {
+  const std::optional<std::string> text = ReadTextFile(path);
+  if (!text) return {};
+  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  if (text->compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) return text->substr(kUtf8Mark.size());
+  return Cp1252ToUtf8(*text);
 }
 
 SubjectList ReadSubjects(const std::string& text) {

@@ -6,8 +6,12 @@
 
 namespace torvin {
 
-// The whole file; nothing when it cannot be read.
+// The whole file (its path in UTF-8); nothing when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path);
+
+// The settings file's text as it is now (UTF-8), empty when there is no file. The file is in
+// Windows-1252 unless it starts with the UTF-8 byte-order mark.
+std::string SettingsFileText(const std::string& path);
 
 struct SubjectList {
   std::vector<std::string> subjects;

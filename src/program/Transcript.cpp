@@ -84,8 +84,10 @@ void Transcript::Popup(Micros at, const MenuItem& popup, int x, int y) {
 }
 
 void Transcript::State(Micros at, const MainState& state, const FormModel& main, MenuForm& menu,
-                       const std::string& settingsText, const TranscriptClient& client, const std::string& windows) {
-  Write(Event(at, "state")
+                       const std::string& settingsText, const std::optional<TranscriptClient>& client,
+                       const std::string& windows) {
+  JsonObject object = Event(at, "state");
+  object
             .Strings("List1", state.List1.Items())
             .Strings("List2", state.List2.Items())
             .Strings("List3", state.List3.Items())
@@ -108,11 +110,13 @@ void Transcript::State(Micros at, const MainState& state, const FormModel& main,
                              .Bool("minimized", main.minimized)
                              .Text())
             .Raw("Speed", DecimalJson(state.Speed))
-            .Number("ListsInterval", state.Lists.Interval())
-            .Strings("Flashmail", client.flashmail)
-            .Bool("IMs", client.ims)
-            .Raw("windows", windows)
-            .Text());
+            .Number("ListsInterval", state.Lists.Interval());
+  if (client) object.Strings("Flashmail", client->flashmail).Bool("IMs", client->ims);
+  Write(object.Raw("windows", windows).Text());
+}
+
+void Transcript::Client(Micros at, const TranscriptClient& client) {
+  Write(Event(at, "client").Strings("Flashmail", client.flashmail).Bool("IMs", client.ims).Text());
 }
 
 }  // namespace torvin

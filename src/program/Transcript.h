@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,10 +43,14 @@ class Transcript {
   // items top to bottom.
   void Popup(Micros at, const MenuItem& popup, int x, int y);
   // The last event: the work lists, the counters, the menu, the settings file's text, the main
-  // window `main` as it was when the run stopped, the client's folder and instant-message switch,
-  // and the loaded secondary windows (`windows`, a JSON object, see WindowsJson).
+  // window `main` as it was when the run stopped, the client's folder and instant-message switch
+  // (where the program sees the client), and the loaded secondary windows (`windows`, a JSON
+  // object, see WindowsJson).
   void State(Micros at, const MainState& state, const FormModel& main, MenuForm& menu, const std::string& settingsText,
-             const TranscriptClient& client, const std::string& windows);
+             const std::optional<TranscriptClient>& client, const std::string& windows);
+  // The client's folder and instant-message switch, written by the program that runs the client
+  // when the server's program does not see them.
+  void Client(Micros at, const TranscriptClient& client);
 
  private:
   void Write(const std::string& line);

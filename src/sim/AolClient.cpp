@@ -6,7 +6,14 @@
 namespace torvin::sim {
 
 AolClient::AolClient(WindowTree& tree, EventLoop& loop, Options options)
-    : core_(tree, loop, std::move(options)),
+    : AolClient(std::make_unique<TreeHost>(tree), nullptr, loop, std::move(options)) {}
+
+AolClient::AolClient(WindowHost& host, EventLoop& loop, Options options)
+    : AolClient(nullptr, &host, loop, std::move(options)) {}
+
+AolClient::AolClient(std::unique_ptr<TreeHost> treeHost, WindowHost* host, EventLoop& loop, Options options)
+    : treeHost_(std::move(treeHost)),
+      core_(treeHost_ ? *treeHost_ : *host, loop, std::move(options)),
       menus_(core_),
       frame_(*this),
       session_(*this),

@@ -25,6 +25,7 @@
 // relies on; see the parts' headers (Frame, ChatRoom, MailWindows, Compose, Mailboxes,
 // AutomaticAol, Preferences, Session, Keywords).
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,15 @@
 #include "sim/PopupMenu.h"
 #include "sim/Preferences.h"
 #include "sim/Session.h"
+#include "sim/TreeHost.h"
 
 namespace torvin::sim {
 
 class AolClient {
  public:
   AolClient(WindowTree& tree, EventLoop& loop, Options options = {});
+  // On another host: real windows of a Windows program.
+  AolClient(WindowHost& host, EventLoop& loop, Options options = {});
   AolClient(const AolClient&) = delete;
   AolClient& operator=(const AolClient&) = delete;
 
@@ -108,6 +112,9 @@ class AolClient {
   Preferences& preferences() { return preferences_; }
 
  private:
+  AolClient(std::unique_ptr<TreeHost> treeHost, WindowHost* host, EventLoop& loop, Options options);
+
+  std::unique_ptr<TreeHost> treeHost_;  // when the client lives in a window tree
   ClientCore core_;
   PopupMenus menus_;
   Frame frame_;

@@ -6,7 +6,7 @@
 
 namespace torvin::sim {
 
-ClientCore::ClientCore(WindowTree& tree, EventLoop& loop, Options options)
+ClientCore::ClientCore(WindowHost& tree, EventLoop& loop, Options options)
     : tree(tree), loop(loop), options(std::move(options)) {
   loop.AddWorld(&scheduler_);
 }

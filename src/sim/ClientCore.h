@@ -9,7 +9,7 @@
 #include "sim/ClientLog.h"
 #include "sim/ClientOptions.h"
 #include "sim/Mail.h"
-#include "sim/WindowTree.h"
+#include "sim/WindowHost.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Scheduler.h"
 
@@ -23,19 +23,20 @@ struct MailFolders {
   std::vector<Mail> waiting;      // "Mail Waiting to be Sent"
 };
 
-// What every part of the client shares: the window tree it lives on, its own world on the event
+// What every part of the client shares: the windows it lives on (its host: the in-memory tree or
+// real windows), its own world on the event
 // loop, its options, log and folders, and the running program's main windows.
 //
 // The client never calls WindowSystem itself (that would spend the program's time); it builds and
 // changes its windows through the tree's owner side, and acts through its scheduler.
 class ClientCore {
  public:
-  ClientCore(WindowTree& tree, EventLoop& loop, Options options);
+  ClientCore(WindowHost& tree, EventLoop& loop, Options options);
   ~ClientCore();
   ClientCore(const ClientCore&) = delete;
   ClientCore& operator=(const ClientCore&) = delete;
 
-  WindowTree& tree;
+  WindowHost& tree;
   EventLoop& loop;
   Options options;
   ClientLog log;

@@ -10,7 +10,7 @@ namespace {
 std::string SentItemText(const Mail& mail) { return mail.date + "\t" + JoinNames(mail.to) + "\t" + mail.subject; }
 
 // The selected item, or the first when none is.
-size_t Selected(WindowTree& tree, Hwnd list) {
+size_t Selected(WindowHost& tree, Hwnd list) {
   const int selected = tree.CurSel(list);
   const int count = static_cast<int>(tree.Items(list).size());
   return static_cast<size_t>(selected >= 0 && selected < count ? selected : 0);

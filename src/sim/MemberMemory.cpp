@@ -11,7 +11,7 @@ constexpr std::uint32_t kItemRecordSize = 32;
 constexpr std::uint32_t kMemberRecordSize = 40;
 }  // namespace
 
-std::uint32_t MemberMemory::Record(WindowTree& tree, std::uint32_t processId, const std::string& name) {
+std::uint32_t MemberMemory::Record(WindowHost& tree, std::uint32_t processId, const std::string& name) {
   if (processId != processId_) {
     processId_ = processId;
     next_ = kHeapStart;
@@ -22,7 +22,7 @@ std::uint32_t MemberMemory::Record(WindowTree& tree, std::uint32_t processId, co
   return found->second;
 }
 
-std::uint32_t MemberMemory::Write(WindowTree& tree, const std::string& name) {
+std::uint32_t MemberMemory::Write(WindowHost& tree, const std::string& name) {
   const std::uint32_t processId = processId_;
   const std::uint32_t item = next_;
   const std::uint32_t member = item + kItemRecordSize;

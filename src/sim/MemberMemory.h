@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "sim/WindowTree.h"
+#include "sim/WindowHost.h"
 
 namespace torvin::sim {
 
@@ -20,11 +20,11 @@ class MemberMemory {
 
   // The address A of a member's records in the memory of process `processId`, written the first
   // time the process shows that member. A new process starts a fresh heap.
-  std::uint32_t Record(WindowTree& tree, std::uint32_t processId, const std::string& name);
+  std::uint32_t Record(WindowHost& tree, std::uint32_t processId, const std::string& name);
 
  private:
   static constexpr std::uint32_t kHeapStart = 0x01A40000;
-  std::uint32_t Write(WindowTree& tree, const std::string& name);
+  std::uint32_t Write(WindowHost& tree, const std::string& name);
 
   std::uint32_t processId_ = 0;
   std::uint32_t next_ = kHeapStart;

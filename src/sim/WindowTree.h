@@ -11,18 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/WindowHost.h"
 #include "winsys/EventLoop.h"
 #include "winsys/WindowSystem.h"
 
 namespace torvin::sim {
-
-// One message as a window receives it.
-struct Message {
-  std::uint32_t msg = 0;
-  std::intptr_t wParam = 0;
-  std::intptr_t lParam = 0;
-  std::string text;  // the text handed in (WM_SETTEXT, LB_FINDSTRINGEXACT)
-};
 
 // What a window was asked, in order: every message sent or posted to it through WindowSystem.
 struct MessageRecord {
@@ -32,16 +25,6 @@ struct MessageRecord {
   Message message;
   bool posted = false;
 };
-
-struct ListItem {
-  std::string text;
-  std::uint32_t data = 0;
-};
-
-// A window's reaction to a message, run after the tree's own default handling (WM_SETTEXT stores
-// the text, LB_* act on the items, BM_SETCHECK stores the check, WM_CLOSE destroys the window
-// unless the handler returns true to keep it). Returns true when it handled WM_CLOSE itself.
-using Behaviour = std::function<bool(Hwnd self, const Message& message)>;
 
 // An in-memory window system: a tree of windows with classes, captions, children in stacking
 // order, visibility, list boxes with items and item data, menus, a small memory per process,

@@ -44,6 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UpdateCase{"Emptied", {"a"}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A client that does not answer reads as an empty room; once it answers again, the lines said
+// before its silence are not new.
+TEST(RoomLinesUpdate, AnEmptyReadingInBetweenReportsNothingAgain) {
+  RoomLines lines;
+  lines.Reset({"a:\t1", "b:\t2"});
+  EXPECT_EQ(lines.Update({}), Lines{});
+  EXPECT_EQ(lines.Update({"a:\t1", "b:\t2", "c:\t3"}), Lines{"c:\t3"});
+}
+
 TEST(RoomLinesUpdate, FollowsASlidingWindowOverManyReadings) {
   RoomLines lines;
   Lines window;

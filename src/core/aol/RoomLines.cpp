@@ -21,17 +21,19 @@ std::vector<std::string> RoomLines::Split(std::string_view text) {
 }
 
 std::vector<std::string> RoomLines::Update(std::vector<std::string> now) {
+  // A room's text never empties: the client only drops its oldest lines as new ones come. An
+  // empty reading after lines is a client that did not answer in time, and is no reading at all;
+  // taken as the room's state, it would make every line of the next reading new.
+  if (now.empty()) return {};
   // The longest k with seen_[size - k ..] == now[0 .. k): try each place where now's first line
   // occurs in seen_, earliest (longest overlap) first.
   std::size_t overlap = 0;
-  if (!now.empty()) {
-    for (std::size_t from = 0; from < seen_.size(); ++from) {
-      const std::size_t k = seen_.size() - from;
-      if (k > now.size() || seen_[from] != now.front()) continue;
-      if (std::equal(seen_.begin() + static_cast<std::ptrdiff_t>(from), seen_.end(), now.begin())) {
-        overlap = k;
-        break;
-      }
+  for (std::size_t from = 0; from < seen_.size(); ++from) {
+    const std::size_t k = seen_.size() - from;
+    if (k > now.size() || seen_[from] != now.front()) continue;
+    if (std::equal(seen_.begin() + static_cast<std::ptrdiff_t>(from), seen_.end(), now.begin())) {
+      overlap = k;
+      break;
     }
   }
   std::vector<std::string> added(now.begin() + static_cast<std::ptrdiff_t>(overlap), now.end());

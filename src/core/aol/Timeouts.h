@@ -46,6 +46,9 @@ struct Timeouts {
   // A change to the flashmail to show in its list: a mail moved to the top, the client's
   // confirmation box for a deletion, and the deletion itself once the box is answered.
   Micros folderChange = Seconds(5);
+  // A window of the client to handle one sent message. Past it the send gives 0, as for a window
+  // that is gone; a client that has stopped handling its messages for 5 s is not waited for at all.
+  Micros sendMessage = Seconds(5);
 };
 
 }  // namespace torvin

@@ -25,6 +25,7 @@ class VirtualClock final : public Clock {
     if (cost > 0) now_ += cost;
   }
   bool IsVirtual() const override { return true; }
+  Micros WallDuration(Micros) const override { return 0; }
 
  private:
   double start_;
@@ -33,18 +34,19 @@ class VirtualClock final : public Clock {
 
 class RealClock final : public Clock {
  public:
-  explicit RealClock(double speed) : speed_(speed > 0 ? speed : 1.0), origin_(Steady::now()) {
+  RealClock(double speed, Micros startsAt) : speed_(speed > 0 ? speed : 1.0), startsAt_(startsAt), origin_(Steady::now()) {
     // The local time of day at the origin, with the fraction of the second, which Pause rounds.
     const auto wall = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(wall);
     const auto fraction = std::chrono::duration<double>(wall - std::chrono::system_clock::from_time_t(t)).count();
     std::tm local{};
     if (std::tm* parts = std::localtime(&t)) local = *parts;
-    start_ = std::fmod(local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction, kSecondsPerDay);
+    const double now = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+    start_ = std::fmod(now - static_cast<double>(startsAt) / kMicrosPerSecond + kSecondsPerDay, kSecondsPerDay);
   }
   Micros Now() const override {
     auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Steady::now() - origin_);
-    return static_cast<Micros>(static_cast<double>(elapsed.count()) * speed_);
+    return startsAt_ + static_cast<Micros>(static_cast<double>(elapsed.count()) * speed_);
   }
   double StartTimeOfDay() const override { return start_; }
   void SleepUntil(Micros t) override {
@@ -55,10 +57,12 @@ class RealClock final : public Clock {
   }
   void Spend(Micros) override {}
   bool IsVirtual() const override { return false; }
+  Micros WallDuration(Micros span) const override { return static_cast<Micros>(static_cast<double>(span) / speed_); }
 
  private:
   using Steady = std::chrono::steady_clock;
   double speed_;
+  Micros startsAt_;
   Steady::time_point origin_;
   double start_ = 0;
 };
@@ -69,6 +73,6 @@ std::unique_ptr<Clock> MakeVirtualClock(double startTimeOfDay) {
   return std::make_unique<VirtualClock>(startTimeOfDay);
 }
 
-std::unique_ptr<Clock> MakeRealClock(double speed) { return std::make_unique<RealClock>(speed); }
+std::unique_ptr<Clock> MakeRealClock(double speed, Micros startsAt) { return std::make_unique<RealClock>(speed, startsAt); }
 
 }  // namespace torvin

@@ -28,6 +28,9 @@ class Clock {
 
   virtual bool IsVirtual() const = 0;
 
+  // How long `span` of this clock's time lasts on the wall clock (the real clock may run faster).
+  virtual Micros WallDuration(Micros span) const = 0;
+
   // Seconds since midnight now, wrapping at midnight.
   double TimeOfDay() const;
 };
@@ -36,6 +39,7 @@ class Clock {
 std::unique_ptr<Clock> MakeVirtualClock(double startTimeOfDay = 12 * 3600.0);
 
 // Real time. `speed` > 1 makes time run faster than the wall clock (for demonstrations).
-std::unique_ptr<Clock> MakeRealClock(double speed = 1.0);
+// `startsAt` is the clock's time at its making, for a run that began before this program did.
+std::unique_ptr<Clock> MakeRealClock(double speed = 1.0, Micros startsAt = 0);
 
 }  // namespace torvin

@@ -15,7 +15,7 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 }
 }  // namespace
 
-EventLoop::EventLoop(Clock& clock) : clock_(clock) {}
+EventLoop::EventLoop(Clock& clock) : clock_(clock), system_(clock.IsVirtual() ? nullptr : MakeSystemQueue()) {}
 
 // Tasks still suspended are dropped without unwinding: what their handlers refer to may be gone.
 EventLoop::~EventLoop() = default;
@@ -99,30 +99,67 @@ std::optional<Micros> EventLoop::AskWorlds(std::uint64_t changes) const {
 std::optional<Micros> EventLoop::NextDue() const { return Earliest(NextProgramDue(), NextWorldDue()); }
 
 void EventLoop::RunWorlds(Micros upTo) {
-  // Worlds act in time order among themselves: step to each one's next moment in turn. Most
-  // calls find nothing due and only move the clock.
-  for (std::optional<Micros> next = NextWorldDue(); next && *next <= upTo; next = NextWorldDue()) RunWorldsAt(*next);
-  clock_.SleepUntil(upTo);
+  // Worlds act in time order among themselves: step to each one's next moment in turn. An event of
+  // the system that cuts a sleep short may have given a world something new to do: look again.
+  for (;;) {
+    std::optional<Micros> next = NextWorldDue();
+    if (!next || *next > upTo) {
+      if (SleepUntil(upTo)) break;
+      continue;
+    }
+    if (!SleepUntil(*next)) continue;
+    for (World* world : std::vector<World*>(worlds_)) world->RunDue(*next);
+  }
 }
 
-void EventLoop::RunWorldsAt(Micros when) {
-  clock_.SleepUntil(when);
-  for (World* world : std::vector<World*>(worlds_)) world->RunDue(when);
+bool EventLoop::SleepUntil(Micros t) {
+  if (!system_ || current_) {
+    clock_.SleepUntil(t);
+    return true;
+  }
+  while (Now() < t) {
+    // The system's events may post the program's events or give a world something to do sooner
+    // (a window procedure of the simulated client scheduling its answer): then the sleep is over.
+    const std::uint64_t posted = nextSeq_;
+    system_->Pump();
+    const std::optional<Micros> world = NextWorldDue();
+    if (nextSeq_ != posted || (world && *world < t)) return false;
+    if (system_->Wait(clock_.WallDuration(t - Now()))) {
+      system_->Pump();
+      return false;
+    }
+  }
+  return true;
+}
+
+void EventLoop::PumpSystem() {
+  if (system_ && !current_) system_->Pump();
 }
 
 void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {
   // As RunWorlds, but stops as soon as a world has made a program event due earlier than the
   // program expected (a chat line, a click), so that the program handles it at the moment it
   // happened, not at `upTo`.
+  // An event of the system that cuts a sleep short (a click posted by a window procedure) counts
+  // the same way.
   const std::optional<Micros> planned = NextProgramDue();
+  const auto programCameFirst = [&] {
+    const std::optional<Micros> program = NextProgramDue();
+    return program && *program <= Now() && (!planned || *program < *planned);
+  };
   for (;;) {
     std::optional<Micros> next = NextWorldDue();
-    if (!next || *next > upTo) break;
-    RunWorldsAt(*next);
-    const std::optional<Micros> program = NextProgramDue();
-    if (program && *program <= Now() && (!planned || *program < *planned)) return;
+    if (!next || *next > upTo) {
+      if (SleepUntil(upTo) || programCameFirst()) return;
+      continue;
+    }
+    if (!SleepUntil(*next)) {
+      if (programCameFirst()) return;
+      continue;
+    }
+    for (World* world : std::vector<World*>(worlds_)) world->RunDue(*next);
+    if (programCameFirst()) return;
   }
-  clock_.SleepUntil(upTo);
 }
 
 void EventLoop::Spend(Micros cost) {
@@ -271,6 +308,7 @@ void EventLoop::PumpEvents() {
   } else {
     RunWorlds(Now());
   }
+  PumpSystem();
   EndWaitIfQuitting();
   if (holds_ > 0) return;
   if (current_) {
@@ -282,6 +320,7 @@ void EventLoop::PumpEvents() {
 }
 
 void EventLoop::Step(Micros deadline) {
+  PumpSystem();
   Micros target = deadline;
   if (auto next = NextDue()) target = std::min(target, std::max(*next, Now()));
   // Events that keep posting more events at the same moment must not hold a wait forever: after

@@ -9,6 +9,7 @@
 
 #include "winsys/Clock.h"
 #include "winsys/Fiber.h"
+#include "winsys/SystemQueue.h"
 #include "winsys/World.h"
 
 namespace torvin {
@@ -143,8 +144,13 @@ class EventLoop {
   std::optional<Micros> NextWorldDue() const;
   std::optional<Micros> AskWorlds(std::uint64_t changes) const;
   void RunWorlds(Micros upTo);
-  // Every world does what is due at `when`, the clock moved there first.
-  void RunWorldsAt(Micros when);
+  // Sleeps until `t`. On the real clock it handles the system's events meanwhile and returns
+  // early, false, once one has come or has made something due sooner, so that the caller looks
+  // again at what is due. The virtual
+  // clock jumps; a handler's fiber sleeps plainly, leaving the system's events to the loop's stack.
+  bool SleepUntil(Micros t);
+  // Handles the system's events queued now, on the real clock and the loop's own stack only.
+  void PumpSystem();
   // As RunWorlds, but returns early once a program event has fallen due.
   void RunWorldsUntilProgramDue(Micros upTo);
   // Runs program events due at `now`; true if any ran.
@@ -172,6 +178,8 @@ class EventLoop {
   void WaitStep(Micros deadline, bool eachPass);
 
   Clock& clock_;
+  // The system's events of this thread; none on the virtual clock.
+  std::unique_ptr<SystemQueue> system_;
   bool quitting_ = false;
   std::vector<World*> worlds_;
   // NextWorldDue's last answer, good while the worlds' change counts add up to worldDueChanges_.

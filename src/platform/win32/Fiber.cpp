@@ -1,12 +1,19 @@
 #include "winsys/Fiber.h"
 
-#include <windows.h>
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin {
 
 namespace {
 
 constexpr SIZE_T kStackBytes = 1024 * 1024;
+
+// GetCurrentFiber reads the thread's information block at offset 0x20 of GS; GCC 12 takes the
+// read of that segment for one past an array and warns (its bug 105523).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+LPVOID CurrentFiber() { return GetCurrentFiber(); }
+#pragma GCC diagnostic pop
 
 class Win32Fiber final : public Fiber {
  public:
@@ -19,8 +26,7 @@ class Win32Fiber final : public Fiber {
 
   void Resume() override {
     // The thread that resumes a fiber must itself be one; the first resume makes it so, once.
-    if (!IsThreadAFiber()) ConvertThreadToFiber(/*lpParameter=*/nullptr);
-    caller_ = GetCurrentFiber();
+    caller_ = IsThreadAFiber() ? CurrentFiber() : ConvertThreadToFiber(/*lpParameter=*/nullptr);
     SwitchToFiber(fiber_);
   }
   void Suspend() override { SwitchToFiber(caller_); }

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Runs a scenario end to end on the Windows build, under Wine, on the real clock:
+#
+#   scripts/win-e2e.sh SCRIPT MAILS OUTDIR [--screen-name NAME] [--room NAME] [--seed N]
+#
+# aolsim.exe (the simulated AOL 5.0 client as real windows) starts signed on in the room with the
+# flashmail of MAILS and plays the client's side of SCRIPT; torvin-server.exe then drives it
+# through user32 and kernel32 and plays the operator's side. Each runs in a Wine prefix of this
+# run's own, on Xvfb when no display is set. OUTDIR receives transcript.jsonl (the events of both,
+# merged in time order, the server's final state last, as the headless runner writes them), the
+# two programs' own transcripts and logs, and the settings file TS.INI.
+#
+# Exit code: 0 when the script ran to its end, 1 when it did not, 2 for wrong arguments.
+# TORVIN_AOLSIM_OPTIONS adds options of aolsim.exe, such as its faults ("--silence 115 12").
+set -euo pipefail
+
+usage() {
+  echo "usage: $0 SCRIPT MAILS OUTDIR [--screen-name NAME] [--room NAME] [--seed N]" >&2
+  exit 2
+}
+[ $# -ge 3 ] || usage
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+script=$(realpath "$1")
+mails=$(realpath "$2")
+outdir=$3
+shift 3
+screen_name=TorvinSrv
+room="Torvin Lounge"
+seed=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screen-name) [ $# -ge 2 ] || usage; screen_name=$2; shift 2 ;;
+    --room) [ $# -ge 2 ] || usage; room=$2; shift 2 ;;
+    --seed) [ $# -ge 2 ] || usage; seed=$2; shift 2 ;;
+    *) usage ;;
+  esac
+done
+[ -f "$script" ] || { echo "error: no script $script" >&2; exit 2; }
+[ -f "$mails" ] || { echo "error: no mails file $mails" >&2; exit 2; }
+mkdir -p "$outdir"
+outdir=$(realpath "$outdir")
+
+# shellcheck source=lib/packages.sh
+source "$root/scripts/lib/packages.sh"
+torvin_ensure_packages cmake g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest libcli11-dev wine wine64 xvfb
+if [ ! -f "$root/build-win/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$root/build-win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF >/dev/null
+fi
+cmake --build "$root/build-win" -j2 --target aolsim torvin-server >/dev/null
+
+# The run's own place: its Wine prefix, and the programs (aolsim.exe puts its WAOL.exe beside itself).
+run=$(mktemp -d "${TMPDIR:-/tmp}/torvin-win-e2e.XXXXXX")
+aolsim_pid=
+# shellcheck source=lib/wine.sh
+source "$root/scripts/lib/wine.sh"
+finish() {
+  [ -n "$aolsim_pid" ] && kill "$aolsim_pid" 2>/dev/null
+  torvin_wine_end
+  rm -rf "$run"
+}
+trap finish EXIT
+cp "$root/build-win/aolsim.exe" "$root/build-win/torvin-server.exe" "$run/"
+rm -f "$outdir"/{transcript,client,server}.jsonl "$outdir"/{aolsim,server}.log "$outdir/TS.INI"
+
+torvin_xvfb_start
+torvin_wine_prefix "$run/prefix"
+win() { winepath -w "$1" 2>/dev/null; }
+
+read -r -a aolsim_options <<<"${TORVIN_AOLSIM_OPTIONS:-}"
+wine "$run/aolsim.exe" --mails "$(win "$mails")" --script "$(win "$script")" --screen-name "$screen_name" \
+  --room "$room" --transcript "$(win "$outdir/client.jsonl")" --ready "$(win "$run/ready")" "${aolsim_options[@]}" \
+  >"$outdir/aolsim.log" 2>&1 &
+aolsim_pid=$!
+for _ in $(seq 600); do
+  [ -s "$run/ready" ] && break
+  kill -0 "$aolsim_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$run/ready" ]; then
+  tr -d '\r' <"$outdir/aolsim.log" >&2
+  echo "error: aolsim.exe did not get ready" >&2
+  exit 1
+fi
+origin=$(tr -dc '0-9' <"$run/ready")
+
+status=0
+wine "$run/torvin-server.exe" --script "$(win "$script")" --transcript "$(win "$outdir/server.jsonl")" \
+  --settings "$(win "$outdir/TS.INI")" --seed "$seed" --time-origin "$origin" >"$outdir/server.log" 2>&1 || status=$?
+
+# The client writes its folder as it ends.
+timeout 60 wine "$run/aolsim.exe" --stop >/dev/null 2>&1 || true
+timeout 30 tail --pid="$aolsim_pid" -f /dev/null || true
+aolsim_pid=
+
+# Both programs' events in time order (the client's first at the same moment), the state last.
+{
+  cat "$outdir/client.jsonl" "$outdir/server.jsonl" 2>/dev/null | grep -v '"event":"state"' | LC_ALL=C sort -s -t: -k2,2n || true
+  grep -h '"event":"state"' "$outdir/server.jsonl" 2>/dev/null || true
+} >"$outdir/transcript.jsonl"
+tr -d '\r' <"$outdir/server.log" | grep -v '^torvin-server: log: ' >&2 || true
+exit "$status"

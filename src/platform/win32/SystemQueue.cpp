@@ -1,0 +1,40 @@
+#include "winsys/SystemQueue.h"
+
+#include "platform/win32/WindowsApi.h"
+
+#include <algorithm>
+
+namespace torvin {
+
+namespace {
+
+// The thread's message queue: pumping dispatches every queued message (and, inside PeekMessage,
+// the messages other threads and programs send to this thread's windows); waiting sleeps in
+// MsgWaitForMultipleObjectsEx until the time is up or a message arrives.
+class MessageQueue final : public SystemQueue {
+ public:
+  void Pump() override {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+
+  bool Wait(Micros wall) override {
+    if (wall <= 0) return false;
+    // Whole milliseconds, rounded up: a wait cut to 0 ms would spin until the time comes.
+    constexpr Micros kLongest = 24 * 3600 * kMicrosPerSecond;
+    const auto ms = static_cast<DWORD>((std::min(wall, kLongest) + kMicrosPerMilli - 1) / kMicrosPerMilli);
+    // Without MWMO_INPUTAVAILABLE only messages that came after the last pump wake the wait, so
+    // a message left in the queue (the loop pumps on its own stack only) does not make it spin.
+    const DWORD woke = MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, 0);
+    return woke == WAIT_OBJECT_0;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<SystemQueue> MakeSystemQueue() { return std::make_unique<MessageQueue>(); }
+
+}  // namespace torvin
