@@ -1,5 +1,6 @@
 #include "program/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace torvin {
@@ -28,6 +29,11 @@ Button* ButtonNamed(MainState& state, const std::string& name) {
   return nullptr;
 }
 
+bool IsScreenNameItem(MenuForm& menu, const MenuItem& item) {
+  const auto& names = menu.Ignore.children;
+  return std::find(names.begin(), names.end(), &item) != names.end();
+}
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(EventLoop& loop, const ProgramSetup& setup, std::vector<ScriptAction> actions, Log& log)
@@ -38,6 +44,11 @@ void ScenarioRunner::Follow() {
   state.Status.onChange = [this](const std::string& text) {
     if (text != kStatusIdle && !IsAdvertising(text)) Active();
     if (transcript) transcript->Status(loop_.Now(), text);
+  };
+  dialogs_.mainTopmost = [this] { return program_.state().form.topmost; };
+  // A pop-up is shown and left open: the script's menu choices pick its items.
+  program_.server().menu().onPopup = [this](MenuItem& popup, int x, int y) {
+    if (transcript) transcript->Popup(loop_.Now(), popup, x, y);
   };
   dialogs_.onAnswered = [this](const DialogRecord& record) {
     Active();
@@ -127,24 +138,38 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
 }
 
 void ScenarioRunner::ChooseMenuItem(const ScriptAction& action) {
-  MenuItem* item = program_.server().menu().Find(action.name);
-  if (!item || !item->visible) {
-    // Items of the screen-name menu exist only once it lists the room's people.
+  MenuForm& menu = program_.server().menu();
+  MenuItem* item = menu.Find(action.name);
+  if (!item || (!item->visible && IsScreenNameItem(menu, *item))) {
+    // Items of the screen-name menu appear only once it lists the room's people.
     if (!loop_.Quitting()) loop_.PostAt(loop_.Now() + kMenuRetry, [this, &action] { ChooseMenuItem(action); });
     return;
   }
+  // Any other item runs its handler; a hidden or disabled one does nothing.
   menusWaiting_.erase(action.line);
   item->Click();
 }
 
 void ScenarioRunner::CheckIdle() {
   const MainState& state = program_.state();
+  MenuForm& menu = program_.server().menu();
   const std::string& status = state.Status.Caption();
-  const bool working = performed_ < static_cast<int>(actions_.size()) || !state.List1.Empty() ||
-                       !state.List2.Empty() || !state.List3.Empty() || (status != kStatusIdle && !IsAdvertising(status));
+  // Requests are work while the serving loop may take them; a stopped server, or one whose
+  // pauses hold them back, keeps them queued for as long as it stays so. A paused kind holds
+  // back the kinds below it: lists, then finds, then mails.
+  const bool lists = !state.List2.Empty() && !menu.PausePendingLists.checked;
+  const bool listsHold = state.ListsDue && menu.PausePendingLists.checked;
+  const bool finds = !state.List3.Empty() && !menu.PausePendingFinds.checked;
+  const bool findsHold = !state.List3.Empty() && menu.PausePendingFinds.checked;
+  const bool mails = !state.List1.Empty() && !menu.PausePendingMails.checked;
+  const bool requests = state.Req.Enabled() && (lists || (!listsHold && (finds || (!findsHold && mails))));
+  const bool working = performed_ < static_cast<int>(actions_.size()) || requests ||
+                       (status != kStatusIdle && !IsAdvertising(status));
   if (working) {
     Active();
-  } else if (loop_.Now() - lastActivity_ >= idleToEnd && state.chatQueue.Empty() && status == kStatusIdle) {
+  } else if (loop_.Now() - lastActivity_ >= idleToEnd && (state.chatQueue.Empty() || !program_.client().signedOn()) &&
+             status == kStatusIdle) {
+    // Signed off, the client says no line: lines left queued do not keep the run going.
     loop_.Quit();
   }
 }
@@ -183,8 +208,15 @@ ScenarioOutcome ScenarioRunner::Run() {
   loop_.SetTimerEnabled(idleWatch_, false);
   loop_.RemoveWorld(&script_);
   const ScenarioOutcome outcome = Outcome();
+  // The main window as the run left it, before the run's own closing hides it.
+  const FormModel main = program_.state().form;
   if (!programEnded_) program_.server().Close();
-  if (transcript) transcript->State(loop_.Now(), program_.state(), program_.server().menu(), program_.SettingsText());
+  if (transcript) {
+    TranscriptClient client;
+    for (const sim::Mail& mail : program_.client().flashmail()) client.flashmail.push_back(mail.subject);
+    client.ims = !program_.client().imsOff();
+    transcript->State(loop_.Now(), program_.state(), main, program_.server().menu(), program_.SettingsText(), client);
+  }
   return outcome;
 }
 

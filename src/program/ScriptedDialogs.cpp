@@ -30,13 +30,14 @@ bool ScriptedDialogs::AwaitAnswer(const Queue& queue, const int& toCome) {
   return !queue.empty();
 }
 
-void ScriptedDialogs::Report(DialogRecord::Kind kind, const std::string& title, const std::string& text, std::string answer) {
-  if (onAnswered) onAnswered(DialogRecord{kind, title, text, std::move(answer)});
+void ScriptedDialogs::Report(DialogRecord record) {
+  if (onAnswered) onAnswered(record);
 }
 
 BoxAnswer ScriptedDialogs::MessageBox(const std::string& title, const std::string& text, BoxButtons buttons) {
+  const bool topmost = MainTopmost();
   if (buttons == BoxButtons::Ok) {
-    Report(DialogRecord::Kind::Box, title, text, "ok");
+    Report({DialogRecord::Kind::Box, title, text, "ok", topmost, {}});
     return BoxAnswer::Ok;
   }
   BoxAnswer answer = unansweredBox;
@@ -44,17 +45,18 @@ BoxAnswer ScriptedDialogs::MessageBox(const std::string& title, const std::strin
     answer = boxAnswers_.front() ? BoxAnswer::Yes : BoxAnswer::No;
     boxAnswers_.pop_front();
   }
-  Report(DialogRecord::Kind::Box, title, text, answer == BoxAnswer::Yes ? "yes" : "no");
+  Report({DialogRecord::Kind::Box, title, text, answer == BoxAnswer::Yes ? "yes" : "no", topmost, {}});
   return answer;
 }
 
-std::string ScriptedDialogs::Prompt(const std::string& prompt, const std::string& title, const std::string& /*answer*/) {
+std::string ScriptedDialogs::Prompt(const std::string& prompt, const std::string& title, const std::string& answer) {
+  const bool topmost = MainTopmost();
   std::string given;
   if (AwaitAnswer(promptAnswers_, promptsToCome_)) {
     given = std::move(promptAnswers_.front());
     promptAnswers_.pop_front();
   }
-  Report(DialogRecord::Kind::Prompt, title, prompt, given);
+  Report({DialogRecord::Kind::Prompt, title, prompt, given, topmost, answer});
   return given;
 }
 

@@ -16,6 +16,8 @@ struct DialogRecord {
   std::string title;
   std::string text;
   std::string answer;  // a box: "ok", "yes" or "no"; a prompt: the text given (empty: cancelled)
+  bool topmost = false;  // the main window's topmost state while it was shown
+  std::string filled;    // a prompt: the answer it was pre-filled with
 };
 
 // The operator of a scripted run: answers come from a queue that the script fills. OK boxes are
@@ -35,6 +37,8 @@ class ScriptedDialogs final : public Dialogs {
   BoxAnswer unansweredBox = BoxAnswer::No;
   // Hears every dialog once it has been answered.
   std::function<void(const DialogRecord&)> onAnswered;
+  // Tells whether the main window is topmost, looked at as each dialog is shown.
+  std::function<bool()> mainTopmost;
 
   BoxAnswer MessageBox(const std::string& title, const std::string& text, BoxButtons buttons) override;
   std::string Prompt(const std::string& prompt, const std::string& title, const std::string& answer) override;
@@ -43,7 +47,8 @@ class ScriptedDialogs final : public Dialogs {
   // Waits while `queue` is empty and answers of its kind are still to come; false if none came.
   template <typename Queue>
   bool AwaitAnswer(const Queue& queue, const int& toCome);
-  void Report(DialogRecord::Kind kind, const std::string& title, const std::string& text, std::string answer);
+  bool MainTopmost() const { return mainTopmost && mainTopmost(); }
+  void Report(DialogRecord record);
 
   EventLoop& loop_;
   std::deque<std::string> promptAnswers_;

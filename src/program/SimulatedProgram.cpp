@@ -21,6 +21,7 @@ SimulatedProgram::SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, 
       server_(tree_, loop, dialogs, settings_, log, setup.timeouts, setup.seed) {
   client_.Start(setup.room);
   client_.AddFlashmails(setup.subjects);
+  server_.tools().report.shortDate = [this] { return client_.ShortDate(); };
 }
 
 std::string SimulatedProgram::SettingsText() const {

@@ -22,6 +22,13 @@ std::string NumberOrText(const std::string& text) {
   return JsonQuote(text);
 }
 
+// A number in its shortest decimal form ("0", "0.5", "1").
+std::string DecimalJson(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
 std::string MenuJson(MenuForm& menu) {
   JsonObject items;
   for (MenuItem* item : menu.All()) {
@@ -55,11 +62,29 @@ void Transcript::Mail(Micros at, const TranscriptMail& mail) {
 void Transcript::Status(Micros at, const std::string& text) { Write(Event(at, "status").String("text", text).Text()); }
 
 void Transcript::Dialog(Micros at, const DialogRecord& dialog) {
-  const char* kind = dialog.kind == DialogRecord::Kind::Box ? "box" : "prompt";
-  Write(Event(at, kind).String("title", dialog.title).String("text", dialog.text).String("answer", dialog.answer).Text());
+  const bool box = dialog.kind == DialogRecord::Kind::Box;
+  JsonObject event = Event(at, box ? "box" : "prompt");
+  event.String("title", dialog.title).String("text", dialog.text).String("answer", dialog.answer);
+  if (!box) event.String("filled", dialog.filled);
+  Write(event.Bool("topmost", dialog.topmost).Text());
 }
 
-void Transcript::State(Micros at, const MainState& state, MenuForm& menu, const std::string& settingsText) {
+void Transcript::Popup(Micros at, const MenuItem& popup, int x, int y) {
+  std::string items;
+  for (const MenuItem* item : popup.VisibleChildren()) {
+    if (!items.empty()) items += ',';
+    items += JsonObject()
+                 .String("name", item->name)
+                 .String("caption", item->caption)
+                 .Bool("checked", item->checked)
+                 .Bool("enabled", item->enabled)
+                 .Text();
+  }
+  Write(Event(at, "popup").String("menu", popup.name).Number("x", x).Number("y", y).Raw("items", "[" + items + "]").Text());
+}
+
+void Transcript::State(Micros at, const MainState& state, const FormModel& main, MenuForm& menu,
+                       const std::string& settingsText, const TranscriptClient& client) {
   Write(Event(at, "state")
             .Strings("List1", state.List1.Items())
             .Strings("List2", state.List2.Items())
@@ -77,6 +102,15 @@ void Transcript::State(Micros at, const MainState& state, MenuForm& menu, const 
             .Number("RestartCount", state.RestartCount)
             .Number("DeleteCount", state.DeleteCount)
             .Strings("ChatQueue", {state.chatQueue.Lines().begin(), state.chatQueue.Lines().end()})
+            .Raw("Main", JsonObject()
+                             .Bool("visible", main.visible)
+                             .Bool("topmost", main.topmost)
+                             .Bool("minimized", main.minimized)
+                             .Text())
+            .Raw("Speed", DecimalJson(state.Speed))
+            .Number("ListsInterval", state.Lists.Interval())
+            .Strings("Flashmail", client.flashmail)
+            .Bool("IMs", client.ims)
             .Text());
 }
 

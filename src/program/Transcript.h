@@ -19,6 +19,13 @@ struct TranscriptMail {
   std::string body;
 };
 
+// The client's side of the final state: the subjects of its Incoming/Saved Mail folder, top
+// first, and whether it accepts instant messages.
+struct TranscriptClient {
+  std::vector<std::string> flashmail;
+  bool ims = true;
+};
+
 // What a run showed, as JSON Lines: one object per event, each with "t" (virtual seconds) and
 // "event", written and flushed as it happens so a stopped run leaves a readable file.
 class Transcript {
@@ -29,8 +36,13 @@ class Transcript {
   void Mail(Micros at, const TranscriptMail& mail);
   void Status(Micros at, const std::string& text);
   void Dialog(Micros at, const DialogRecord& dialog);
-  // The last event: the work lists, the counters, the menu and the settings file's text.
-  void State(Micros at, const MainState& state, MenuForm& menu, const std::string& settingsText);
+  // A pop-up menu opened at (x, y) in the main window's coordinates (twips), with its visible
+  // items top to bottom.
+  void Popup(Micros at, const MenuItem& popup, int x, int y);
+  // The last event: the work lists, the counters, the menu, the settings file's text, the main
+  // window `main` as it was when the run stopped, and the client's folder and instant-message switch.
+  void State(Micros at, const MainState& state, const FormModel& main, MenuForm& menu, const std::string& settingsText,
+             const TranscriptClient& client);
 
  private:
   void Write(const std::string& line);

@@ -1,5 +1,8 @@
 #include "sim/AolClient.h"
 
+#include <chrono>
+#include <cmath>
+
 namespace torvin::sim {
 
 AolClient::AolClient(WindowTree& tree, EventLoop& loop, Options options)
@@ -76,6 +79,17 @@ void AolClient::AddSentMail(Mail mail) {
   if (mail.from.empty()) mail.from = core_.options.screenName;
   core_.folders.sent.insert(core_.folders.sent.begin(), std::move(mail));
   core_.FolderChanged(core_.folders.sent);
+}
+
+std::string AolClient::ShortDate() const {
+  using namespace std::chrono;
+  const Clock& clock = core_.loop.clock();
+  const double secondsSinceStartDay = clock.StartTimeOfDay() + static_cast<double>(clock.Now()) / kMicrosPerSecond;
+  const auto daysPassed = static_cast<int>(std::floor(secondsSinceStartDay / kSecondsPerDay));
+  const Date& start = core_.options.today;
+  const year_month_day date{sys_days{year{start.year} / start.month / start.day} + days{daysPassed}};
+  return std::to_string(static_cast<unsigned>(date.month())) + "/" + std::to_string(static_cast<unsigned>(date.day())) +
+         "/" + std::to_string(static_cast<int>(date.year()));
 }
 
 void AolClient::SetUndeliverable(const std::string& name) { compose_.SetUndeliverable(name); }

@@ -86,6 +86,9 @@ class AolClient {
   const std::vector<Mail>& sentMail() const { return core_.folders.sent; }
   const std::vector<Mail>& mailWaiting() const { return core_.folders.waiting; }
   bool imsOff() const { return keywords_.imsOff(); }
+  // The machine's date in its short form, M/D/YYYY without leading zeros (8/9/2000): the day of
+  // Options::today, one day later for every midnight the clock has passed since the run began.
+  std::string ShortDate() const;
   int mailsSent() const { return core_.mailsSent; }
   const std::vector<bool>& preferenceChecks(PreferencePage page) const { return preferences_.Checks(page); }
   ClientLog& log() { return core_.log; }

@@ -48,6 +48,7 @@ std::string ClientLog::Describe(const ClientEvent& event) {
     case Kind::WindowOpened: return at + "opened " + event.who + " \"" + event.text + "\"";
     case Kind::WindowClosed: return at + "closed " + event.who + " \"" + event.text + "\"";
     case Kind::ItemDeleted: return at + "deleted from " + event.who + ": " + event.text;
+    case Kind::ItemMoved: return at + "moved in " + event.who + ": " + event.text;
     case Kind::MailFiled: return at + "filed in " + event.who + ": " + event.text;
     case Kind::InstantMessage: return at + "instant message to " + event.who + ": " + event.text;
     case Kind::Keyword: return at + "keyword " + event.text;

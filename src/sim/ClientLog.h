@@ -21,6 +21,7 @@ struct ClientEvent {
     WindowOpened,    // who: class; text: caption
     WindowClosed,    // who: class; text: caption
     ItemDeleted,     // who: the folder; text: the item's text
+    ItemMoved,       // who: the folder; text: the item's text, moved to another row
     MailFiled,       // who: the folder; text: the item's text
     InstantMessage,  // who: recipient; text: message
     Keyword,         // text: the keyword or address typed

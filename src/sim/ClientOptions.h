@@ -50,6 +50,16 @@ struct SlowFill {
   Micros step = Seconds(1);
 };
 
+// Changes to "Incoming/Saved Mail" that the client takes in but does not carry out: a move of a
+// mail (the drag ends and nothing moved) or a deletion (its "&Yes" answered and the mail kept).
+// Counted from 1 over the client's life: the n-th move or deletion asked for, or every n-th one.
+struct IgnoredChanges {
+  std::set<int> moves;
+  std::set<int> deletions;
+  int everyNthMove = 0;
+  int everyNthDeletion = 0;
+};
+
 // Switches that make the client misbehave the ways a real one does.
 struct Faults {
   std::optional<Micros> signOffAt;              // signs off (line dropped) at this time
@@ -60,6 +70,14 @@ struct Faults {
   std::set<WindowKind> windowNever;             // windows that never open
   std::set<int> menuNever;                      // toolbar icons whose drop-down menu never shows
   std::optional<SlowFill> slowFolderFill;       // "Incoming/Saved Mail" fills slowly
+  IgnoredChanges ignoredChanges;                // moves and deletions in "Incoming/Saved Mail" ignored
+};
+
+// A day of the calendar.
+struct Date {
+  int year = 2000;
+  int month = 8;
+  int day = 9;
 };
 
 // The two idle prompts; 0 switches one off.
@@ -82,6 +100,7 @@ struct Options {
   std::string windowsDirectory = "C:\\WINDOWS";
   bool alsoAolExe = false;          // the folder also holds "AOL.exe"
   std::string mailDate = "10/09/99";  // date column of new mails
+  Date today;                       // the machine's date when the run begins (see AolClient::ShortDate)
   bool showBuddyList = true;        // "Buddy List Window" after signing on
   bool showMemberBenefits = false;  // "AOL Member Benefits" after signing on
   int roomTextMaxLines = 100;       // older lines drop from the top of the room text

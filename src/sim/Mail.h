@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ struct Mail {
   // For a forward: the text of the folder item it was forwarded from, and that item's index.
   std::optional<std::string> forwardedFrom;
   std::optional<int> forwardedIndex;
+  // The client's record of a mail filed in "Incoming/Saved Mail", given when the folder's list
+  // first shows it and kept as the mail moves: the data of its list item. 0 until then.
+  std::uint32_t record = 0;
 };
 
 // A folder list item's text: date, tab, sender, tab, subject.

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <array>
 #include <limits>
-#include <deque>
 #include <unordered_map>
 
 #include "winsys/Messages.h"
@@ -25,17 +24,22 @@ constexpr std::intptr_t kHwndTop = 0;
 constexpr std::intptr_t kHwndBottom = 1;
 constexpr std::uint32_t kSwpNoZOrder = 4;
 
-// a == b, quick for the short names of classes: those of 8 to 16 bytes are two overlapping words.
-bool SameBytes(std::string_view a, std::string_view b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  if (n < 8 || n > 16) return a == b;
-  std::uint64_t a1, a2, b1, b2;
-  std::memcpy(&a1, a.data(), 8);
-  std::memcpy(&b1, b.data(), 8);
-  std::memcpy(&a2, a.data() + n - 8, 8);
-  std::memcpy(&b2, b.data() + n - 8, 8);
-  return a1 == b1 && a2 == b2;
+// A short text as two words (the first and the last eight bytes, overlapping when shorter than
+// sixteen, zeros when shorter than eight): two names of up to sixteen bytes and of one length are
+// equal exactly when their words are.
+struct Words {
+  std::uint64_t head = 0, tail = 0;
+  bool operator==(const Words&) const = default;
+};
+Words WordsOf(std::string_view text) {
+  Words words;
+  if (text.size() >= 8) {
+    std::memcpy(&words.head, text.data(), 8);
+    std::memcpy(&words.tail, text.data() + text.size() - 8, 8);
+  } else {
+    for (std::size_t i = 0; i < text.size(); ++i) words.head |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  }
+  return words;
 }
 
 bool IsListClass(std::string_view cls) {
@@ -100,24 +104,29 @@ struct WindowTree::Impl {
     std::map<std::string, std::map<std::string, std::string>> sections;
   };
 
-  // The live windows by handle. Handles are handed out in order and never reused, so a window's
-  // place is its handle less the oldest live one's: a lookup is an index, not a search. A window
-  // stays where it was made until it is destroyed, so pointers to it hold as long as it lives.
+  // The windows by handle. Handles are handed out in order and never reused, so a window's place
+  // is its handle less the first one kept: a lookup is an index, not a search. A window stays
+  // where it was made until it is destroyed, so pointers to it hold as long as it lives.
   class Table {
    public:
-    Window* Find(Hwnd h) const { return h >= first_ && h - first_ < slots_.size() ? slots_[h - first_].get() : nullptr; }
+    Window* Find(Hwnd h) const {
+      return h >= base_ && h - base_ < slots_.size() ? slots_[h - base_].get() : nullptr;
+    }
     // `h` is the next handle after the last one added.
     Window* Add(Hwnd h, Window window) {
-      if (slots_.empty()) first_ = h;
+      if (slots_.empty()) base_ = h;
       slots_.push_back(std::make_unique<Window>(std::move(window)));
       return slots_.back().get();
     }
     void Remove(Hwnd h) {
       if (Find(h) == nullptr) return;
-      slots_[h - first_].reset();
-      while (!slots_.empty() && !slots_.front()) {
-        slots_.pop_front();
-        ++first_;
+      slots_[h - base_].reset();
+      while (gone_ < slots_.size() && !slots_[gone_]) ++gone_;
+      // The oldest places, all empty, are given back once they make up half the table.
+      if (gone_ > 64 && gone_ * 2 > slots_.size()) {
+        slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(gone_));
+        base_ += static_cast<Hwnd>(gone_);
+        gone_ = 0;
       }
     }
     template <typename Test>
@@ -126,12 +135,14 @@ struct WindowTree::Impl {
     }
 
    private:
-    std::deque<std::unique_ptr<Window>> slots_;
-    Hwnd first_ = 0;
+    std::vector<std::unique_ptr<Window>> slots_;  // slots_[i] holds window base_ + i
+    Hwnd base_ = 0;
+    std::size_t gone_ = 0;  // the first gone_ places are empty
   };
 
   Table windows;
   std::vector<Link> topLevel;
+  std::size_t siblingHint = 0;  // where NextSibling expects the window it is asked about
   // Every class name a window has had, letter case folded, by number: the finders compare
   // numbers while they walk the windows, not names.
   std::unordered_map<std::string, int> classIds;
@@ -183,17 +194,25 @@ struct WindowTree::Impl {
   int ClassIdOf(std::string_view cls) {
     const auto address = reinterpret_cast<std::uintptr_t>(cls.data());
     RecentClass& recent = recentClasses[(address * 0x9E3779B97F4A7C15ULL) >> 58];
-    if (recent.at == cls.data() && SameBytes(recent.asked, cls)) return recent.id;
-    auto found = classIds.find(ToLower(cls));
-    const int id = found == classIds.end() ? -1 : found->second;
-    recent = RecentClass{cls.data(), std::string(cls), id};
-    return id;
+    if (recent.at == cls.data() && recent.size == cls.size() &&
+        (cls.size() <= 16 ? recent.words == WordsOf(cls) : recent.asked == cls)) {
+      return recent.id;
+    }
+    return LearnClassId(recent, cls);
   }
   struct RecentClass {
     const char* at = nullptr;  // nullptr: an empty place
-    std::string asked;
+    std::size_t size = 0;
+    Words words;        // the name asked for, when it is no longer than sixteen bytes
+    std::string asked;  // and when it is longer
     int id = -1;
   };
+  int LearnClassId(RecentClass& place, std::string_view cls) {
+    auto found = classIds.find(ToLower(cls));
+    const int id = found == classIds.end() ? -1 : found->second;
+    place = RecentClass{cls.data(), cls.size(), WordsOf(cls), cls.size() <= 16 ? std::string() : std::string(cls), id};
+    return id;
+  }
   std::array<RecentClass, 64> recentClasses;
   bool KnownProcess(std::uint32_t processId) const {
     if (memory.count(processId)) return true;
@@ -329,6 +348,10 @@ int WindowTree::CurSel(Hwnd window) const {
   const auto* w = impl_->Find(window);
   if (!w || w->curSel < 0 || w->curSel >= static_cast<int>(w->items.size())) return -1;
   return w->curSel;
+}
+
+void WindowTree::SetCurSel(Hwnd window, int index) {
+  if (auto* w = impl_->Find(window)) w->curSel = index >= 0 && index < static_cast<int>(w->items.size()) ? index : -1;
 }
 
 void WindowTree::SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds) {
@@ -506,6 +529,7 @@ Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::o
 Hwnd WindowTree::FirstChild(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
+  impl_->siblingHint = 0;
   return w && !w->children.empty() ? w->children.front().handle : 0;
 }
 
@@ -513,9 +537,14 @@ Hwnd WindowTree::NextSibling(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
   if (!w) return 0;
+  // Walks go from one sibling to the next: where the last step ended is tried first.
   auto& siblings = impl_->SiblingsOf(*w);
-  auto it = Impl::Place(siblings, window);
-  return it != siblings.end() && it + 1 != siblings.end() ? (it + 1)->handle : 0;
+  std::size_t& hint = impl_->siblingHint;
+  const std::size_t at = hint < siblings.size() && siblings[hint].handle == window
+                             ? hint
+                             : static_cast<std::size_t>(Impl::Place(siblings, window) - siblings.begin());
+  hint = at + 1;
+  return at + 1 < siblings.size() ? siblings[at + 1].handle : 0;
 }
 
 std::string WindowTree::ClassName(Hwnd window, int bufferChars) {

@@ -83,6 +83,8 @@ class WindowTree final : public WindowSystem {
   // List items (for list-like classes).
   std::vector<ListItem>& Items(Hwnd window);
   int CurSel(Hwnd window) const;
+  // Moves a list's selection, as the list does itself on a click or a key (-1: none).
+  void SetCurSel(Hwnd window, int index);
 
   // A frame menu: submenus of items, each item with a command id.
   void SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds);

@@ -1,7 +1,7 @@
 // A console check that the core builds and runs on Windows. It prints the product's name and
 // version, then runs a little of the core: case folding, the Windows-1252 conversion, a pause on
-// the virtual clock with a timer ticking through it, a short wait on the real clock, and the
-// platform's settings path. Exit code 0 when every check holds.
+// the virtual clock with a timer ticking through it, a short wait on the real clock, the
+// platform's settings path and today's short date. Exit code 0 when every check holds.
 
 #include <cstdio>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "Version.h"
 #include "settings/SettingsPath.h"
+#include "tools/SystemDate.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Text.h"
@@ -67,6 +68,9 @@ int main() {
   CheckRealWait();
   const std::string settings = torvin::DefaultSettingsPath();
   std::printf("settings file: %s\n", settings.c_str());
+  const std::string today = torvin::SystemShortDate();
+  Check(!today.empty() && torvin::IsUtf8(today), "the system's short date");
+  std::printf("short date: %s\n", today.c_str());
   std::printf(failures == 0 ? "core checks passed\n" : "core checks FAILED\n");
   return failures == 0 ? 0 : 1;
 }

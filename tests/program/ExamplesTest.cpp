@@ -120,6 +120,65 @@ TEST(Examples, ASignOffInTheMiddleOfAForwardLosesNoRequest) {
   EXPECT_EQ(run.State()["TTMail"].number, 2);
 }
 
+TEST(Examples, OptionsMenuChangesSettingsPausesMailsAndExits) {
+  const ScenarioRun run = RunExample("options-menu.txt", "mails-small.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  ASSERT_EQ(run.Of("popup").size(), 1u);
+  EXPECT_EQ(run.Of("popup")[0]["menu"].text, "Text1");
+  const std::vector<JsonValue> boxes = run.Of("box");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0]["text"].text, "Please Pick A Number Between (5 - 100). ");
+  EXPECT_EQ(boxes[1]["text"].text, "You Can't Change The Delete Mail Number When The Server Is On. ");
+  const std::vector<std::string> said = run.RoomLinesOf(kServer);
+  EXPECT_TRUE(AnyLineContains(said, "\"/torvinsrv\" & send x, x-y [8]"));
+  EXPECT_TRUE(AnyLineContains(said, "\"/torvinsrv\" & send list [1][10 secs]"));
+  EXPECT_TRUE(AnyLineContains(said, "[unpaused pending mails"));
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said.back().find("get it here"), std::string::npos);
+  int toBob = 0;
+  for (const JsonValue& mail : run.Of("mail")) {
+    if (mail["to"].Strings() != std::vector<std::string>{"bob"}) continue;
+    ++toBob;
+    EXPECT_GT(mail["t"].number, 140);  // held back while pending mails were paused
+  }
+  EXPECT_EQ(toBob, 3);
+
+  const JsonValue& state = run.State();
+  EXPECT_EQ(state["menu"]["Text15"]["caption"].text, "Mails Per List [62.5]");
+  EXPECT_EQ(state["Speed"].number, 0.5);
+  EXPECT_EQ(state["ListsInterval"].number, 10000);
+  EXPECT_FALSE(state["Main"]["visible"].boolean);
+  EXPECT_NE(state["settings"].text.find("LISTSIZE=62\r\n"), std::string::npos);
+  EXPECT_NE(state["settings"].text.find("MAILS=123\r\n"), std::string::npos);
+}
+
+TEST(Examples, MailboxToolsTidyTheFlashmailBeforeTheCatalogueIsMade) {
+  const ScenarioRun run = RunExample("mailbox-tools.txt", "mails-untidy.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  // Old lists gone, duplicates gone, the rest sorted; the new catalogue mail filed on top.
+  const std::vector<std::string> tidy = {"Autumn Canyon Sound Clip", "Midnight Diner MIDI Tune", "quiet orchard poem",
+                                         "Rainy Harbor Screensaver", "Rainy harbor screensaver",
+                                         "Sunset Over The Bay (jpg)", "Zebra Crossing Photo"};
+  std::vector<std::string> expected = {"torvin' server · vyre| list # 1"};
+  expected.insert(expected.end(), tidy.begin(), tidy.end());
+  EXPECT_EQ(run.State()["Flashmail"].Strings(), expected);
+  EXPECT_EQ(run.State()["List5"].number, 7);
+  EXPECT_TRUE(run.Of("box").empty()) << "no old lists were left for the refresh to ask about";
+
+  const std::vector<JsonValue> mails = run.Of("mail");
+  ASSERT_EQ(mails.size(), 2u);
+  EXPECT_EQ(mails[0]["body"].text.rfind("0. Autumn Canyon Sound Clip\r1. Midnight Diner MIDI Tune\r", 0), 0u);
+  EXPECT_EQ(mails[1]["to"].Strings(), std::vector<std::string>{"VyreOwner"});
+  EXPECT_EQ(mails[1]["body"].text, "Date: 8/9/2000\rTotal Served: 0");
+  const std::vector<std::string> said = run.RoomLinesOf(kServer);
+  EXPECT_TRUE(AnyLineContains(said, "torvin' server · [done killing flashmail dupes]"));
+  EXPECT_TRUE(AnyLineContains(said, "torvin' server · [done sorting flashmail]"));
+}
+
 TEST(ScenarioRunner, RunsToTheEndOfAScriptAndReportsAMissingMenuItem) {
   const ScenarioRun ended = RunScript("5 chat bob: hello\n10 end\n", Subjects(3));
   EXPECT_EQ(ended.outcome.exitCode, 0);

@@ -34,6 +34,15 @@ struct ScenarioRun {
     }
     return texts;
   }
+  // The server's lines as the room shows them, without the decoration before the text.
+  std::vector<std::string> ServerSaid(const std::string& server = "TorvinSrv") const {
+    std::vector<std::string> lines;
+    for (const std::string& text : RoomLinesOf(server)) {
+      const auto blank = text.find(") ");
+      lines.push_back(blank == std::string::npos ? text : text.substr(blank + 2));
+    }
+    return lines;
+  }
   bool Said(const std::string& speaker, const std::string& text) const {
     for (const std::string& line : RoomLinesOf(speaker)) {
       if (line == text) return true;
@@ -54,7 +63,9 @@ inline std::vector<std::string> Subjects(int count) {
   return subjects;
 }
 
-inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {}) {
+// `stopAt`, when given, stops a run that would otherwise go on at that virtual time.
+inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {},
+                             Micros stopAt = 0) {
   ScenarioRun run;
   ParsedScript parsed = ParseScript(script);
   if (!parsed.ok()) {
@@ -69,6 +80,7 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
   EventLoop loop(*clock);
   MemoryLog log;
   ScenarioRunner runner(loop, setup, std::move(parsed.actions), log);
+  if (stopAt > 0) loop.PostAt(stopAt, [&loop] { loop.Quit(); });
   std::ostringstream out;
   Transcript transcript(out);
   runner.transcript = &transcript;

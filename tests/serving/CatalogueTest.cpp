@@ -105,5 +105,54 @@ TEST(CatalogueRefusals, RefreshWhileServingIsRefused) {
   EXPECT_TRUE(rig.state().List5.Empty());
 }
 
+// A slow client: the folder window opens 12 s late and its list then fills 10 mails a second.
+// Loading must wait for both and read the whole folder once.
+TEST(CatalogueLoading, ASlowFolderIsReadWhole) {
+  sim::Options options;
+  options.faults.windowLate[sim::WindowKind::Flashmail] = Seconds(12);
+  options.faults.slowFolderFill = sim::SlowFill{10, Seconds(1)};
+  ServerRig rig(options);
+  rig.client->AddFlashmails(Subjects(120));
+  rig.StartServer();
+  ASSERT_TRUE(Refresh(rig));
+  EXPECT_EQ(rig.state().List5.Count(), 120);
+  EXPECT_EQ(rig.state().ListTotal, 1);
+  EXPECT_TRUE(rig.dialogs.shown.empty());
+}
+
+// A folder with nothing to serve, or one that never opens: the refresh ends, Start stays off and
+// the operator is told in a box why; the log says what was last seen.
+TEST(CatalogueLoading, NothingToServeIsToldPlainly) {
+  struct Case {
+    const char* name;
+    int mails;
+    bool folderNeverOpens;
+    const char* boxStart;
+  };
+  const Case cases[] = {
+      {"empty folder", 0, false, "Your Incoming/Saved Mail Holds No Mails"},
+      {"folder never opens", 5, true, "Torvin' Server Could Not Open Your Incoming/Saved Mail"},
+  };
+  for (const Case& c : cases) {
+    sim::Options options;
+    if (c.folderNeverOpens) options.faults.windowNever.insert(sim::WindowKind::Flashmail);
+    ServerRig rig(options);
+    rig.client->AddFlashmails(Subjects(c.mails));
+    rig.StartServer();
+    rig.Click(rig.state().Refresher);
+    ASSERT_TRUE(rig.RunUntil([&] { return !rig.dialogs.shown.empty(); }, 600)) << c.name;
+    rig.RunFor(5);
+    EXPECT_EQ(rig.dialogs.shown[0].title, "ERROR") << c.name;
+    EXPECT_EQ(rig.dialogs.shown[0].text.rfind(c.boxStart, 0), 0u) << c.name << ": " << rig.dialogs.shown[0].text;
+    EXPECT_FALSE(rig.state().Start.Enabled()) << c.name;
+    EXPECT_TRUE(rig.state().Refresher.Enabled()) << c.name;
+    EXPECT_EQ(rig.state().Status.Caption(), "Status: Idle") << c.name;
+    EXPECT_TRUE(rig.Delivered().empty()) << c.name;
+    bool logged = false;
+    for (const std::string& line : rig.log.lines) logged = logged || line.find("Incoming/Saved Mail") != std::string::npos;
+    EXPECT_TRUE(logged) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace torvin::serving_test

@@ -253,6 +253,71 @@ TEST(EventLoop, QuitEndsRunAndWaits) {
   EXPECT_EQ(loop.Now(), Millis(300));
 }
 
+TEST(NestedWaits, AHandlerWaitingInsideAnotherNeverHoldsTheOuterOneUp) {
+  // The outer handler waits 100 ms, then does the work the inner one waits for. Stacked waits
+  // would hold the outer one until the inner one gave up; on fibers both finish in time.
+  auto clock = MakeVirtualClock(0.0);
+  EventLoop loop(*clock);
+  bool workDone = false;
+  Micros outerBackAt = -1, innerDoneAt = -1;
+  loop.Post([&] {
+    loop.PostAt(Millis(10), [&] {
+      EXPECT_TRUE(loop.WaitFor([&] { return workDone; }, Seconds(300)));
+      innerDoneAt = loop.Now();
+    });
+    loop.WaitUntil(Millis(100));
+    outerBackAt = loop.Now();
+    workDone = true;
+  });
+  loop.WaitUntil(Seconds(1));
+  EXPECT_EQ(outerBackAt, Millis(100));
+  EXPECT_GE(innerDoneAt, Millis(100));
+  EXPECT_LE(innerDoneAt, Millis(102));
+}
+
+TEST(NestedWaits, QuitEndsEveryWaitingHandlerWhichNeverResumes) {
+  auto clock = MakeVirtualClock(0.0);
+  EventLoop loop(*clock);
+  std::vector<std::string> trace;
+  loop.Post([&] {
+    loop.PostAt(Millis(10), [&] {
+      loop.WaitUntil(Seconds(60));
+      trace.push_back("inner resumed");
+    });
+    loop.PostAt(Millis(20), [&] {
+      trace.push_back("quit");
+      loop.Quit();
+    });
+    loop.Pause(5);
+    trace.push_back("outer resumed");
+  });
+  loop.Run();
+  EXPECT_EQ(trace, std::vector<std::string>{"quit"});
+  EXPECT_LT(loop.Now(), Millis(100));
+}
+
+TEST(NestedWaits, NoHandlerRunsInsideAHoldButAllRunAfterIt) {
+  auto clock = MakeVirtualClock(0.0);
+  EventLoop loop(*clock);
+  Scheduler world;
+  loop.AddWorld(&world);
+  std::string trace;
+  const TimerId tick = loop.AddTimer(10, [&] { trace += 't'; });
+  loop.SetTimerEnabled(tick, true);
+  world.At(Millis(5), [&] { trace += 'w'; });
+  loop.Post([&] { trace += 'p'; });
+  {
+    EventLoop::Hold hold(loop);
+    loop.PumpEvents();
+    loop.Pause(0.05);
+    EXPECT_TRUE(loop.WaitFor([&] { return trace == "w"; }, Millis(100)));
+  }
+  EXPECT_EQ(trace, "w");
+  loop.PumpEvents();
+  EXPECT_EQ(trace, "wpt");
+  loop.RemoveWorld(&world);
+}
+
 TEST(EventLoop, SameInputsGiveTheSameHandlerOrder) {
   const auto run = [] {
     auto clock = MakeVirtualClock();

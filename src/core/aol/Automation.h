@@ -69,7 +69,9 @@ class Automation {
   std::string FlashmailSubject(int index);
   void OpenFlashmailItem(int index);
   static std::string ReplaceText(std::string_view text, std::string_view search, std::string_view replacement);
-  void WriteMail(const std::string& recipient, const std::string& subject, const std::string& body);
+  // True once the client has taken the mail (its Write Mail window closed after the send); false
+  // when it was never written or never left. Only a new Write Mail window is ever written into.
+  bool WriteMail(const std::string& recipient, const std::string& subject, const std::string& body);
   void WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body);
   void CloseMailWindows();
   void DismissAolAlert();

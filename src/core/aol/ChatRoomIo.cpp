@@ -27,6 +27,9 @@ std::vector<std::uint8_t> ReadOrNul(WindowSystem& ws, ProcessHandle process, std
 }  // namespace
 
 void Automation::ChatSend(const std::string& text) {
+  // Saying a line is one piece of work: no other handler may type into the room meanwhile, and
+  // nothing that waits for the room may start inside it.
+  EventLoop::Hold hold(loop_);
   const Hwnd room = FindChatRoom();
   if (room == 0) return;
   const Hwnd input = NthChild(ws_, room, "RICHCNTL", 2);

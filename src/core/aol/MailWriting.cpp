@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "aol/Automation.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
@@ -10,6 +13,8 @@ constexpr std::string_view kWriteMail = "Write Mail";
 constexpr int kSendPresses = 6;
 // Mail to the server's own screen name needs the client to settle before and after sending.
 constexpr double kSelfMailPause = 5;
+// How long a Write Mail window may take to close once its mail has been sent.
+constexpr Micros kSendOutcomeLimit = Seconds(30);
 
 struct WriteMailControls {
   Hwnd window = 0;
@@ -19,11 +24,34 @@ struct WriteMailControls {
   bool complete = false;
 };
 
-// The Write Mail window with its three edits, body, combo box and first icon.
-WriteMailControls LookUpWriteMail(Automation& aol) {
+bool Contains(const std::vector<Hwnd>& windows, Hwnd window) {
+  return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+// Every Write Mail window open now. The client closes a sent mail's window only a moment later,
+// so a new mail must not be written into one of these.
+std::vector<Hwnd> OpenWriteMailWindows(Automation& aol) {
+  std::vector<Hwnd> windows;
+  const Hwnd mdi = aol.Mdi();
+  if (mdi == 0) return windows;
+  for (Hwnd w = aol.ws().FindChild(mdi, 0, "AOL Child", kWriteMail); w != 0;
+       w = aol.ws().FindChild(mdi, w, "AOL Child", kWriteMail)) {
+    windows.push_back(w);
+  }
+  return windows;
+}
+
+// The Write Mail window with its three edits, body, combo box and first icon; a window of
+// `earlier` is passed over.
+WriteMailControls LookUpWriteMail(Automation& aol, const std::vector<Hwnd>& earlier = {}) {
   WindowSystem& ws = aol.ws();
   WriteMailControls c;
-  c.window = aol.MdiChild(kWriteMail);
+  for (Hwnd w : OpenWriteMailWindows(aol)) {
+    if (!Contains(earlier, w)) {
+      c.window = w;
+      break;
+    }
+  }
   if (c.window == 0) return c;
   c.to = NthChild(ws, c.window, "_AOL_Edit", 1);
   const Hwnd copy = NthChild(ws, c.window, "_AOL_Edit", 2);
@@ -47,7 +75,8 @@ void FillWriteMail(WindowSystem& ws, EventLoop& loop, const WriteMailControls& c
 }
 }  // namespace
 
-void Automation::WriteMail(const std::string& recipient, const std::string& subject, const std::string& body) {
+bool Automation::WriteMail(const std::string& recipient, const std::string& subject, const std::string& body) {
+  const std::vector<Hwnd> earlier = OpenWriteMailWindows(*this);
   PostClick(ws_, ToolbarIcon(2));
   loop_.PumpEvents();
 
@@ -58,26 +87,37 @@ void Automation::WriteMail(const std::string& recipient, const std::string& subj
       [&] {
         loop_.PumpEvents();
         if (!IsOnline()) return signedOff = true;
-        controls = LookUpWriteMail(*this);
+        controls = LookUpWriteMail(*this, earlier);
         return controls.complete;
       },
       [&] { return Describe(controls.window); });
-  if (!ready || signedOff) return;
+  if (!ready || signedOff) return false;
 
   FillWriteMail(ws_, loop_, controls, recipient, subject, body);
 
   if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
   const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);
-  if (!IsOnline()) return;
+  if (!IsOnline()) return false;
   for (int i = 0; i < kSendPresses; ++i) ClickIcon(ws_, send);
   if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
+  // The client closes the window once the mail has gone; until then it has not.
+  const auto closed = [&] { return !Contains(OpenWriteMailWindows(*this), controls.window); };
+  const bool sent = Repeat(
+      "Mail To Be Sent", kSendOutcomeLimit,
+      [&] {
+        loop_.PumpEvents();
+        return closed() || !IsOnline();
+      },
+      [&] { return "the Write Mail window still open " + Describe(controls.window); }) &&
+                    closed();
 
   PostKey(ws_, Frame(), vk::kEscape);
   const Hwnd after = NthChild(ws_, controls.window, "_AOL_Icon", 17);
   loop_.PumpEvents();
-  if (!IsOnline()) return;
+  if (!IsOnline()) return sent;
   for (int i = 0; i < kSendPresses; ++i) ClickIcon(ws_, after);
   CloseMailWindows();
+  return sent;
 }
 
 void Automation::WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body) {

@@ -1,6 +1,5 @@
-#include <algorithm>
-
 #include "aol/Automation.h"
+#include "aol/FolderItems.h"
 #include "winsys/Messages.h"
 #include "winsys/Text.h"
 #include "winsys/WindowOps.h"
@@ -10,19 +9,8 @@ namespace torvin {
 namespace {
 constexpr std::string_view kFlashmailCaption = "Incoming/Saved Mail";
 
-int ListCount(WindowSystem& ws, Hwnd list) {
-  return static_cast<int>(std::max<std::intptr_t>(ws.SendMessage(list, msg::kListGetCount, 0, 0), 0));
-}
-
-// The subject column of a flashmail item: everything after the second tab, or the whole text
-// when it has fewer than two tabs; NULs removed.
 std::string ItemSubject(WindowSystem& ws, Hwnd list, int index) {
-  const auto length = std::max<std::intptr_t>(ws.SendMessage(list, msg::kListGetTextLen, index, 0), 0);
-  const std::string text = ws.SendReadTextMessage(list, msg::kListGetText, index, static_cast<int>(length) + 1);
-  const std::size_t firstTab = text.find('\t');
-  const std::size_t secondTab = firstTab == std::string::npos ? std::string::npos : text.find('\t', firstTab + 1);
-  const std::string subject = secondTab == std::string::npos ? text : text.substr(secondTab + 1);
-  return Automation::ReplaceText(subject, std::string_view("\0", 1), "");
+  return aolwin::SubjectOfItem(aolwin::FolderItemText(ws, list, index));
 }
 }  // namespace
 
@@ -32,7 +20,7 @@ Hwnd Automation::FlashmailList() { return Child(FlashmailWindow(), "_AOL_Tree");
 void Automation::LoadFlashmailSubjects(ListBox& list) {
   const Hwnd items = FlashmailList();
   if (items == 0) return;
-  const int count = ListCount(ws_, items);
+  const int count = aolwin::FolderCount(ws_, items);
   for (int index = 0; index < count; ++index) {
     loop_.PumpEvents();
     list.Add(ItemSubject(ws_, items, index));
@@ -41,13 +29,13 @@ void Automation::LoadFlashmailSubjects(ListBox& list) {
 
 std::string Automation::FlashmailSubject(int index) {
   const Hwnd items = FlashmailList();
-  if (index < 0 || index >= ListCount(ws_, items)) return {};
+  if (index < 0 || index >= aolwin::FolderCount(ws_, items)) return {};
   return ItemSubject(ws_, items, index);
 }
 
 void Automation::OpenFlashmailItem(int index) {
   const Hwnd items = FlashmailList();
-  if (index < 0 || index >= ListCount(ws_, items) || !IsOnline()) return;
+  if (index < 0 || index >= aolwin::FolderCount(ws_, items) || !IsOnline()) return;
   ws_.SendMessage(items, msg::kSetCurSel, index, 0);
   loop_.PumpEvents();
   loop_.PumpEvents();

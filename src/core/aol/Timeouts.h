@@ -43,6 +43,9 @@ struct Timeouts {
   Micros room = Seconds(300);
   // A mail folder holding fewer than two mails to fill.
   Micros folderFill = Seconds(10);
+  // A change to the flashmail to show in its list: a mail moved to the top, the client's
+  // confirmation box for a deletion, and the deletion itself once the box is answered.
+  Micros folderChange = Seconds(5);
 };
 
 }  // namespace torvin

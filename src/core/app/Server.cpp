@@ -1,6 +1,7 @@
 #include "app/Server.h"
 
 #include "control/Announcements.h"
+#include "control/FormOps.h"
 #include "intake/Warnings.h"
 #include "settings/ShutdownSettings.h"
 #include "settings/StartupSettings.h"
@@ -27,7 +28,10 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       startStop_(ctx_),
       pause_(ctx_),
       catalogue_(ctx_),
-      intake_(state_, menu_, [this] { return ban_.Rules(); }) {
+      intake_(state_, menu_, [this] { return ban_.Rules(); }),
+      settingsMenu_(ctx_),
+      exit_(ctx_, settings_, ban_, [this] { End(); }),
+      tools_(ctx_) {
   Wire();
 }
 
@@ -42,8 +46,19 @@ void Server::Wire() {
   state_.Refresher.onClick = [this] { catalogue_.Click(); };
   state_.PauseEverything.onClick = [this] { pause_.Click(); };
   state_.Options.onClick = [this] { ShowOptionsMenu(); };
+  state_.Label2.onMouseDown = [this] { FormDrag(state_.form); };
 
   menu_.Find("Text42")->onClick = [this] { ban_.Show(); };
+  settingsMenu_.Wire();
+  menu_.Exit.onClick = [this] {
+    if (ending_) return;
+    ending_ = true;
+    exit_.Choose();
+  };
+  menu_.Find("Text31")->onClick = [this] { tools_.sorter.Click(); };
+  menu_.Find("Text32")->onClick = [this] { tools_.killer.Click(); };
+  menu_.Find("Text33")->onClick = [this] { tools_.report.Click(); };
+  menu_.Find("Text41")->onClick = [this] { tools_.cleaner.Click(); };
 
   SubscribeChatIntake(scanner_, intake_);
   aol_.checkDuplicate = [this](ListBox& list, const std::string& name) {
@@ -52,16 +67,13 @@ void Server::Wire() {
 }
 
 void Server::ShowOptionsMenu() {
-  if (onShowMenu) {
-    onShowMenu(menu_.Settings);
-  } else {
-    log_.Write("The settings menu has no front-end to show it");
-  }
+  const Rect& button = state_.Options.bounds;
+  menu_.Popup(menu_.Settings, button.left, button.Bottom());
 }
 
 void Server::StartUp() {
-  state_.form.topmost = true;
-  state_.form.centred = true;
+  StayOnTop(state_.form);
+  CenterForm(state_.form, aol_.ws().ScreenSizeTwips());
   state_.User.SetText(aol_.GetUser());
   ApplyStartupSettings(state_, menu_, ban_, settings_);
   state_.RestartCount = 0;
@@ -76,10 +88,14 @@ void Server::StartUp() {
 }
 
 void Server::Close() {
-  if (closed_) return;
-  closed_ = true;
+  if (ending_) return;
+  ending_ = true;
   state_.form.visible = false;
   WriteShutdownSettings(state_, menu_, ban_, settings_);
+  End();
+}
+
+void Server::End() {
   if (onEnd) {
     onEnd();
   } else {

@@ -17,8 +17,11 @@
 #include "intake/Housekeeping.h"
 #include "intake/MailForwarding.h"
 #include "intake/ServingLoop.h"
+#include "menus/ExitCommand.h"
 #include "menus/MenuForm.h"
+#include "menus/SettingsMenu.h"
 #include "settings/SettingsStore.h"
+#include "tools/MailboxTools.h"
 #include "windows/BanOptions.h"
 #include "windows/ChatMessages.h"
 #include "winsys/EventLoop.h"
@@ -46,14 +49,11 @@ class Server {
   void StartUp();
   // The main window's close handling: hides it, folds the run's counts into the stored totals,
   // writes every setting, then ends the program through onEnd. Nothing is said in the room. Only
-  // the first call acts, so the counts are folded once.
+  // the first call acts, and none after Exit, so the counts are folded once.
   void Close();
 
   // Called when the program is to end; by default the event loop quits.
   std::function<void()> onEnd;
-  // The `Options` button shows this pop-up menu (the settings menu) below the button; a
-  // front-end that draws menus sets it.
-  std::function<void(MenuItem& popup)> onShowMenu;
 
   MainState& state() { return state_; }
   MenuForm& menu() { return menu_; }
@@ -62,9 +62,13 @@ class Server {
   BanOptions& banOptions() { return ban_; }
   ChatMessages& chatMessages() { return chatMessages_; }
   ServingLoop& servingLoop() { return serving_; }
+  MailboxTools& tools() { return tools_; }
 
  private:
   void Wire();
+  // Ends the program at once.
+  void End();
+  // The `Options` button: the settings menu pops up at the button's left and bottom edges.
   void ShowOptionsMenu();
 
   EventLoop& loop_;
@@ -87,7 +91,11 @@ class Server {
   PauseControl pause_;
   CatalogueBuilder catalogue_;
   ChatIntake intake_;
-  bool closed_ = false;
+  SettingsMenu settingsMenu_;
+  ExitCommand exit_;
+  MailboxTools tools_;
+  // Set once the program has begun to end, by Exit or the close handling.
+  bool ending_ = false;
 };
 
 }  // namespace torvin

@@ -9,6 +9,8 @@ namespace torvin {
 
 namespace {
 constexpr int kFolderDeleteIcon = 4;
+// Seconds between two looks at a filling folder list; two equal counts that far apart mean full.
+constexpr double kFolderFillLook = 2;
 
 bool IsCatalogueMail(const std::string& subject) { return subject.find(kCatalogueMarker) != std::string::npos; }
 
@@ -61,13 +63,20 @@ void CatalogueBuilder::Refresh() {
 
   state.SetStatus("Status: Transfering FlashMail To Server");
   state.List5.Clear();
-  Hwnd box = aol.FlashmailWindow();
-  if (box == 0) {
-    aol.OpenFlashmailWindow();
-    box = aol.FlashmailWindow();
+  if (aol.FlashmailWindow() == 0) aol.OpenFlashmailWindow();
+  if (!WaitForFolder()) {
+    GiveUp("Torvin' Server Could Not Open Your Incoming/Saved Mail. Open It In AOL, Then Refresh Again.");
+    return;
   }
+  const Hwnd box = aol.FlashmailWindow();
   LoadSubjects();
   MinimizeWindow(ws, box);
+  if (state.List5.Empty()) {
+    ctx_.log.Write("The Incoming/Saved Mail list held no mails to serve; last saw: " +
+                   std::to_string(FolderCount(ws, aol.FlashmailList())) + " items");
+    GiveUp("Your Incoming/Saved Mail Holds No Mails To Serve. Save Some Mails There, Then Refresh Again.");
+    return;
+  }
 
   state.SetStatus("Status: Checking For Old Lists");
   state.ListTotal = RemoveOldLists();
@@ -88,19 +97,46 @@ void CatalogueBuilder::Refresh() {
   MakeNewLists();
 }
 
+bool CatalogueBuilder::WaitForFolder() {
+  Automation& aol = ctx_.aol;
+  if (ctx_.loop.WaitFor([&] { return aol.FlashmailList() != 0; }, ctx_.timeouts.windowOpen)) return true;
+  ctx_.log.Write("Timed out waiting for the Incoming/Saved Mail window; last saw: " +
+                 std::string(aol.FlashmailWindow() == 0 ? "no such window" : "the window without its list"));
+  return false;
+}
+
 void CatalogueBuilder::LoadSubjects() {
-  ListBox& subjects = ctx_.state.List5;
+  WindowSystem& ws = ctx_.ws();
   EventLoop& loop = ctx_.loop;
-  // A folder window fills some time after it opens; an empty or one-mail folder never gets to
-  // two, so the loading gives up after a while and goes on with what it found.
-  const Micros deadline = loop.Now() + ctx_.timeouts.folderFill;
+  const Hwnd list = ctx_.aol.FlashmailList();
+  // A folder list fills some time after its window opens, on a slow line in chunks: read it once
+  // its count has stopped growing. A folder of fewer than two mails may still be filling, so its
+  // count must also have held for `folderFill`.
+  const Micros start = loop.Now();
+  const Micros deadline = start + ctx_.timeouts.listComplete;
+  int last = -1;
+  for (;;) {
+    const int count = FolderCount(ws, list);
+    if (count == last && (count >= 2 || loop.Now() - start >= ctx_.timeouts.folderFill)) break;
+    if (loop.Now() >= deadline) {
+      ctx_.log.Write("Timed out waiting for the Incoming/Saved Mail list to fill; last saw: " + std::to_string(count) +
+                     " mails");
+      break;
+    }
+    last = count;
+    loop.Pause(kFolderFillLook);
+  }
+  ListBox& subjects = ctx_.state.List5;
   subjects.Clear();
   ctx_.aol.LoadFlashmailSubjects(subjects);
-  while (subjects.Count() < 2 && loop.Now() < deadline && !loop.Quitting()) {
-    loop.Pause(1);
-    subjects.Clear();
-    ctx_.aol.LoadFlashmailSubjects(subjects);
-  }
+}
+
+void CatalogueBuilder::GiveUp(const std::string& text) {
+  MainState& state = ctx_.state;
+  state.SetStatus(kStatusIdle);
+  state.form.topmost = false;
+  ctx_.dialogs.MessageBox("ERROR", text, BoxButtons::Ok);
+  state.form.topmost = true;
 }
 
 int CatalogueBuilder::RemoveOldLists() {

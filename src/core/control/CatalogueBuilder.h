@@ -25,9 +25,13 @@ class CatalogueBuilder {
   void Refresh();
 
  private:
-  // Clears `List5` and loads the folder's subjects into it, loading again while it holds fewer
-  // than two, for at most `timeouts.folderFill`.
+  // Waits for the open folder window's list; false (and logged) when it never came.
+  bool WaitForFolder();
+  // Waits for the folder's list to be full, then loads its subjects into a cleared `List5`.
   void LoadSubjects();
+  // Ends a refresh that has nothing to serve: the status goes back to idle and the operator is
+  // told why in a box.
+  void GiveUp(const std::string& text);
   // Takes the catalogue mails out of `List5`; their number.
   int RemoveOldLists();
   void ReuseOldLists();

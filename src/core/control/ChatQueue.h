@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace torvin {
 
@@ -25,6 +27,18 @@ class ChatQueue {
     if (lines_.empty()) return;
     lines_.pop_front();
     if (onChange) onChange();
+  }
+  // Takes back the lines of `lines` not yet said (each once, the earliest first), as when what
+  // they announce no longer holds.
+  void Withdraw(const std::vector<std::string>& lines) {
+    bool changed = false;
+    for (const std::string& line : lines) {
+      auto it = std::find(lines_.begin(), lines_.end(), line);
+      if (it == lines_.end()) continue;
+      lines_.erase(it);
+      changed = true;
+    }
+    if (changed && onChange) onChange();
   }
   const std::deque<std::string>& Lines() const { return lines_; }
   std::function<void()> onChange;

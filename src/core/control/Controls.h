@@ -11,6 +11,15 @@
 
 namespace torvin {
 
+// Where a control sits on its window, in twips (1/1440 inch) from the window's top-left corner.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int Bottom() const { return top + height; }
+};
+
 // Plain models of the controls of the operator's windows. Front-ends render them; the core and
 // the tests work on them directly. A change listener, when set, hears every change of the value
 // shown (so a front-end or a transcript can follow along).
@@ -21,6 +30,8 @@ class Label {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   std::function<void(const std::string&)> onChange;
+  // A mouse button went down on the label.
+  std::function<void()> onMouseDown;
 
  private:
   std::string caption_;
@@ -71,6 +82,7 @@ class Button {
   // Runs the click handler, unless the button is disabled.
   void Click();
   std::function<void()> onClick;
+  Rect bounds;
 
  private:
   std::string caption_;
@@ -111,6 +123,7 @@ class ListBox {
   int FindNoCase(std::string_view text) const;
 
   std::function<void()> onChange;
+  Rect bounds;
 
  private:
   void Index(const std::string& item, int delta);
@@ -142,11 +155,21 @@ class Timer {
   TimerId id_;
 };
 
-// The one window of the operator's that the program keeps on top.
+// One of the program's own windows: whether it is shown, kept above every other window,
+// minimised, and where it is on the screen (twips). A front-end draws it from this model.
 struct FormModel {
   bool visible = true;
   bool topmost = false;
   bool centred = false;
+  bool minimized = false;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  // The front-end's way of letting the mouse move the window (on Windows: ReleaseCapture, then
+  // WM_SYSCOMMAND 0xF012 to it). Headless, a drag moves nothing.
+  std::function<void()> onDrag = nullptr;
 };
+
 
 }  // namespace torvin

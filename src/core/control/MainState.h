@@ -24,12 +24,16 @@ inline constexpr const char* kDefaultDownloadPage = "http://www.torvin-server.ex
 // created first and handed to every part of the program that reads or changes it.
 struct MainState {
   explicit MainState(EventLoop& loop)
-      : Req(loop, 1), ChatSends(loop, 530), Lists(loop, 30000), Advertises(loop, 30000) {}
+      : Req(loop, 1), ChatSends(loop, 530), Lists(loop, 30000), Advertises(loop, 30000) {
+    LayOut();
+  }
   MainState(const MainState&) = delete;
   MainState& operator=(const MainState&) = delete;
 
   void SetStatus(std::string text) { Status.SetCaption(std::move(text)); }
   bool Serving() const { return Start.Caption() == "&stop"; }
+  // Puts the window's size and its visible controls' places in order.
+  void LayOut();
 
   FormModel form;
 
@@ -72,7 +76,8 @@ struct MainState {
   std::int16_t ListsSent = 0;
   std::int16_t DeleteCount = 0;
   std::int16_t ListSize = 250;
-  std::int16_t Speed = 0;
+  // Pacing, in seconds: 0 Fast, 0.5 Medium, 1 Slow (the Speed menu).
+  double Speed = 0;
   std::int16_t Finds = 200;
   std::string Ascii = kDefaultAscii;
   std::string Message;

@@ -6,6 +6,9 @@
 namespace torvin {
 
 void PauseControl::Click() {
+  // A click while the last one still waits for the room would say its notice twice.
+  if (busy_) return;
+  busy_ = true;
   MainState& state = ctx_.state;
   Button& button = state.PauseEverything;
   if (button.Caption() == "&pause") {
@@ -13,7 +16,8 @@ void PauseControl::Click() {
     ctx_.menu.SetRequestPauses(true);
     state.Req.SetEnabled(false);
     WaitForRoomByPauses(ctx_);
-    state.chatQueue.Append(ServerNotice("Paused"));
+    // Stopped while this waited: the pause stands, but the room has heard "[Stopped]" last.
+    if (state.Serving()) state.chatQueue.Append(ServerNotice("Paused"));
     button.SetCaption("&unpause");
   } else if (button.Caption() == "&unpause") {
     state.chatQueue.Append(ServerNotice("UnPaused"));
@@ -23,9 +27,12 @@ void PauseControl::Click() {
     if (state.Serving()) {
       state.Advertises.SetEnabled(true);
       state.Req.SetEnabled(true);
+      // Request taking is no longer paused; it may have been by its own menu item.
+      ctx_.scanner.ScanOn();
     }
     button.SetCaption("&pause");
   }
+  busy_ = false;
 }
 
 }  // namespace torvin

@@ -37,12 +37,19 @@ void StartStop::StartSequence() {
   CloseWindow(ws, FindChildByTitle(ws, mdi, "Welcome, "));
   CloseWindow(ws, FindChildByTitle(ws, mdi, "Buddy List Window"));
   ctx_.aol.ImsOff();
+  // Stopped while the client's windows were closed: nothing of the start goes on.
+  if (!state.Serving()) return;
 
   state.SetStatus("Status: Sending To Chatroom");
   ctx_.scanner.ScanOn();
   const std::string handle = "\"/" + state.User.Text() + "\"";
-  queue.Append("Torvin' Server \u00B7 Serving [" + std::to_string(state.List5.Count()) + "] Mails");
-  queue.Append(handle + (menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.BLSize.Text() + "]"
+  offer_.clear();
+  const auto announce = [&](std::string line) {
+    offer_.push_back(line);
+    queue.Append(std::move(line));
+  };
+  announce("Torvin' Server \u00B7 Serving [" + std::to_string(state.List5.Count()) + "] Mails");
+  announce(handle + (menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.BLSize.Text() + "]"
                                                       : std::string(" & Send X, X-Y [N/L]")));
   const ListRhythm rhythms[] = {
       {menu.OnRequest, 1, "][On Request]"},
@@ -52,16 +59,17 @@ void StartStop::StartSequence() {
   };
   for (const ListRhythm& rhythm : rhythms) {
     if (!rhythm.item.checked) continue;
-    queue.Append(handle + " & Send List [" + std::to_string(state.ListTotal) + rhythm.lineEnd);
+    announce(handle + " & Send List [" + std::to_string(state.ListTotal) + rhythm.lineEnd);
     state.Lists.SetInterval(rhythm.intervalMs);
   }
   if (menu.EnableFinds.checked) {
-    queue.Append(handle + " & Send Status");
-    queue.Append(handle + " & Find X");
+    announce(handle + " & Send Status");
+    announce(handle + " & Find X");
   } else {
-    queue.Append(handle + " & Send Status & Finds = Off");
+    announce(handle + " & Send Status & Finds = Off");
   }
   WaitForRoomByPauses(ctx_);
+  offer_.clear();
 
   state.SetStatus(kStatusIdle);
   state.RestartCount = 0;
@@ -84,6 +92,9 @@ void StartStop::StopSequence() {
   state.Lists.SetEnabled(false);
   state.Advertises.SetEnabled(false);
   ctx_.scanner.ScanOff();
+  // A start still announcing its offer is over: what it has not said yet is not said.
+  state.chatQueue.Withdraw(offer_);
+  offer_.clear();
   state.SetStatus("Status: Sending To Chatroom");
   state.chatQueue.Append(ServerNotice("Stopped"));
   state.SetStatus(kStatusIdle);

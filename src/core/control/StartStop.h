@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "control/ServerContext.h"
 
 namespace torvin {
@@ -16,6 +19,8 @@ class StartStop {
 
  private:
   ServerContext& ctx_;
+  // The offer lines of a start that is still announcing them; a stop withdraws those not yet said.
+  std::vector<std::string> offer_;
 };
 
 }  // namespace torvin

@@ -137,8 +137,11 @@ void ServingLoop::FindStep() {
       return;
     }
     state.SetStatus("Status: Sending Find Request");
-    ctx_.aol.WriteMail(requester, kFindSubject + searchText, MailBody(state, " - ", results));
-    if (!ctx_.aol.IsOnline()) {
+    const bool sent = ctx_.aol.WriteMail(requester, kFindSubject + searchText, MailBody(state, " - ", results));
+    if (!sent || !ctx_.aol.IsOnline()) {
+      // Results that did not leave are neither reported nor counted; the find stays first in
+      // its queue and is tried again.
+      if (!sent) ctx_.log.Write("The find results for " + requester + " did not leave; the find stays queued");
       state.SetStatus(kStatusIdle);
       return;
     }
@@ -182,7 +185,8 @@ void ServingLoop::MailStep() {
   state.ServedWho = recipients;
   state.ServedNumber = number;
 
-  const int item = state.ListTotal + static_cast<int>(wanted);
+  // A fractional number picks its mail as a range's ends do: rounded, halves to even.
+  const int item = state.ListTotal + static_cast<int>(RoundHalfEven(wanted));
   const ForwardResult result = OpenForForwarding(item)
                                    ? forwarding_.ForwardMail(recipients, MailBody(state, " - " + number))
                                    : ForwardResult::SignedOff;

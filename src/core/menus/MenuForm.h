@@ -24,6 +24,14 @@ struct MenuItem {
     if (enabled && visible && onClick) onClick();
   }
   bool IsSeparator() const { return caption == "-"; }
+  // The items a pop-up of this item shows, top to bottom: its visible children, separators too.
+  std::vector<MenuItem*> VisibleChildren() const {
+    std::vector<MenuItem*> shown;
+    for (MenuItem* child : children) {
+      if (child->visible) shown.push_back(child);
+    }
+    return shown;
+  }
 };
 
 // The never-shown window that carries the two pop-up menus: the settings menu `Text1` and the
@@ -43,6 +51,14 @@ class MenuForm {
   MenuItem* Find(std::string_view name);
   // Every item, in menu order (depth first).
   std::vector<MenuItem*> All();
+
+  // Pops `popup` up, left-aligned, with its top-left corner at (x, y): twips from the main
+  // window's top-left corner. The front-end (onPopup) shows it and runs the click of the item
+  // the operator chooses, if any; without a front-end nothing is shown.
+  void Popup(MenuItem& popup, int x, int y) {
+    if (onPopup) onPopup(popup, x, y);
+  }
+  std::function<void(MenuItem& popup, int x, int y)> onPopup;
 
   // Ticks or unticks the four request pauses: lists, mails, finds and request taking, in that order.
   void SetRequestPauses(bool ticked);

@@ -17,6 +17,9 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 
 EventLoop::EventLoop(Clock& clock) : clock_(clock) {}
 
+// Tasks still suspended are dropped without unwinding: what their handlers refer to may be gone.
+EventLoop::~EventLoop() = default;
+
 void EventLoop::AddWorld(World* world) {
   worlds_.push_back(world);
   worldDueKnown_ = false;
@@ -69,6 +72,7 @@ void EventLoop::PostAt(Micros when, std::function<void()> event) {
 std::optional<Micros> EventLoop::NextProgramDue() const {
   std::optional<Micros> next;
   if (!posted_.empty()) next = posted_.front().when;
+  for (const auto& task : tasks_) next = Earliest(next, task->wakeAt);
   for (const Timer& timer : timers_) {
     if (timer.enabled && !timer.running) next = Earliest(next, timer.due);
   }
@@ -94,10 +98,15 @@ std::optional<Micros> EventLoop::AskWorlds(std::uint64_t changes) const {
 
 std::optional<Micros> EventLoop::NextDue() const { return Earliest(NextProgramDue(), NextWorldDue()); }
 
-void EventLoop::RunWorlds(Micros upTo) {
+inline void EventLoop::RunWorlds(Micros upTo) {
   // Worlds act in time order among themselves: step to each one's next moment in turn. Most
   // calls find nothing due and only move the clock.
-  for (std::optional<Micros> next = NextWorldDue(); next && *next <= upTo; next = NextWorldDue()) RunWorldsAt(*next);
+  std::optional<Micros> next = NextWorldDue();
+  if (!next || *next > upTo) return clock_.SleepUntil(upTo);
+  do {
+    RunWorldsAt(*next);
+    next = NextWorldDue();
+  } while (next && *next <= upTo);
   clock_.SleepUntil(upTo);
 }
 
@@ -131,16 +140,102 @@ void EventLoop::Spend(Micros cost) {
 
 void EventLoop::FireTimer(TimerId id) {
   Timer& timer = At(id);
-  const Micros firedAt = Now();
   timer.running = true;
-  timer.due = firedAt + Millis(Effective(timer.interval));
-  auto handler = timer.handler;
-  handler();
-  Timer& after = At(id);
-  after.running = false;
+  timer.due = Now() + Millis(Effective(timer.interval));
+  Dispatch([this, id, handler = timer.handler] {
+    // The timer may tick again once its handler is over, however it ended.
+    struct Finish {
+      EventLoop& loop;
+      TimerId id;
+      ~Finish() { loop.TimerFinished(id); }
+    } finish{*this, id};
+    handler();
+  });
+}
+
+void EventLoop::TimerFinished(TimerId id) {
+  Timer& timer = At(id);
+  timer.running = false;
   // Ticks that fell due while the handler ran are skipped, not queued.
   const Micros end = Now();
-  if (after.due <= end) after.due = end + Millis(Effective(after.interval));
+  if (timer.due <= end) timer.due = end + Millis(Effective(timer.interval));
+}
+
+void EventLoop::Dispatch(std::function<void()> handler) {
+  if (InHandler()) {
+    StartTask(std::move(handler));
+    return;
+  }
+  inHandler_ = true;
+  struct Leave {
+    bool& inHandler;
+    ~Leave() { inHandler = false; }
+  } leave{inHandler_};
+  try {
+    handler();
+  } catch (const LoopEnded&) {
+    // The handler was ended by Quit() inside one of its waits.
+  }
+}
+
+void EventLoop::StartTask(std::function<void()> handler) {
+  auto task = std::make_unique<Task>();
+  Task* raw = task.get();
+  task->fiber = MakeFiber([raw, handler = std::move(handler)] {
+    try {
+      handler();
+    } catch (const LoopEnded&) {
+      // Ended by Quit() inside one of its waits.
+    } catch (...) {
+      raw->error = std::current_exception();
+    }
+  });
+  tasks_.push_back(std::move(task));
+  RunTask(raw);
+}
+
+void EventLoop::RunTask(Task* task) {
+  current_ = task;
+  task->fiber->Resume();
+  current_ = nullptr;
+  if (!task->fiber->Done()) return;
+  std::exception_ptr error = task->error;
+  std::erase_if(tasks_, [task](const std::unique_ptr<Task>& t) { return t.get() == task; });
+  if (error) std::rethrow_exception(error);
+}
+
+bool EventLoop::ResumeReadyTasks(Micros now) {
+  if (tasks_.empty()) return false;
+  // The tasks suspended before this pass; a task started during it has just run.
+  std::vector<Task*> waiting;
+  waiting.reserve(tasks_.size());
+  for (const auto& task : tasks_) waiting.push_back(task.get());
+  bool ran = false;
+  for (Task* task : waiting) {
+    if (quitting_) break;
+    const bool stillThere = std::any_of(tasks_.begin(), tasks_.end(), [task](const auto& t) { return t.get() == task; });
+    if (!stillThere || !(task->eachPass || task->wakeAt <= now)) continue;
+    RunTask(task);
+    ran = true;
+  }
+  return ran;
+}
+
+void EventLoop::Park(bool eachPass, Micros wakeAt) {
+  Task* task = current_;
+  task->eachPass = eachPass;
+  task->wakeAt = wakeAt;
+  task->fiber->Suspend();
+  if (quitting_) throw LoopEnded{};
+}
+
+void EventLoop::CancelTasks() {
+  // Each task, resumed while the loop is quitting, unwinds from its wait and returns.
+  while (!tasks_.empty()) RunTask(tasks_.front().get());
+}
+
+void EventLoop::EndWaitIfQuitting() {
+  if (quitting_ && InHandler()) throw LoopEnded{};
 }
 
 bool EventLoop::RunProgramDue() {
@@ -162,16 +257,17 @@ bool EventLoop::RunProgramDue() {
     if (postedDue && (!timerDue || posted_.front().when <= At(*timerDue).due)) {
       auto event = std::move(posted_.front().event);
       posted_.pop_front();
-      event();
+      Dispatch(std::move(event));
     } else if (timerDue) {
       fired[static_cast<std::size_t>(*timerDue)] = true;
       FireTimer(*timerDue);
     } else {
-      return ran;
+      break;
     }
     ran = true;
     if (quitting_) return ran;
   }
+  return ResumeReadyTasks(now) || ran;
 }
 
 void EventLoop::PumpEvents() {
@@ -180,7 +276,14 @@ void EventLoop::PumpEvents() {
   } else {
     RunWorlds(Now());
   }
-  RunProgramDue();
+  EndWaitIfQuitting();
+  if (holds_ > 0) return;
+  if (current_) {
+    Park(/*eachPass=*/true, Now());
+  } else {
+    RunProgramDue();
+    EndWaitIfQuitting();
+  }
 }
 
 void EventLoop::Step(Micros deadline) {
@@ -198,16 +301,40 @@ void EventLoop::Step(Micros deadline) {
   RunProgramDue();
 }
 
+void EventLoop::HeldStep(Micros deadline) {
+  Micros target = deadline;
+  if (auto next = NextWorldDue()) target = std::min(target, std::max(*next, Now()));
+  RunWorlds(target);
+}
+
+void EventLoop::WaitStep(Micros deadline, bool eachPass) {
+  if (holds_ > 0) {
+    HeldStep(deadline);
+  } else if (current_) {
+    Park(eachPass, deadline);
+  } else {
+    Step(deadline);
+  }
+}
+
 void EventLoop::WaitUntil(Micros deadline) {
-  while (!quitting_ && Now() < deadline) Step(deadline);
+  while (Now() < deadline) {
+    if (quitting_) return EndWaitIfQuitting();
+    WaitStep(deadline, /*eachPass=*/false);
+  }
+  EndWaitIfQuitting();
 }
 
 bool EventLoop::WaitFor(const std::function<bool()>& done, Micros timeout) {
   const Micros deadline = Now() + timeout;
   for (;;) {
     if (done()) return true;
-    if (quitting_ || Now() >= deadline) return false;
-    Step(deadline);
+    if (quitting_) {
+      EndWaitIfQuitting();
+      return false;
+    }
+    if (Now() >= deadline) return false;
+    WaitStep(deadline, /*eachPass=*/true);
   }
 }
 
@@ -235,6 +362,7 @@ void EventLoop::Run() {
     }
     Step(*next);
   }
+  CancelTasks();
 }
 
 }  // namespace torvin

@@ -2,21 +2,34 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "winsys/Clock.h"
+#include "winsys/Fiber.h"
 #include "winsys/World.h"
 
 namespace torvin {
 
 using TimerId = int;
 
+// Thrown inside a handler once the loop is quitting: it unwinds the handler, which never resumes.
+// The loop catches it; handlers never do.
+struct LoopEnded {};
+
 // The program's one event loop: timers, posted events and the worlds beside the program, all on
 // one thread. Created in main and passed to whoever needs it.
 //
 // Handlers run only inside PumpEvents, Pause, WaitUntil, WaitFor and Run. A timer's handler is
 // never re-entered: a tick that falls due while its own handler is still running is skipped.
+//
+// A handler that starts while another handler waits runs on a fiber of its own. Its waits then
+// yield instead of holding the stack, so each waiting handler goes on as soon as its own wait is
+// over, whatever started later: a click that waits for the room during the chat output lets the
+// chat output finish and go on saying lines, and a wait begun during a mail forward lets the
+// forward end. Handlers run one at a time; one gives way to another only inside its waits.
 class EventLoop {
  public:
   // Windows raises every timer interval to at least this much; so does this loop, on every clock.
@@ -26,6 +39,7 @@ class EventLoop {
   static constexpr Micros kPumpCost = 1000;
 
   explicit EventLoop(Clock& clock);
+  ~EventLoop();
   EventLoop(const EventLoop&) = delete;
   EventLoop& operator=(const EventLoop&) = delete;
 
@@ -74,12 +88,28 @@ class EventLoop {
   // fell due. No handler of the program runs.
   void Spend(Micros cost);
 
-  // Run() returns once the events it is running have returned; waits end early from now on.
+  // Ends the program's handling of events at once: from now on every wait, pause or pump inside
+  // a handler throws LoopEnded, so no handler goes on past its next wait; Run() unwinds the
+  // handlers still waiting and returns. Waits made outside any handler just return.
   void Quit() { quitting_ = true; }
   bool Quitting() const { return quitting_; }
 
   // Runs events until Quit(). On the virtual clock it also returns when nothing is left to happen.
   void Run();
+
+  // While a Hold lives, waits and pumps let time pass and the worlds act but run no handler of the
+  // program: the holder's work is never interleaved with another handler's. For short work that
+  // others wait on, such as saying one chat line.
+  class Hold {
+   public:
+    explicit Hold(EventLoop& loop) : loop_(loop) { ++loop_.holds_; }
+    ~Hold() { --loop_.holds_; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    EventLoop& loop_;
+  };
 
   // The earliest moment anything (a timer, a posted event, a world) is due, if any.
   std::optional<Micros> NextDue() const;
@@ -97,6 +127,14 @@ class EventLoop {
     std::uint64_t seq;
     std::function<void()> event;
   };
+  // A handler suspended in a wait on its own fiber.
+  struct Task {
+    std::unique_ptr<Fiber> fiber;
+    // It goes on at every pass of the loop (a wait for a condition, a pump), or once `wakeAt` has come.
+    bool eachPass = false;
+    Micros wakeAt = 0;
+    std::exception_ptr error;
+  };
 
   static int Effective(int intervalMs);
   Timer& At(TimerId id);
@@ -112,8 +150,26 @@ class EventLoop {
   // Runs program events due at `now`; true if any ran.
   bool RunProgramDue();
   void FireTimer(TimerId id);
+  void TimerFinished(TimerId id);
+  // Runs a handler: on the loop's own stack when no other handler is running, else on a fiber.
+  void Dispatch(std::function<void()> handler);
+  bool InHandler() const { return current_ != nullptr || inHandler_; }
+  void StartTask(std::function<void()> handler);
+  void RunTask(Task* task);
+  // Goes on with the suspended tasks that are ready at `now`, oldest first; true if any ran.
+  bool ResumeReadyTasks(Micros now);
+  // From inside a task: gives way until the loop resumes it (at its next pass, or at `wakeAt`).
+  void Park(bool eachPass, Micros wakeAt);
+  // Unwinds every suspended task (the loop is quitting).
+  void CancelTasks();
+  // A wait that finds the loop quitting: inside a handler it unwinds the handler.
+  void EndWaitIfQuitting();
   // One step of waiting: sleep to the next thing due (no later than `deadline`) and run it.
   void Step(Micros deadline);
+  // One step of waiting under a Hold: only the worlds act.
+  void HeldStep(Micros deadline);
+  // One step of waiting from wherever the wait was made: the loop's stack, a task, or a Hold.
+  void WaitStep(Micros deadline, bool eachPass);
 
   Clock& clock_;
   bool quitting_ = false;
@@ -125,6 +181,12 @@ class EventLoop {
   std::vector<Timer> timers_;
   std::deque<Posted> posted_;
   std::uint64_t nextSeq_ = 0;
+  // Suspended tasks, oldest first; the one running now, if any; whether a handler runs on the
+  // loop's own stack; the number of Holds alive.
+  std::vector<std::unique_ptr<Task>> tasks_;
+  Task* current_ = nullptr;
+  bool inHandler_ = false;
+  int holds_ = 0;
   // Wait steps taken at one virtual moment; past kStepsBeforeTimeMoves a step lets time move.
   static constexpr int kStepsBeforeTimeMoves = 1000;
   Micros lastStepAt_ = -1;

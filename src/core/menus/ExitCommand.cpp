@@ -1,0 +1,61 @@
+#include "menus/ExitCommand.h"
+
+#include <string>
+
+#include "control/Announcements.h"
+#include "settings/ShutdownSettings.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+void ExitCommand::Choose() {
+  MainState& state = ctx_.state;
+  // Signed off, the client has no instant messages to switch, and would only be waited for.
+  if (ctx_.aol.IsOnline()) ctx_.aol.ImsOn();
+
+  ChatQueue& queue = state.chatQueue;
+  queue.Append(kProductLine);
+  queue.Append(ServerStatusLine("UnLoaded"));
+  queue.Append(TotalMailsLine(ReadSetting(settings_, "Mails")));
+  queue.Append(DownloadLinkLine(state));
+
+  // Nothing more is served, and no request is taken that would never be served. A forward that
+  // Exit interrupted no longer holds back the chat output.
+  state.SetStatus("Status: Exiting");
+  state.Req.SetEnabled(false);
+  state.Advertises.SetEnabled(false);
+  state.Lists.SetEnabled(false);
+  ctx_.scanner.ScanOff();
+  state.form.visible = false;
+
+  WriteShutdownSettings(state, ctx_.menu, ban_, settings_);
+  WaitForGoodbye();
+
+  WindowSystem& ws = ctx_.ws();
+  CloseWindow(ws, FindChildByTitle(ws, ctx_.aol.Mdi(), "Incoming/Saved Mail"));
+  end_();
+}
+
+void ExitCommand::WaitForGoodbye() {
+  const ChatQueue& queue = ctx_.state.chatQueue;
+  EventLoop& loop = ctx_.loop;
+  int left = queue.Count();
+  Micros lastSaid = loop.Now();
+  for (;;) {
+    loop.Pause(0.5);
+    if (queue.Empty()) return;
+    if (queue.Count() < left) {
+      left = queue.Count();
+      lastSaid = loop.Now();
+    }
+    if (loop.Quitting()) return;
+    const bool online = ctx_.aol.IsOnline();
+    if (!online || loop.Now() - lastSaid >= goodbyeStall) {
+      ctx_.log.Write("The program ends with " + std::to_string(queue.Count()) + " lines not said in the room (" +
+                     (online ? "the room took none for a while" : "the client is signed off") + ")");
+      return;
+    }
+  }
+}
+
+}  // namespace torvin

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace torvin {
+
+// A number as the options menu reads an answer: blanks (character 32) around it, an optional
+// "+" or "-", then digits with an optional fraction after "." ("12", "12.5", ".5" and "12." all
+// read), at least one digit. Nothing else: no thousands separators ("1,5" is not a number), no
+// exponent, no blank between the sign and the digits. The value; nothing when the text is not
+// such a number.
+std::optional<double> MenuNumber(std::string_view text);
+
+}  // namespace torvin

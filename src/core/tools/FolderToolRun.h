@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "control/Announcements.h"
+#include "control/ServerContext.h"
+#include "tools/OperatorBox.h"
+#include "winsys/WindowOps.h"
+
+namespace torvin {
+
+// The refusal of a tool that finds another one changing the flashmail.
+inline constexpr const char* kFolderToolBusy = "Another Flashmail Tool Is Running, Wait Until It Is Done. ";
+
+// Whether a catalogue has been made, or is being made, from the flashmail as it stands: the
+// refresh button is disabled while a refresh runs, and `Start` is enabled only by a finished one.
+// Reordering or deleting mails then would renumber the mails the catalogue lists.
+inline bool CatalogueMade(const MainState& state) { return !state.Refresher.Enabled() || state.Start.Enabled(); }
+
+// One run of a tool that changes the flashmail. For its length the other such tools refuse to
+// start (`busy`), and the catalogue buttons `Refresher` and `Start` are disabled, so that no
+// catalogue is built or served from a folder whose mails are moving; all three are restored at
+// its end.
+class FolderToolRun {
+ public:
+  FolderToolRun(MainState& state, bool& busy)
+      : state_(state), busy_(busy), refresher_(state.Refresher.Enabled()), start_(state.Start.Enabled()) {
+    busy_ = true;
+    state_.Refresher.SetEnabled(false);
+    state_.Start.SetEnabled(false);
+  }
+  ~FolderToolRun() {
+    state_.Refresher.SetEnabled(refresher_);
+    state_.Start.SetEnabled(start_);
+    busy_ = false;
+  }
+  FolderToolRun(const FolderToolRun&) = delete;
+  FolderToolRun& operator=(const FolderToolRun&) = delete;
+
+ private:
+  MainState& state_;
+  bool& busy_;
+  const bool refresher_;
+  const bool start_;
+};
+
+// How the sorter and the duplicate killer begin and end their work on the folder: the room is
+// told, the flashmail window is open and instant messages are off while they work; at the end the
+// room is told again, the window is closed and instant messages are back on.
+inline void BeginFolderWork(ServerContext& ctx, const std::string& notice) {
+  ctx.state.chatQueue.Append(ServerNotice(notice));
+  ctx.aol.OpenFlashmailWindow();
+  ctx.loop.Pause(1);
+  ctx.aol.ImsOff();
+  ctx.loop.Pause(2);
+}
+inline void EndFolderWork(ServerContext& ctx, const std::string& notice) {
+  ctx.state.chatQueue.Append(ServerNotice(notice));
+  WindowSystem& ws = ctx.ws();
+  CloseWindow(ws, FindChildByTitle(ws, ctx.aol.Mdi(), "Incoming/Saved Mail"));
+  ctx.aol.ImsOn();
+}
+
+// A tool that stops because the client did not carry out a change (or the folder changed under
+// it) says so in the status line, the log and a box, and leaves the folder as it is.
+inline void ReportToolStopped(ServerContext& ctx, const std::string& status, const std::string& box) {
+  ctx.state.SetStatus(status);
+  ctx.log.Write(box);
+  OperatorBox(ctx, "ERROR", box);
+}
+
+}  // namespace torvin

@@ -1,0 +1,30 @@
+#include "tools/MailingReport.h"
+
+namespace torvin {
+
+std::string MailingReport::Body() const {
+  return "Date: " + (shortDate ? shortDate() : std::string()) + "\r" + "Total Served: " + ctx_.state.TTMail.Caption();
+}
+
+void MailingReport::Click() {
+  MainState& state = ctx_.state;
+  state.form.topmost = false;
+  if (state.Serving()) {
+    ctx_.dialogs.MessageBox("ERROR", "You Can't Send The Report When The Server Is On. ", BoxButtons::Ok);
+    state.form.topmost = true;
+    return;
+  }
+  // The answer is the recipient as typed; a single blank is a recipient too.
+  const std::string recipient = ctx_.dialogs.Prompt("Who Should This Report Be Sent To: ", "Torvin' Server", "");
+  if (recipient.empty()) {
+    ctx_.dialogs.MessageBox("INVALID EMAIL", "You Didn't Put Anybody Down. ", BoxButtons::Ok);
+    state.form.topmost = true;
+    return;
+  }
+  state.SetStatus("Status: Sending Report");
+  ctx_.aol.WriteMail(recipient, kReportSubject, Body());
+  state.SetStatus(kStatusIdle);
+  state.form.topmost = true;
+}
+
+}  // namespace torvin

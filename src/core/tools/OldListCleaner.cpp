@@ -1,0 +1,84 @@
+#include "tools/OldListCleaner.h"
+
+#include <string>
+
+#include "control/CatalogueBuilder.h"
+#include "tools/FlashmailFolder.h"
+#include "tools/FolderToolRun.h"
+#include "tools/SteadyPump.h"
+
+namespace torvin {
+
+namespace {
+bool IsCatalogueMail(const std::string& subject) { return subject.find(kCatalogueMarker) != std::string::npos; }
+}  // namespace
+
+void OldListCleaner::Click() {
+  MainState& state = ctx_.state;
+  // A refresh reads and deletes old lists too: it counts as a tool at work on the folder.
+  if (folderBusy_ || !state.Refresher.Enabled()) {
+    OperatorBox(ctx_, "ERROR", kFolderToolBusy);
+    return;
+  }
+  if (state.Serving()) {
+    OperatorBox(ctx_, "ERROR", "You Can't Sort The Flashmail When The Server Is On. ");
+    return;
+  }
+  FolderToolRun run(state, folderBusy_);
+  state.SetStatus("Status: Transfering FlashMail To Server");
+  if (ctx_.aol.FlashmailWindow() == 0) ctx_.aol.OpenFlashmailWindow();
+  LoadSubjects();
+  state.SetStatus("Status: Deleting Old Lists");
+  DeleteOldLists();
+  state.SetStatus(kStatusIdle);
+}
+
+void OldListCleaner::LoadSubjects() {
+  ListBox& subjects = ctx_.state.List8;
+  EventLoop& loop = ctx_.loop;
+  const Micros deadline = loop.Now() + ctx_.timeouts.folderFill;
+  for (;;) {
+    subjects.Clear();
+    FlashmailFolder folder(ctx_);
+    if (folder.Find()) {
+      SteadyPump pump(loop);
+      const int count = folder.Count();
+      for (int i = 0; i < count; ++i) {
+        subjects.Add(folder.Subject(i));
+        pump.Beat();
+      }
+    }
+    if (subjects.Count() >= 2 || loop.Quitting() || loop.Now() >= deadline) return;
+    loop.Pause(1);
+  }
+}
+
+void OldListCleaner::DeleteOldLists() {
+  ListBox& subjects = ctx_.state.List8;
+  FlashmailFolder folder(ctx_);
+  if (!folder.Find()) return;
+  if (folder.Count() != subjects.Count()) {
+    ReportToolStopped(ctx_, "Status: Stopped Deleting Old Lists, The Flashmail Changed",
+                      "The Flashmail Changed While It Was Being Read. Nothing Was Deleted. ");
+    return;
+  }
+  SteadyPump pump(ctx_.loop);
+  for (int i = 0; i < subjects.Count();) {
+    if (!IsCatalogueMail(subjects.Item(i))) {
+      ++i;
+      continue;
+    }
+    pump.Beat();
+    if (ctx_.loop.Quitting()) return;
+    if (!folder.Delete(i)) {
+      ReportToolStopped(ctx_, "Status: Stopped Deleting Old Lists, AOL Did Not Delete A Mail",
+                        "AOL Did Not Delete \"" + subjects.Item(i) + "\" At Position " + std::to_string(i) +
+                            ". Deleting Old Lists Has Stopped And The Flashmail Is Left As It Is. ");
+      return;
+    }
+    // The next mail has moved up into this place.
+    subjects.Remove(i);
+  }
+}
+
+}  // namespace torvin

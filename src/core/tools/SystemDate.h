@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace torvin {
+
+// Today's date in the system's short date form, as the mailing report states it: on Windows the
+// user's locale's short date (for example 8/9/2000). The Windows platform provides it; a program
+// hands it to MailingReport::shortDate.
+std::string SystemShortDate();
+
+}  // namespace torvin

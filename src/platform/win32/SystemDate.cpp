@@ -1,0 +1,18 @@
+#include "tools/SystemDate.h"
+
+#include <windows.h>
+
+namespace torvin {
+
+std::string SystemShortDate() {
+  wchar_t wide[80] = {};
+  const int wideLength = GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, /*lpDate=*/nullptr,
+                                        /*lpFormat=*/nullptr, wide, static_cast<int>(sizeof wide / sizeof wide[0]));
+  if (wideLength <= 1) return {};
+  char utf8[240] = {};
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide, wideLength - 1, utf8, static_cast<int>(sizeof utf8),
+                                         /*lpDefaultChar=*/nullptr, /*lpUsedDefaultChar=*/nullptr);
+  return std::string(utf8, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+}  // namespace torvin

@@ -1,0 +1,146 @@
+// Exit as the operator chooses it: the goodbye in the room, the totals folded once, the settings
+// written, and the program ending, also at awkward moments.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ScenarioHarness.h"
+
+namespace torvin::testing {
+namespace {
+
+// The keys of the settings file's text, in the order they stand.
+std::vector<std::string> Keys(const ScenarioRun& run) {
+  std::vector<std::string> keys;
+  std::istringstream lines(run.State()["settings"].text);
+  for (std::string line; std::getline(lines, line);) {
+    const auto equals = line.find('=');
+    if (equals != std::string::npos) keys.push_back(line.substr(0, equals));
+  }
+  return keys;
+}
+
+std::string Stored(const ScenarioRun& run, const std::string& key) {
+  std::istringstream lines(run.State()["settings"].text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return "?";
+}
+
+const std::vector<std::string> kGoodbye = {
+    "torvin' server v2.5 \u00B7 vyre",
+    "torvin' server \u00B7 status [unloaded]",
+    "total mails sent since installed \u00B7 [120]",
+    "</a>< a href=\"http://www.torvin-server.example/download\">get it here - best server for aol5.0</a>",
+};
+
+std::vector<std::string> SmallMails() {
+  return ReadSubjects(*ReadTextFile(SourcePath("examples/mails-small.txt"))).subjects;
+}
+
+TEST(Exit, SaysGoodbyeFoldsTheTotalsOnceAndEndsTheProgram) {
+  const ScenarioRun run = RunScript(
+      "0 setting Mails=120\n0 setting Mails2=7\n"
+      "0 click Refresher\n90 click Start\n"
+      "120 chat bob: /TorvinSrv send 2\n"
+      "121 chat amy: /TorvinSrv send 3\n"
+      "160 menu Text40\n",
+      SmallMails());
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  const std::vector<std::string> said = run.ServerSaid();
+  ASSERT_GE(said.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()), kGoodbye);
+
+  const JsonValue& state = run.State();
+  EXPECT_EQ(state["TTMail"].number, 122);
+  EXPECT_EQ(Stored(run, "MAILS"), "122");
+  EXPECT_EQ(Stored(run, "MAILS2"), "7");  // the catalogue went to the server itself, to no chatter
+  EXPECT_FALSE(state["Main"]["visible"].boolean);
+  EXPECT_TRUE(state["ChatQueue"].items.empty());
+  EXPECT_EQ(state["Start"].text, "&stop");  // Exit does not stop; it ends
+  EXPECT_LT(state["t"].number, 170);
+}
+
+TEST(Exit, WithoutASettingsFileSaysAnEmptyTotalAndWritesEveryKey) {
+  const ScenarioRun run = RunScript("10 menu Text40\n", {});
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  const std::vector<std::string> said = run.ServerSaid();
+  EXPECT_NE(std::find(said.begin(), said.end(), "total mails sent since installed \u00B7 []"), said.end());
+  EXPECT_EQ(Keys(run), (std::vector<std::string>{"MAILS", "MAILS2", "ASCII", "HANDLE", "MAILMESSAGE", "LISTSIZE",
+                                                 "DELETEMAIL", "MAX BLOCKS", "AOLRESTART", "NOTIFY", "DUPLICATE",
+                                                 "REMOVE", "ERRORS", "FINDSIZE"}));
+  EXPECT_EQ(Stored(run, "MAILS"), "0");
+}
+
+TEST(Exit, DuringTheStartUpLinesTheRoomHearsThemAllAndThenTheGoodbye) {
+  const ScenarioRun run = RunScript("0 setting Mails=120\n0.5 menu Text40\n", {});
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  const std::vector<std::string> said = run.ServerSaid();
+  ASSERT_EQ(said.size(), 8u);
+  EXPECT_EQ(said[1], "torvin' server \u00B7 status [loaded]");
+  EXPECT_EQ(std::vector<std::string>(said.begin() + 4, said.end()), kGoodbye);
+}
+
+TEST(Exit, ChosenTwiceSaysGoodbyeOnce) {
+  const ScenarioRun run = RunScript("0 setting Mails=120\n10 menu Text40\n10.2 menu Text40\n", {});
+  const std::vector<std::string> said = run.ServerSaid();
+  EXPECT_EQ(std::count(said.begin(), said.end(), kGoodbye[1]), 1);
+}
+
+TEST(Exit, AnActionLeftInTheScriptAfterItMakesTheRunIncomplete) {
+  const ScenarioRun run = RunScript("10 menu Text40\n200 chat bob: hello\n", {});
+  EXPECT_EQ(run.outcome.exitCode, 1);
+  EXPECT_NE(run.outcome.message.find("before line 2 of the script"), std::string::npos) << run.outcome.message;
+}
+
+TEST(Exit, WithTheClientSignedOffEndsAtOnceWithTheGoodbyeUnsaid) {
+  const ScenarioRun run = RunScript("0 setting Mails=120\n10 signoff\n20 menu Text40\n", {});
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  const JsonValue& state = run.State();
+  EXPECT_GE(state["t"].number, 20.5);
+  EXPECT_LT(state["t"].number, 22);
+  EXPECT_EQ(state["ChatQueue"].items.size(), 4u);
+  EXPECT_EQ(Stored(run, "MAILS"), "120");
+  EXPECT_FALSE(state["Main"]["visible"].boolean);
+}
+
+TEST(Exit, WhileServingAForwardTheRoomStillHearsTheGoodbye) {
+  // Exit chosen while the serving loop waits inside a forward, with the chat output held back
+  // for the mail being written.
+  const ScenarioRun run = RunScript(
+      "0 setting Mails=120\n"
+      "0 click Refresher\n90 click Start\n"
+      "120 chat bob: /TorvinSrv send 2\n"
+      "120.9 menu Text40\n",
+      SmallMails());
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  const std::vector<std::string> said = run.ServerSaid();
+  ASSERT_GE(said.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()), kGoodbye);
+  EXPECT_LT(run.State()["t"].number, 130);
+}
+
+TEST(Exit, AnOperationThatExitInterruptedNeverResumes) {
+  // Exit chosen while the refresh sets the client's preferences: the catalogue is never built,
+  // mailed or announced, and nothing at all happens after the goodbye.
+  const ScenarioRun run = RunScript("0 setting Mails=120\n0 click Refresher\n10 menu Text40\n", SmallMails());
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  const std::vector<std::string> said = run.ServerSaid();
+  ASSERT_GE(said.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()), kGoodbye);
+  EXPECT_EQ(std::find(said.begin(), said.end(), "torvin' server \u00B7 [done making lists]"), said.end());
+  EXPECT_TRUE(run.Of("mail").empty());
+  const JsonValue& state = run.State();
+  EXPECT_EQ(state["List5"].number, 0);
+  EXPECT_EQ(Stored(run, "MAILS"), "120");
+  double lastGoodbye = 0;
+  for (const JsonValue& room : run.Of("room")) lastGoodbye = std::max(lastGoodbye, room["t"].number);
+  EXPECT_LT(state["t"].number, lastGoodbye + 1);
+  EXPECT_LT(state["t"].number, 20);
+}
+
+}  // namespace
+}  // namespace torvin::testing
