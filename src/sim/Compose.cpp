@@ -103,7 +103,7 @@ void Compose::OpenWriteMail() {
 bool Compose::HoldsMail(const Draft& draft) const {
   if (draft.forward) return true;  // the forwarded mail is in it
   for (Hwnd field : {draft.to, draft.cc, draft.subject, draft.body}) {
-    if (!core_.tree.CaptionOf(field).empty()) return true;
+    if (!core_.tree.TextOf(field).empty()) return true;
   }
   return false;
 }
@@ -112,10 +112,10 @@ Mail Compose::Read(const Draft& draft) const {
   Mail mail;
   mail.date = core_.options.mailDate;
   mail.from = core_.options.screenName;
-  mail.to = SplitRecipients(core_.tree.CaptionOf(draft.to));
-  mail.cc = SplitRecipients(core_.tree.CaptionOf(draft.cc));
-  mail.subject = core_.tree.CaptionOf(draft.subject);
-  mail.body = core_.tree.CaptionOf(draft.body);
+  mail.to = SplitRecipients(core_.tree.TextOf(draft.to));
+  mail.cc = SplitRecipients(core_.tree.TextOf(draft.cc));
+  mail.subject = core_.tree.TextOf(draft.subject);
+  mail.body = core_.tree.TextOf(draft.body);
   if (draft.original) {
     mail.forwardedFrom = ItemText(*draft.original);
     mail.forwardedIndex = draft.index;

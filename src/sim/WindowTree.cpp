@@ -42,6 +42,11 @@ Words WordsOf(std::string_view text) {
   return words;
 }
 
+// Edit controls keep their text themselves; the caption functions of another process never see it.
+bool HoldsOwnText(std::string_view cls) {
+  return EqualsNoCase(cls, "Edit") || EqualsNoCase(cls, "_AOL_Edit") || EqualsNoCase(cls, "RICHCNTL");
+}
+
 bool IsListClass(std::string_view cls) {
   return EqualsNoCase(cls, "_AOL_Listbox") || EqualsNoCase(cls, "_AOL_Tree") || EqualsNoCase(cls, "ListBox");
 }
@@ -81,7 +86,11 @@ struct WindowTree::Impl {
     Hwnd parent = 0;
     std::string cls;
     int classId = 0;  // the number of cls among ClassIds
-    Text caption;
+    Text caption;            // the title the window system holds: what the caption functions give
+    std::optional<Text> text;  // an edit control's own text, kept apart from its caption
+    // What WM_SETTEXT and WM_GETTEXT act on: the edit control's text, any other window's caption.
+    Text& Content() { return text ? *text : caption; }
+    const Text& Content() const { return text ? *text : caption; }
     std::uint32_t processId = 0;
     bool visible = true;
     bool minimized = false;
@@ -236,6 +245,9 @@ Hwnd WindowTree::Create(Hwnd parent, std::string cls, std::string caption, std::
   window.listLike = IsListClass(cls);
   window.classId = impl_->AddClass(cls);
   window.cls = std::move(cls);
+  // An edit control starts with the text it was made with; the window system keeps that as its
+  // caption, whatever the control is given to hold later.
+  if (HoldsOwnText(window.cls)) window.text.emplace(caption);
   window.caption.Set(std::move(caption));
   window.processId = processId;
   Impl::Window* made = impl_->windows.Add(handle, std::move(window));
@@ -267,6 +279,16 @@ void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
 
 void WindowTree::SetCaption(Hwnd window, std::string caption) {
   if (auto* w = impl_->Find(window)) w->caption.Set(std::move(caption));
+}
+
+void WindowTree::SetText(Hwnd window, std::string text) {
+  if (auto* w = impl_->Find(window)) w->Content().Set(std::move(text));
+}
+
+const std::string& WindowTree::TextOf(Hwnd window) const {
+  static const std::string kNone;
+  const auto* w = impl_->Find(window);
+  return w ? w->Content().bytes() : kNone;
 }
 
 const std::string& WindowTree::CaptionOf(Hwnd window) const {
@@ -415,11 +437,11 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
   const auto index = static_cast<std::size_t>(message.wParam);
   switch (message.msg) {
     case msg::kSetText:
-      w->caption.Set(message.text);
+      w->Content().Set(message.text);
       result = 1;
       break;
     case msg::kGetTextLength:
-      result = static_cast<std::intptr_t>(w->caption.Chars());
+      result = static_cast<std::intptr_t>(w->Content().Chars());
       break;
     case msg::kSetCheck:
       w->check = message.wParam == 0 ? 0 : message.wParam == 2 ? 2 : 1;
@@ -477,7 +499,8 @@ std::string WindowTree::SendReadTextMessage(Hwnd window, std::uint32_t msg, std:
   const Impl::Window& w = *impl_->Find(window);
   if (msg == torvin::msg::kGetText && wParam > 0) {
     const auto limit = static_cast<std::size_t>(std::min<std::intptr_t>(wParam, bufferChars) - 1);
-    text = limit >= w.caption.Chars() ? w.caption.bytes() : CharSubstr(w.caption.bytes(), 0, limit);
+    const Impl::Text& content = w.Content();
+    text = limit >= content.Chars() ? content.bytes() : CharSubstr(content.bytes(), 0, limit);
   } else if (msg == torvin::msg::kListGetText && w.listLike && wParam >= 0 && wParam < static_cast<std::intptr_t>(w.items.size())) {
     text = CharSubstr(w.items[static_cast<std::size_t>(wParam)].text, 0, static_cast<std::size_t>(bufferChars - 1));
   }

@@ -65,8 +65,14 @@ class WindowTree final : public WindowSystem {
   // with a new top-level window or an MDI child it activates.
   void BringToTop(Hwnd window);
   void SetBehaviour(Hwnd window, Behaviour behaviour);
+  // A window's caption is its title, which Caption() and the finders see. An edit control
+  // ("Edit", "_AOL_Edit", "RICHCNTL") keeps its text apart: WM_SETTEXT and WM_GETTEXT act on that
+  // text, while its caption stays what it was made with. For any other window the text is the
+  // caption.
   void SetCaption(Hwnd window, std::string caption);
   const std::string& CaptionOf(Hwnd window) const;
+  void SetText(Hwnd window, std::string text);
+  const std::string& TextOf(Hwnd window) const;
   const std::string& ClassOf(Hwnd window) const;
   Hwnd ParentOf(Hwnd window) const;
   std::vector<Hwnd> ChildrenOf(Hwnd window) const;   // 0: the top-level windows
