@@ -56,6 +56,7 @@ void ScenarioRunner::Follow() {
   };
   program_.client().log().AddListener([this](const sim::ClientEvent& event) {
     using Kind = sim::ClientEvent::Kind;
+    if (event.kind == Kind::Fault && transcript) transcript->Fault(event.at, event.who, event.text);
     if (event.kind != Kind::RoomLine && event.kind != Kind::MailDelivered) return;
     if (event.kind == Kind::MailDelivered || event.who != program_.client().screenName()) Active();
     if (!transcript) return;

@@ -35,6 +35,8 @@ class Transcript {
   void Room(Micros at, const std::string& from, const std::string& text);
   void Mail(Micros at, const TranscriptMail& mail);
   void Status(Micros at, const std::string& text);
+  // Something the program did that the real client would have punished (see sim::ClientEvent).
+  void Fault(Micros at, const std::string& where, const std::string& text);
   void Dialog(Micros at, const DialogRecord& dialog);
   // A pop-up menu opened at (x, y) in the main window's coordinates (twips), with its visible
   // items top to bottom.

@@ -18,6 +18,7 @@ Hwnd ShowDialog(ClientCore& core, const std::string& caption, const std::string&
   const Hwnd dialog = core.Open(0, "#32770", caption, [answer, last](const Message&) { return false; },
                                 [answer, last] { answer(last); });
   core.log.Add({core.Now(), ClientEvent::Kind::AlertShown, caption, text, {}, {}});
+  core.tree.BeginModalLoop(dialog);
   core.Control(dialog, "Static", text);
   for (const auto& label : buttons) {
     core.Button(dialog, "Button", label, [&core, dialog, answer, label] {

@@ -26,6 +26,7 @@ void PopupMenus::Show(std::vector<MenuItem> items) {
     if (message.msg == msg::kKeyDown) Key(static_cast<int>(message.wParam));
     return false;
   });
+  core_.tree.BeginModalLoop(window_);
 }
 
 void PopupMenus::CloseOpen() {

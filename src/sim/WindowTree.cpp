@@ -4,6 +4,7 @@
 #include <cstring>
 #include <array>
 #include <limits>
+#include <utility>
 #include <unordered_map>
 
 #include "winsys/Messages.h"
@@ -469,6 +470,23 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
   return result;
 }
 
+void WindowTree::BeginModalLoop(Hwnd window) {
+  if (deliveringSent_ && modalOpened_ == 0) modalOpened_ = window;
+}
+
+std::intptr_t WindowTree::DeliverSent(Hwnd window, const Message& message) {
+  modalOpened_ = 0;
+  deliveringSent_ = true;
+  const std::intptr_t result = Deliver(window, message);
+  deliveringSent_ = false;
+  const Hwnd modal = std::exchange(modalOpened_, 0);
+  if (modal == 0) return result;
+  if (onModalCall) onModalCall(window, message, modal);
+  const Micros deadline = loop_.Now() + modalCallLimit;
+  while (Exists(modal) && impl_->Find(modal)->visible && loop_.Now() < deadline) loop_.Spend(callCost);
+  return result;
+}
+
 void WindowTree::Record(Hwnd window, const Message& message, bool posted) {
   if (!recording_) return;
   records_.push_back(MessageRecord{loop_.Now(), window, ClassOf(window), message, posted});
@@ -479,7 +497,7 @@ std::intptr_t WindowTree::SendMessage(Hwnd window, std::uint32_t msg, std::intpt
   if (!Exists(window)) return 0;
   const Message message{msg, wParam, lParam, {}};
   Record(window, message, false);
-  return Deliver(window, message);
+  return DeliverSent(window, message);
 }
 
 std::intptr_t WindowTree::SendTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::string_view text) {
@@ -487,7 +505,7 @@ std::intptr_t WindowTree::SendTextMessage(Hwnd window, std::uint32_t msg, std::i
   if (!Exists(window)) return 0;
   const Message message{msg, wParam, 0, std::string(text)};
   Record(window, message, false);
-  return Deliver(window, message);
+  return DeliverSent(window, message);
 }
 
 std::string WindowTree::SendReadTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, int bufferChars) {
@@ -504,7 +522,7 @@ std::string WindowTree::SendReadTextMessage(Hwnd window, std::uint32_t msg, std:
   } else if (msg == torvin::msg::kListGetText && w.listLike && wParam >= 0 && wParam < static_cast<std::intptr_t>(w.items.size())) {
     text = CharSubstr(w.items[static_cast<std::size_t>(wParam)].text, 0, static_cast<std::size_t>(bufferChars - 1));
   }
-  Deliver(window, message);
+  DeliverSent(window, message);
   return text;
 }
 
