@@ -51,6 +51,8 @@ std::vector<std::string> ShuffledSubjects(int count, std::mt19937& random) {
 struct Bench {
   explicit Bench(const std::vector<std::string>& subjects)
       : clock(MakeVirtualClock()), loop(*clock), tree(loop), client(tree, loop) {
+    // The counts of reads come from the messages the client was sent.
+    tree.RecordMessages();
     client.Start("vyre");
     client.AddFlashmails(subjects);
     server = std::make_unique<Server>(tree, loop, dialogs, settings, log, Timeouts{}, 1);

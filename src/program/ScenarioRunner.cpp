@@ -1,14 +1,14 @@
 #include "program/ScenarioRunner.h"
 
-#include <algorithm>
 #include <cstdio>
+
+#include "program/TranscriptWindows.h"
+#include "program/WindowControls.h"
 
 namespace torvin {
 
 namespace {
 
-// How often a menu choice looks again for an item that does not exist yet.
-constexpr Micros kMenuRetry = Millis(100);
 // How often the run checks whether the server has gone idle.
 constexpr int kIdleCheckMs = 1000;
 
@@ -27,11 +27,6 @@ Button* ButtonNamed(MainState& state, const std::string& name) {
   if (name == "PauseEverything") return &state.PauseEverything;
   if (name == "Options") return &state.Options;
   return nullptr;
-}
-
-bool IsScreenNameItem(MenuForm& menu, const MenuItem& item) {
-  const auto& names = menu.Ignore.children;
-  return std::find(names.begin(), names.end(), &item) != names.end();
 }
 
 }  // namespace
@@ -71,6 +66,23 @@ void ScenarioRunner::Follow() {
     programEnded_ = true;
     loop_.Quit();
   };
+  FollowWindows();
+}
+
+void ScenarioRunner::FollowWindows() {
+  Server& server = program_.server();
+  const std::pair<const char*, WindowForm*> windows[] = {
+      {"Stats", &server.statistics().Form()},
+      {"Messages", &server.chatMessages().Form()},
+      {"Ban", &server.banOptions().Form()},
+      {"ChatRoom", &server.chatRoom().Form()},
+  };
+  for (const auto& window : windows) {
+    const std::string name = window.first;
+    window.second->onChange = [this, name](WindowState state) {
+      if (transcript) transcript->Window(loop_.Now(), name, WindowStateName(state));
+    };
+  }
 }
 
 void ScenarioRunner::Schedule() {
@@ -104,8 +116,13 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
       });
       break;
     case ScriptVerb::Menu:
-      menusWaiting_[action.line] = &action;
-      loop_.Post([this, &action] { ChooseMenuItem(action); });
+      // A hidden or disabled item does nothing, as the item's own click does.
+      loop_.Post([this, &action] {
+        if (MenuItem* item = program_.server().menu().Find(action.name)) item->Click();
+      });
+      break;
+    case ScriptVerb::In:
+      loop_.Post([this, &action] { ActOnWindow(action); });
       break;
     case ScriptVerb::Answer:
       dialogs_.QueuePromptAnswer(action.cancel ? std::string{} : action.text);
@@ -138,17 +155,17 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
   }
 }
 
-void ScenarioRunner::ChooseMenuItem(const ScriptAction& action) {
-  MenuForm& menu = program_.server().menu();
-  MenuItem* item = menu.Find(action.name);
-  if (!item || (!item->visible && IsScreenNameItem(menu, *item))) {
-    // Items of the screen-name menu appear only once it lists the room's people.
-    if (!loop_.Quitting()) loop_.PostAt(loop_.Now() + kMenuRetry, [this, &action] { ChooseMenuItem(action); });
+void ScenarioRunner::ActOnWindow(const ScriptAction& action) {
+  if (!refusal_.empty()) return;
+  const WindowCommand& command = action.window;
+  const bool closesMain = command.window == "Main" && command.action == ControlAction::Close;
+  if (std::string why = torvin::ActOnWindow(program_.server(), command); !why.empty()) {
+    // The rest of the script counts on this action: the run stops here.
+    refusal_ = "line " + std::to_string(action.line) + ": " + why;
+    loop_.Quit();
     return;
   }
-  // Any other item runs its handler; a hidden or disabled one does nothing.
-  menusWaiting_.erase(action.line);
-  item->Click();
+  if (closesMain && transcript) transcript->Window(loop_.Now(), "Main", "hidden");
 }
 
 void ScenarioRunner::CheckIdle() {
@@ -178,17 +195,17 @@ void ScenarioRunner::CheckIdle() {
 ScenarioOutcome ScenarioRunner::Outcome() const {
   ScenarioOutcome outcome;
   outcome.endedAt = loop_.Now();
+  if (!refusal_.empty()) {
+    outcome.exitCode = 1;
+    outcome.message = refusal_;
+    return outcome;
+  }
   if (performed_ < static_cast<int>(actions_.size())) {
     const ScriptAction& next = actions_[static_cast<std::size_t>(performed_)];
     outcome.exitCode = 1;
     outcome.message = "the program ended at " + SecondsText(outcome.endedAt) + " s, before line " +
                       std::to_string(next.line) + " of the script";
     return outcome;
-  }
-  if (!menusWaiting_.empty()) {
-    const ScriptAction& action = *menusWaiting_.begin()->second;
-    outcome.exitCode = 1;
-    outcome.message = "line " + std::to_string(action.line) + ": the menu item " + action.name + " never appeared";
   }
   return outcome;
 }
@@ -216,7 +233,8 @@ ScenarioOutcome ScenarioRunner::Run() {
     TranscriptClient client;
     for (const sim::Mail& mail : program_.client().flashmail()) client.flashmail.push_back(mail.subject);
     client.ims = !program_.client().imsOff();
-    transcript->State(loop_.Now(), program_.state(), main, program_.server().menu(), program_.SettingsText(), client);
+    transcript->State(loop_.Now(), program_.state(), main, program_.server().menu(), program_.SettingsText(), client,
+                      WindowsJson(program_.server()));
   }
   return outcome;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,12 +21,13 @@ struct ScenarioOutcome {
 //
 // At time 0 the client is signed on in the room and the server's start-up handling runs. Each
 // action then happens at its time: chat lines, joins, leaves, sign-offs and mail faults through
-// the simulated client; button and menu clicks as user-interface events posted to the loop; the
-// answers queued for the next prompt or Yes/No box. The run stops at `end`, when the program
-// ends by itself (the Exit menu), or once every action has happened, the chat queue is empty
-// and the server has been idle for `idleToEnd`: no request queued, nothing said by a chatter,
-// no mail delivered, no dialog, and the status line at "Status: Idle" but for the advertising
-// and statistics steps, which an idle server keeps taking.
+// the simulated client; button and menu clicks and actions on the program's windows as
+// user-interface events posted to the loop; the answers queued for the next prompt or Yes/No
+// box. The run stops at `end`, when the program ends by itself (the Exit menu), when an action on
+// a window is refused (the window is not shown, the list has no such entry), or once every
+// action has happened, the chat queue is empty and the server has been idle for `idleToEnd`: no
+// request queued, nothing said by a chatter, no mail delivered, no dialog, and the status line at
+// "Status: Idle" but for the advertising and statistics steps, which an idle server keeps taking.
 // The server's close handling then writes the settings, and the transcript gets its final state.
 class ScenarioRunner {
  public:
@@ -49,7 +49,8 @@ class ScenarioRunner {
   void Follow();
   void Schedule();
   void Perform(const ScriptAction& action);
-  void ChooseMenuItem(const ScriptAction& action);
+  void FollowWindows();
+  void ActOnWindow(const ScriptAction& action);
   void Active() { lastActivity_ = loop_.Now(); }
   void CheckIdle();
   ScenarioOutcome Outcome() const;
@@ -61,8 +62,8 @@ class ScenarioRunner {
   SimulatedProgram program_;
   Scheduler script_;
   int performed_ = 0;
-  // Menu choices still waiting for their item, by script line.
-  std::map<int, const ScriptAction*> menusWaiting_;
+  // Why an action on a window was refused, with its line; the run stopped there.
+  std::string refusal_;
   bool programEnded_ = false;
   Micros lastActivity_ = 0;
   TimerId idleWatch_ = 0;

@@ -61,6 +61,7 @@ const std::map<std::string_view, ScriptVerb, std::less<>>& Verbs() {
       {"signon", ScriptVerb::SignOn},   {"join", ScriptVerb::Join},
       {"leave", ScriptVerb::Leave},     {"undeliverable", ScriptVerb::Undeliverable},
       {"end", ScriptVerb::End},         {"setting", ScriptVerb::Setting},
+      {"in", ScriptVerb::In},
   };
   return verbs;
 }
@@ -70,6 +71,69 @@ bool IsClickable(std::string_view name) {
     if (name == button) return true;
   }
   return false;
+}
+
+// Reads `WINDOW CONTROL ACTION [ARG]` or `WINDOW close`. The text of `type` and `set` is all that
+// follows the action's word and one blank, blanks included.
+std::string ReadWindowCommand(std::string_view rest, WindowCommand& command) {
+  std::string_view after;
+  const std::string_view window = FirstWord(rest, after);
+  if (window.empty()) return "in needs a window: Main, Stats, Messages, Ban or ChatRoom";
+  if (!IsScriptWindow(window)) {
+    return "unknown window \"" + std::string(window) + "\" (the windows are Main, Stats, Messages, Ban, ChatRoom)";
+  }
+  command.window = std::string(window);
+  const std::string controls = ScriptControlsOf(window);
+  std::string_view actionPart;
+  const std::string_view control = FirstWord(after, actionPart);
+  if (control == "close") {
+    if (!Trim(actionPart).empty()) return "close takes nothing after it, but \"" + std::string(Trim(actionPart)) + "\" follows";
+    command.action = ControlAction::Close;
+    return {};
+  }
+  if (control.empty()) return "in " + command.window + " needs a control (" + controls + ") and an action, or close";
+  const auto kind = ScriptControlKind(window, control);
+  if (!kind) {
+    return command.window + " has no control \"" + std::string(control) + "\" to act on (its controls are " + controls + ")";
+  }
+  command.control = std::string(control);
+
+  const auto wordEnd = actionPart.find_first_of(kBlanks);
+  const std::string_view word = actionPart.substr(0, wordEnd);
+  std::string_view argument = wordEnd == std::string_view::npos ? std::string_view{} : actionPart.substr(wordEnd + 1);
+  const std::string what = "the " + std::string(ControlKindName(*kind)) + " " + command.control;
+  const auto action = ControlActionNamed(word);
+  if (word.empty() || !action || *action == ControlAction::Close) {
+    return what + " needs an action: " + ActionsOf(*kind);
+  }
+  if (!ActionFits(*kind, *action)) {
+    return "\"" + std::string(word) + "\" does not fit " + what + ", which takes " + ActionsOf(*kind);
+  }
+  command.action = *action;
+  switch (*action) {
+    case ControlAction::Type:
+    case ControlAction::Set:
+      command.text = std::string(argument);
+      return {};
+    case ControlAction::KeyEnter:
+      if (Trim(argument) != "Enter") return "key needs \"Enter\", the one key a script presses";
+      return {};
+    case ControlAction::Select: {
+      const std::string_view number = Trim(argument);
+      int index = -1;
+      const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
+      if (number.empty() || error != std::errc{} || end != number.data() + number.size() || index < 0) {
+        return "select needs an entry number (0 for the first), not \"" + std::string(number) + "\"";
+      }
+      command.index = index;
+      return {};
+    }
+    default:
+      if (!Trim(argument).empty()) {
+        return std::string(word) + " takes nothing after it, but \"" + std::string(Trim(argument)) + "\" follows";
+      }
+      return {};
+  }
 }
 
 // Fills the action's arguments from `rest`; the problem when they are wrong, else empty.
@@ -133,6 +197,8 @@ std::string ReadArguments(std::string_view verbWord, std::string_view rest, Scri
       action.text = std::string(Trim(rest.substr(equals + 1)));
       return {};
     }
+    case ScriptVerb::In:
+      return ReadWindowCommand(rest, action.window);
     case ScriptVerb::Join:
     case ScriptVerb::Leave:
     case ScriptVerb::Undeliverable: {
@@ -191,7 +257,7 @@ ParsedScript ParseScript(std::string_view text) {
     const auto verb = Verbs().find(verbWord);
     if (verb == Verbs().end()) {
       return refuse(lineNumber, "unknown verb \"" + std::string(verbWord) +
-                                    "\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting)");
+                                    "\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting, in)");
     }
 
     ScriptAction action;

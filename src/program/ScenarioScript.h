@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "program/WindowControls.h"
 #include "winsys/Time.h"
 
 namespace torvin {
@@ -22,6 +23,7 @@ enum class ScriptVerb {
   Undeliverable,  // the screen name `name` can no longer receive mail
   End,            // the run stops
   Setting,        // before the program starts, the settings file's key `name` holds `text`
+  In,             // the operator acts on a control of one of the program's windows (`window`)
 };
 
 struct ScriptAction {
@@ -31,6 +33,7 @@ struct ScriptAction {
   std::string text;
   bool cancel = false;  // Answer: cancel the prompt
   bool yes = false;     // Box
+  WindowCommand window;  // In
   int line = 0;         // where it was written, counted from 1
 };
 

@@ -88,7 +88,7 @@ void Transcript::Popup(Micros at, const MenuItem& popup, int x, int y) {
 }
 
 void Transcript::State(Micros at, const MainState& state, const FormModel& main, MenuForm& menu,
-                       const std::string& settingsText, const TranscriptClient& client) {
+                       const std::string& settingsText, const TranscriptClient& client, const std::string& windows) {
   Write(Event(at, "state")
             .Strings("List1", state.List1.Items())
             .Strings("List2", state.List2.Items())
@@ -115,6 +115,7 @@ void Transcript::State(Micros at, const MainState& state, const FormModel& main,
             .Number("ListsInterval", state.Lists.Interval())
             .Strings("Flashmail", client.flashmail)
             .Bool("IMs", client.ims)
+            .Raw("windows", windows)
             .Text());
 }
 

@@ -38,13 +38,16 @@ class Transcript {
   // Something the program did that the real client would have punished (see sim::ClientEvent).
   void Fault(Micros at, const std::string& where, const std::string& text);
   void Dialog(Micros at, const DialogRecord& dialog);
+  // One of the program's windows was shown, hidden or unloaded (`state` as the event says it).
+  void Window(Micros at, const std::string& name, const std::string& state);
   // A pop-up menu opened at (x, y) in the main window's coordinates (twips), with its visible
   // items top to bottom.
   void Popup(Micros at, const MenuItem& popup, int x, int y);
   // The last event: the work lists, the counters, the menu, the settings file's text, the main
-  // window `main` as it was when the run stopped, and the client's folder and instant-message switch.
+  // window `main` as it was when the run stopped, the client's folder and instant-message switch,
+  // and the loaded secondary windows (`windows`, a JSON object, see WindowsJson).
   void State(Micros at, const MainState& state, const FormModel& main, MenuForm& menu, const std::string& settingsText,
-             const TranscriptClient& client);
+             const TranscriptClient& client, const std::string& windows);
 
  private:
   void Write(const std::string& line);

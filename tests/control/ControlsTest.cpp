@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,59 @@ TEST(ListBox, TellsItsListenerAboutEveryChange) {
   list.Remove(3);  // nothing removed
   list.Clear();
   EXPECT_EQ(changes, 4);
+}
+
+TEST(ListBox, TheSelectionFollowsItsItemThroughChanges) {
+  // Each change is made to the list "a b c d" with "c" (index 2) selected.
+  struct Case {
+    const char* change;
+    std::function<void(ListBox&)> apply;
+    int selected;  // afterwards; -1 when none
+  };
+  const Case cases[] = {
+      {"append", [](ListBox& l) { l.Add("e"); }, 2},
+      {"insert before", [](ListBox& l) { l.Insert(0, "z"); }, 3},
+      {"insert at it", [](ListBox& l) { l.Insert(2, "z"); }, 3},
+      {"insert after", [](ListBox& l) { l.Insert(3, "z"); }, 2},
+      {"remove before", [](ListBox& l) { l.Remove(0); }, 1},
+      {"remove it", [](ListBox& l) { l.Remove(2); }, -1},
+      {"remove after", [](ListBox& l) { l.Remove(3); }, 2},
+      {"remove others", [](ListBox& l) { l.RemoveIf([](const std::string& s) { return s != "c"; }); }, 0},
+      {"remove it among others", [](ListBox& l) { l.RemoveIf([](const std::string& s) { return s != "a"; }); }, -1},
+      {"clear", [](ListBox& l) { l.Clear(); }, -1},
+      {"select out of range", [](ListBox& l) { l.Select(4); }, -1},
+      {"select none", [](ListBox& l) { l.Select(-1); }, -1},
+  };
+  for (const Case& c : cases) {
+    ListBox list;
+    for (const char* item : {"a", "b", "c", "d"}) list.Add(item);
+    list.Select(2);
+    c.apply(list);
+    EXPECT_EQ(list.ListIndex(), c.selected) << c.change;
+    if (c.selected >= 0) {
+      EXPECT_EQ(list.Item(c.selected), "c") << c.change;
+    }
+  }
+
+  ListBox sorted(ListBox::Order::Sorted);
+  for (const char* item : {"b", "d"}) sorted.Add(item);
+  sorted.Select(1);
+  sorted.Add("A");
+  EXPECT_EQ(sorted.Item(sorted.ListIndex()), "d") << "an item sorted in before it moves the selection";
+  sorted.Add("e");
+  EXPECT_EQ(sorted.Item(sorted.ListIndex()), "d");
+}
+
+TEST(Controls, ATextBoxKeepsItsCaretWithinItsTextAndReportsRealChanges) {
+  TextBox box("caf\u00e9");
+  int changes = 0;
+  box.onChange = [&changes] { ++changes; };
+  box.SetSelStart(99);
+  EXPECT_EQ(box.SelStart(), 4u) << "counted in characters";
+  box.SetText("ab");
+  EXPECT_EQ(box.SelStart(), 2u);
+  box.SetText("ab");
+  EXPECT_EQ(changes, 1);
 }
 
 TEST(Controls, ButtonClicksOnlyWhenEnabledAndLabelReportsRealChanges) {

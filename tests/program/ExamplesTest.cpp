@@ -179,15 +179,46 @@ TEST(Examples, MailboxToolsTidyTheFlashmailBeforeTheCatalogueIsMade) {
   EXPECT_TRUE(AnyLineContains(said, "torvin' server · [done sorting flashmail]"));
 }
 
-TEST(ScenarioRunner, RunsToTheEndOfAScriptAndReportsAMissingMenuItem) {
+TEST(Examples, TheSecondaryWindowsAndTheBannedListDoTheirWork) {
+  const ScenarioRun run = RunExample("windows.txt", "mails-small.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  const std::vector<std::string> said = run.RoomLinesOf(kServer);
+  // The greetings saved in the Chat Messages window end the forwarding notices.
+  EXPECT_TRUE(AnyLineContains(said, "amy [2] enjoy!") || AnyLineContains(said, "amy [2] come back soon"));
+  // The Chat Room window's line, said like the server's own.
+  EXPECT_TRUE(AnyLineContains(said, "\u2013\u2022\u00B4) hello lounge, serving soon"));
+  // The ban options changed in the Banning window: the second mistake bans.
+  EXPECT_TRUE(AnyLineContains(said, "pest, you have [1] warnings left!"));
+  EXPECT_TRUE(AnyLineContains(said, "pest, you are now unbanned!"));
+  EXPECT_TRUE(AnyLineContains(said, "total mails sent to now \u00B7 [2]"));
+
+  const std::vector<JsonValue> popups = run.Of("popup");
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0]["items"].items.size(), 2u);
+
+  const JsonValue& state = run.State();
+  EXPECT_EQ(state["List4"].Strings(), std::vector<std::string>{"pest"});
+  EXPECT_TRUE(state["windows"]["Stats"]["visible"].boolean);
+  EXPECT_EQ(state["windows"]["Messages"]["controls"]["List1"].Strings(),
+            (std::vector<std::string>{"Enjoy!", "Come Back Soon"}));
+  EXPECT_TRUE(state["windows"]["ChatRoom"].members.empty()) << "closed at the end";
+  EXPECT_FALSE(state["menu"]["Text30"]["checked"].boolean);
+  EXPECT_NE(state["settings"].text.find("DUPLICATE=1\r\n"), std::string::npos);
+  EXPECT_NE(state["settings"].text.find("ERRORS=2\r\n"), std::string::npos);
+}
+
+TEST(ScenarioRunner, RunsToTheEndOfAScriptAndAHiddenMenuItemDoesNothing) {
   const ScenarioRun ended = RunScript("5 chat bob: hello\n10 end\n", Subjects(3));
   EXPECT_EQ(ended.outcome.exitCode, 0);
   EXPECT_LT(ended.State()["t"].number, 11);
   EXPECT_TRUE(ended.Said("bob", "hello"));
 
-  const ScenarioRun missing = RunScript("1 menu ItemName5\n", Subjects(3));
-  EXPECT_EQ(missing.outcome.exitCode, 1);
-  EXPECT_EQ(missing.outcome.message, "line 1: the menu item ItemName5 never appeared");
+  // The screen-name menu has not been filled, so its item is hidden: choosing it does nothing.
+  const ScenarioRun hidden = RunScript("1 join bob\n2 menu ItemName5\n", Subjects(3));
+  EXPECT_EQ(hidden.outcome.exitCode, 0) << hidden.outcome.message;
+  EXPECT_TRUE(hidden.State()["List4"].items.empty());
 }
 
 TEST(ScenarioRunner, ADisabledButtonDoesNothingAndAnIdleRunEndsAfterAMinute) {

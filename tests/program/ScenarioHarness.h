@@ -45,11 +45,26 @@ struct ScenarioRun {
     }
     return lines;
   }
+  // How many times the server said `text` (undecorated).
+  int TimesServerSaid(const std::string& text) const {
+    int times = 0;
+    for (const std::string& line : ServerSaid()) times += line == text;
+    return times;
+  }
   bool Said(const std::string& speaker, const std::string& text) const {
     for (const std::string& line : RoomLinesOf(speaker)) {
       if (line == text) return true;
     }
     return false;
+  }
+  // The status line as it read at time `t`.
+  std::string StatusAt(double t) const {
+    std::string status = "Status: Idle";
+    for (const JsonValue& e : Of("status")) {
+      if (e["t"].number > t) break;
+      status = e["text"].text;
+    }
+    return status;
   }
   const JsonValue& State() const {
     static const JsonValue kNone;

@@ -43,6 +43,46 @@ TEST(ScenarioScript, ReadsEveryVerbWithItsArguments) {
   EXPECT_EQ(a[12].verb, ScriptVerb::End);
 }
 
+TEST(ScenarioScript, ReadsActionsOnWindows) {
+  struct Case {
+    const char* line;
+    const char* window;
+    const char* control;
+    ControlAction action;
+    const char* text;
+    int index;
+  };
+  const Case cases[] = {
+      {"1 in Main List4 rightclick", "Main", "List4", ControlAction::RightClick, "", 0},
+      {"1 in Main List4 select 12", "Main", "List4", ControlAction::Select, "", 12},
+      {"1 in Main List4 dblclick", "Main", "List4", ControlAction::DoubleClick, "", 0},
+      {"1 in Main Start click", "Main", "Start", ControlAction::Click, "", 0},
+      {"1 in Stats Brag1 click", "Stats", "Brag1", ControlAction::Click, "", 0},
+      {"1 in Messages MessageText type  Two blanks, kept ", "Messages", "MessageText", ControlAction::Type,
+       " Two blanks, kept ", 0},
+      {"1 in Messages MessageText type", "Messages", "MessageText", ControlAction::Type, "", 0},
+      {"1 in Messages MessageText key Enter", "Messages", "MessageText", ControlAction::KeyEnter, "", 0},
+      {"1 in Ban Check3 untick", "Ban", "Check3", ControlAction::Untick, "", 0},
+      {"1 in Ban Combo1 set 7", "Ban", "Combo1", ControlAction::Set, "7", 0},
+      {"1 in Ban Combo1 select 3", "Ban", "Combo1", ControlAction::Select, "", 3},
+      {"1 in ChatRoom Text2 type caf\xC3\xA9 \xE2\x80\xA2", "ChatRoom", "Text2", ControlAction::Type,
+       "caf\xC3\xA9 \xE2\x80\xA2", 0},
+      {"1 in ChatRoom close", "ChatRoom", "", ControlAction::Close, "", 0},
+      {"1 in Main close", "Main", "", ControlAction::Close, "", 0},
+  };
+  for (const Case& c : cases) {
+    const ParsedScript script = ParseScript(std::string(c.line) + "\r\n");
+    ASSERT_TRUE(script.ok()) << c.line << ": " << script.error;
+    const ScriptAction& action = script.actions.at(0);
+    EXPECT_EQ(action.verb, ScriptVerb::In) << c.line;
+    EXPECT_EQ(action.window.window, c.window) << c.line;
+    EXPECT_EQ(action.window.control, c.control) << c.line;
+    EXPECT_EQ(action.window.action, c.action) << c.line;
+    EXPECT_EQ(action.window.text, c.text) << c.line;
+    EXPECT_EQ(action.window.index, c.index) << c.line;
+  }
+}
+
 TEST(ScenarioScript, ReadsSettingsForTheStart) {
   const ParsedScript script = ParseScript("0 setting Max Blocks = 1\n0 setting Ascii=\n");
   ASSERT_TRUE(script.ok()) << script.error;
@@ -74,9 +114,9 @@ TEST(ScenarioScript, RefusesMalformedLinesWithTheirNumber) {
       {"5 signoff\n\n4 signon\n", 3, "line 3: the time 4 is before the time of an earlier line; times never decrease"},
       {"5\n", 1, "line 1: a verb must follow the time"},
       {"5 clik Start\n", 1,
-       "line 1: unknown verb \"clik\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting)"},
+       "line 1: unknown verb \"clik\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting, in)"},
       {"5 Chat bob: hi\n", 1,
-       "line 1: unknown verb \"Chat\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting)"},
+       "line 1: unknown verb \"Chat\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting, in)"},
       {"5 chat bob hi\n", 1, "line 1: chat needs \"NAME: TEXT\", and no colon was found"},
       {"5 chat : hi\n", 1, "line 1: chat needs a screen name before the colon"},
       {"5 chat bob:   \n", 1, "line 1: chat needs a text after \"bob:\""},
@@ -96,6 +136,28 @@ TEST(ScenarioScript, RefusesMalformedLinesWithTheirNumber) {
       {"0 setting Duplicate\n", 1, "line 1: setting needs \"KEY=VALUE\""},
       {"0 setting =1\n", 1, "line 1: setting needs \"KEY=VALUE\""},
       {"1 setting Duplicate=1\n", 1, "line 1: setting is read before the program starts, so its time must be 0"},
+      {"5 in\n", 1, "line 1: in needs a window: Main, Stats, Messages, Ban or ChatRoom"},
+      {"5 in Banning close\n", 1,
+       "line 1: unknown window \"Banning\" (the windows are Main, Stats, Messages, Ban, ChatRoom)"},
+      {"5 in Stats\n", 1, "line 1: in Stats needs a control (Reset, Brag, Reset1, Brag1) and an action, or close"},
+      {"5 in Stats Label1 click\n", 1,
+       "line 1: Stats has no control \"Label1\" to act on (its controls are Reset, Brag, Reset1, Brag1)"},
+      {"5 in Stats close now\n", 1, "line 1: close takes nothing after it, but \"now\" follows"},
+      {"5 in Stats Reset\n", 1, "line 1: the button Reset needs an action: click"},
+      {"5 in Stats Reset press\n", 1, "line 1: the button Reset needs an action: click"},
+      {"5 in Stats Reset close\n", 1, "line 1: the button Reset needs an action: click"},
+      {"5 in Stats Reset dblclick\n", 1, "line 1: \"dblclick\" does not fit the button Reset, which takes click"},
+      {"5 in Stats Reset click twice\n", 1, "line 1: click takes nothing after it, but \"twice\" follows"},
+      {"5 in Main List4 type bob\n", 1,
+       "line 1: \"type\" does not fit the list box List4, which takes select N, dblclick or rightclick"},
+      {"5 in Main List4 select\n", 1, "line 1: select needs an entry number (0 for the first), not \"\""},
+      {"5 in Main List4 select -1\n", 1, "line 1: select needs an entry number (0 for the first), not \"-1\""},
+      {"5 in Main List4 select 1.5\n", 1, "line 1: select needs an entry number (0 for the first), not \"1.5\""},
+      {"5 in Messages MessageText key Tab\n", 1, "line 1: key needs \"Enter\", the one key a script presses"},
+      {"5 in Ban Check2 set 1\n", 1, "line 1: \"set\" does not fit the check box Check2, which takes tick or untick"},
+      {"5 in Ban Combo1 tick\n", 1, "line 1: \"tick\" does not fit the combo box Combo1, which takes set TEXT or select N"},
+      {"5 in ChatRoom Text2 click\n", 1,
+       "line 1: \"click\" does not fit the text box Text2, which takes type TEXT or key Enter"},
   };
   for (const Case& c : cases) {
     const ParsedScript script = ParseScript(c.script);

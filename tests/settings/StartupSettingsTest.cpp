@@ -41,7 +41,7 @@ TEST(StartupSettings, ReadsTheKeysInOrderAndLoadsTheBanWindowHidden) {
                                                  "R deletemail", "R max blocks", "R aolrestart", "R notify",
                                                  "R findsize"}));
   ASSERT_TRUE(run.ban.Loaded());
-  EXPECT_FALSE(run.ban.Form().visible);
+  EXPECT_FALSE(run.ban.Form().Visible());
   EXPECT_TRUE(run.ban.Form().topmost);
   EXPECT_TRUE(run.ban.Form().centred);
 }

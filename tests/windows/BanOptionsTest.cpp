@@ -25,7 +25,7 @@ TEST(BanOptions, ReachingAControlLoadsTheWindowFromTheFile) {
   EXPECT_EQ(ban.Check3().Value(), 0);
   EXPECT_EQ(ban.Combo1().Text(), "6");
   EXPECT_EQ(store.log.size(), 3u) << "loaded once";
-  EXPECT_FALSE(ban.Form().visible);
+  EXPECT_FALSE(ban.Form().Visible());
   EXPECT_TRUE(ban.Form().topmost);
   EXPECT_TRUE(ban.Form().centred);
 }
@@ -46,7 +46,7 @@ TEST(BanOptions, ClosingStoresTheOptionsAndReopeningShowsThem) {
   RecordingStore store;
   BanOptions ban(store);
   ban.Show();
-  EXPECT_TRUE(ban.Form().visible);
+  EXPECT_TRUE(ban.Form().Visible());
   ban.Check2().SetValue(1);
   ban.Combo1().SetText("5");
   store.log.clear();

@@ -16,13 +16,13 @@ TEST(ChatMessages, SavedMessagesComeBackInOrderAfterARestart) {
   RecordingStore store;
   {
     ChatMessages messages(store);
-    messages.Form().visible = true;
+    messages.Show();
     for (const char* text : {"Enjoy!", "Thanks \u2022", "Come back"}) messages.List1().Add(text);
     store.log.clear();
     messages.Save();
     EXPECT_EQ(store.log, (std::vector<std::string>{"W MESSAGES=2", "W MESSAGE0=Enjoy!", "W MESSAGE1=Thanks \u2022",
                                                    "W MESSAGE2=Come back"}));
-    EXPECT_FALSE(messages.Form().visible);
+    EXPECT_FALSE(messages.Form().Visible());
     EXPECT_TRUE(messages.Loaded()) << "saving hides the window but keeps it loaded";
   }
   ChatMessages restarted(store);
@@ -51,7 +51,7 @@ TEST(ChatMessages, LoadsTopmostCentredAndHidden) {
   EXPECT_TRUE(messages.Loaded());
   EXPECT_TRUE(messages.Form().topmost);
   EXPECT_TRUE(messages.Form().centred);
-  EXPECT_FALSE(messages.Form().visible);
+  EXPECT_FALSE(messages.Form().Visible());
 }
 
 struct CountCase {

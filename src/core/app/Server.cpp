@@ -3,6 +3,7 @@
 #include "control/Announcements.h"
 #include "control/FormOps.h"
 #include "intake/Warnings.h"
+#include "menus/ScreenNameMenu.h"
 #include "settings/ShutdownSettings.h"
 #include "settings/StartupSettings.h"
 
@@ -29,6 +30,10 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       pause_(ctx_),
       catalogue_(ctx_),
       intake_(state_, menu_, [this] { return ban_.Rules(); }),
+      statistics_(state_, settings, dialogs, loop),
+      chatRoomScanner_(ws, loop),
+      chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
+      bannedList_(ctx_),
       settingsMenu_(ctx_),
       exit_(ctx_, settings_, ban_, [this] { End(); }),
       tools_(ctx_) {
@@ -49,6 +54,13 @@ void Server::Wire() {
   state_.Label2.onMouseDown = [this] { FormDrag(state_.form); };
 
   menu_.Find("Text42")->onClick = [this] { ban_.Show(); };
+  menu_.Find("Text25")->onClick = [this] { ShowChatMessages(); };
+  menu_.ChatAndServe.onClick = [this] {
+    menu_.ChatAndServe.checked = true;
+    chatRoom_.Show();
+  };
+  menu_.Find("Text34")->onClick = [this] { statistics_.Show(); };
+  WireScreenNameMenu(menu_, state_);
   settingsMenu_.Wire();
   menu_.Exit.onClick = [this] {
     if (ending_) return;
@@ -69,6 +81,15 @@ void Server::Wire() {
 void Server::ShowOptionsMenu() {
   const Rect& button = state_.Options.bounds;
   menu_.Popup(menu_.Settings, button.left, button.Bottom());
+}
+
+void Server::ShowChatMessages() {
+  if (state_.Serving()) {
+    NotOnTopWhile notOnTop(state_.form);
+    ctx_.dialogs.MessageBox("ERROR", "You Can't Change The Chat Messages When The Server Is On. ", BoxButtons::Ok);
+    return;
+  }
+  chatMessages_.Show();
 }
 
 void Server::StartUp() {

@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "aol/Automation.h"
+#include "aol/ChatRoomWindow.h"
 #include "aol/RoomScanner.h"
 #include "aol/Timeouts.h"
+#include "control/BannedList.h"
 #include "control/CatalogueBuilder.h"
 #include "control/ChatRhythm.h"
 #include "control/Dialogs.h"
@@ -13,6 +15,7 @@
 #include "control/PauseControl.h"
 #include "control/ServerContext.h"
 #include "control/StartStop.h"
+#include "control/StatisticsWindow.h"
 #include "intake/ChatIntake.h"
 #include "intake/Housekeeping.h"
 #include "intake/MailForwarding.h"
@@ -31,8 +34,9 @@
 namespace torvin {
 
 // The whole server, made from its interfaces: the main window's state and timers, the menus, the
-// ban options and chat messages windows, the client's automation, the room's scanner and the
-// intake of its lines, the serving loop and the buttons' handlers, all wired together.
+// secondary windows (statistics, chat messages, ban options, the chat room), the client's
+// automation, the room's scanner and the intake of its lines, the serving loop and the handlers
+// of the buttons and the banned list, all wired together.
 //
 // Nothing runs until StartUp(); the chat output timer runs from construction (it says nothing
 // while the queue is empty).
@@ -61,6 +65,9 @@ class Server {
   ChatScanner& scanner() { return scanner_; }
   BanOptions& banOptions() { return ban_; }
   ChatMessages& chatMessages() { return chatMessages_; }
+  StatisticsWindow& statistics() { return statistics_; }
+  ChatRoomWindow& chatRoom() { return chatRoom_; }
+  BannedList& bannedList() { return bannedList_; }
   ServingLoop& servingLoop() { return serving_; }
   MailboxTools& tools() { return tools_; }
 
@@ -70,6 +77,8 @@ class Server {
   void End();
   // The `Options` button: the settings menu pops up at the button's left and bottom edges.
   void ShowOptionsMenu();
+  // The menu item "Messages": the Chat Messages window, refused while the server is on.
+  void ShowChatMessages();
 
   EventLoop& loop_;
   SettingsStore& settings_;
@@ -91,6 +100,10 @@ class Server {
   PauseControl pause_;
   CatalogueBuilder catalogue_;
   ChatIntake intake_;
+  StatisticsWindow statistics_;
+  RoomScanner chatRoomScanner_;
+  ChatRoomWindow chatRoom_;
+  BannedList bannedList_;
   SettingsMenu settingsMenu_;
   ExitCommand exit_;
   MailboxTools tools_;

@@ -12,6 +12,15 @@ void Label::SetCaption(std::string caption) {
   if (onChange) onChange(caption_);
 }
 
+void TextBox::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  selStart_ = std::min(selStart_, CharCount(text_));
+  if (onChange) onChange();
+}
+
+void TextBox::SetSelStart(std::size_t at) { selStart_ = std::min(at, CharCount(text_)); }
+
 void Button::Click() {
   if (enabled_ && onClick) onClick();
 }
@@ -40,6 +49,7 @@ bool ListBox::Add(std::string item) {
     std::string key = ToLower(item);
     auto at = std::upper_bound(items_.begin(), items_.end(), key,
                                [](const std::string& k, const std::string& existing) { return k < ToLower(existing); });
+    if (selected_ >= at - items_.begin()) ++selected_;
     items_.insert(at, std::move(item));
   } else {
     items_.push_back(std::move(item));
@@ -54,6 +64,7 @@ bool ListBox::Insert(int i, std::string item) {
   if (Count() >= kMaxItems) return false;
   i = std::clamp(i, 0, Count());
   Index(item, +1);
+  if (selected_ >= i) ++selected_;
   items_.insert(items_.begin() + i, std::move(item));
   Changed();
   return true;
@@ -63,10 +74,22 @@ void ListBox::Remove(int i) {
   if (i < 0 || i >= Count()) return;
   Index(items_[static_cast<size_t>(i)], -1);
   items_.erase(items_.begin() + i);
+  if (selected_ == i) {
+    selected_ = -1;
+  } else if (selected_ > i) {
+    --selected_;
+  }
   Changed();
 }
 
 int ListBox::RemoveIf(const std::function<bool(const std::string&)>& doomed) {
+  if (selected_ >= 0) {
+    // Where the selected item ends up: gone, or moved up by the removals before it.
+    const auto selected = items_.begin() + selected_;
+    const bool goes = doomed(*selected);
+    const auto before = std::count_if(items_.begin(), selected, doomed);
+    selected_ = goes ? -1 : selected_ - static_cast<int>(before);
+  }
   const auto kept = std::stable_partition(items_.begin(), items_.end(),
                                           [&](const std::string& item) { return !doomed(item); });
   const int removed = static_cast<int>(items_.end() - kept);
@@ -77,8 +100,11 @@ int ListBox::RemoveIf(const std::function<bool(const std::string&)>& doomed) {
   return removed;
 }
 
+void ListBox::Select(int i) { selected_ = i >= 0 && i < Count() ? i : -1; }
+
 void ListBox::Clear() {
   items_.clear();
+  selected_ = -1;
   folded_.clear();
   Changed();
 }

@@ -41,10 +41,16 @@ class TextBox {
  public:
   explicit TextBox(std::string text = {}) : text_(std::move(text)) {}
   const std::string& Text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text);
+  // The caret's place, in characters from the start (0 before the first).
+  std::size_t SelStart() const { return selStart_; }
+  // Clamped to the text's length.
+  void SetSelStart(std::size_t at);
+  std::function<void()> onChange;
 
  private:
   std::string text_;
+  std::size_t selStart_ = 0;
 };
 
 class CheckBox {
@@ -117,6 +123,12 @@ class ListBox {
   int RemoveIf(const std::function<bool(const std::string&)>& doomed);
   void Clear();
 
+  // The selected item's index, -1 when none. Removing the selected item leaves none selected;
+  // items added or removed before it keep the same item selected.
+  int ListIndex() const { return selected_; }
+  // Selects item i; -1 (or any index out of range) selects none.
+  void Select(int i);
+
   // Whether some item equals `text`, letter case ignored. False for empty text.
   bool ContainsNoCase(std::string_view text) const;
   // The first index whose item equals `text`, letter case ignored; -1 when none.
@@ -131,6 +143,7 @@ class ListBox {
 
   Order order_;
   std::vector<std::string> items_;
+  int selected_ = -1;
   std::unordered_map<std::string, int> folded_;
 };
 
@@ -169,7 +182,7 @@ struct FormModel {
   // The front-end's way of letting the mouse move the window (on Windows: ReleaseCapture, then
   // WM_SYSCOMMAND 0xF012 to it). Headless, a drag moves nothing.
   std::function<void()> onDrag = nullptr;
+  std::string focus;  // the name of the control with the input focus; empty when none was given it
 };
-
 
 }  // namespace torvin

@@ -67,8 +67,6 @@ constexpr Row kRows[] = {
     {"Ignore", "Ignore", nullptr, false, true},
     {"ScreenNames", "(ScreeNames)", "Ignore", false, false},
 };
-
-constexpr int kNameItems = 23;
 }  // namespace
 
 MenuItem& MenuForm::Make(std::string name, std::string caption, MenuItem* parent) {
@@ -99,6 +97,7 @@ MenuForm::MenuForm()
           std::string name = "ItemName" + std::to_string(k);
           MenuItem& item = Make(name, name, ignore);
           item.visible = false;
+          nameItems_.push_back(&item);
         }
         return *Find("Text1");
       }()),

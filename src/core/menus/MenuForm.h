@@ -40,6 +40,7 @@ class MenuForm {
   // Declared first: the item references below are bound while these are filled.
   std::map<std::string, std::unique_ptr<MenuItem>, std::less<>> items_;
   std::vector<MenuItem*> roots_;
+  std::vector<MenuItem*> nameItems_;  // ItemName0 .. ItemName22
 
  public:
   MenuForm();
@@ -51,6 +52,11 @@ class MenuForm {
   MenuItem* Find(std::string_view name);
   // Every item, in menu order (depth first).
   std::vector<MenuItem*> All();
+
+  // The screen-name menu's name items ItemName0 .. ItemName22.
+  static constexpr int kNameItems = 23;
+  // Name item k (0 .. kNameItems - 1).
+  MenuItem& NameItem(int k) { return *nameItems_.at(static_cast<std::size_t>(k)); }
 
   // Pops `popup` up, left-aligned, with its top-left corner at (x, y): twips from the main
   // window's top-left corner. The front-end (onPopup) shows it and runs the click of the item

@@ -1,5 +1,6 @@
 #include "windows/BanOptions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "intake/Numeric.h"
@@ -16,11 +17,13 @@ void ApplyMistakes(ComboBox& box, std::string_view stored) {
   if (IsNumeric(stored)) box.SetText(std::string(stored));
 }
 
-void BanOptions::Load() {
-  if (loaded_) return;
-  loaded_ = true;
-  controls_.form.centred = true;
-  controls_.form.topmost = true;
+void BanOptions::Load() { LoadAs(WindowState::Hidden); }
+
+void BanOptions::LoadAs(WindowState state) {
+  if (form_.Loaded()) return;
+  form_.SetState(state);
+  form_.centred = true;
+  form_.topmost = true;
   const std::string duplicate = ReadSetting(store_, "Duplicate");
   const std::string remove = ReadSetting(store_, "Remove");
   const std::string errors = ReadSetting(store_, "Errors");
@@ -29,15 +32,29 @@ void BanOptions::Load() {
   ApplyMistakes(controls_.combo1, errors);
 }
 
-void BanOptions::Show() { Ensure().form.visible = true; }
+void BanOptions::Show() {
+  LoadAs(WindowState::Shown);
+  form_.SetState(WindowState::Shown);
+}
 
 void BanOptions::Close() {
-  if (!loaded_) return;
+  if (!form_.Loaded()) return;
   WriteSetting(store_, "Duplicate", std::to_string(controls_.check2.Value()));
   WriteSetting(store_, "Remove", std::to_string(controls_.check3.Value()));
   WriteSetting(store_, "Errors", controls_.combo1.Text());
-  loaded_ = false;
   controls_ = Controls{};
+  form_.SetState(WindowState::Unloaded);
+}
+
+bool BanOptions::TypeMistakes(std::string_view text) {
+  // Nine digits at most, so the value always fits before the range test.
+  const bool digits = !text.empty() && text.size() <= 9 &&
+                      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) return false;
+  const int value = std::stoi(std::string(text));
+  if (value < 1 || value > kMostMistakes) return false;
+  Combo1().SetText(std::string(text));
+  return true;
 }
 
 BanOptions::Controls& BanOptions::Ensure() {
@@ -49,7 +66,6 @@ CheckBox& BanOptions::Check2() { return Ensure().check2; }
 CheckBox& BanOptions::Check3() { return Ensure().check3; }
 ComboBox& BanOptions::Combo1() { return Ensure().combo1; }
 Label& BanOptions::Label1() { return Ensure().label1; }
-FormModel& BanOptions::Form() { return Ensure().form; }
 
 BanRules BanOptions::Rules() {
   const Controls& controls = Ensure();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control/Controls.h"
+#include "control/WindowForm.h"
 #include "intake/Warnings.h"
 #include "settings/SettingsStore.h"
 
@@ -20,39 +21,47 @@ class BanOptions {
   BanOptions(const BanOptions&) = delete;
   BanOptions& operator=(const BanOptions&) = delete;
 
-  bool Loaded() const { return loaded_; }
+  bool Loaded() const { return form_.Loaded(); }
   // Loads the window if it is not loaded: centre it, make it topmost, read "Duplicate", "Remove"
   // and "Errors" in this order and apply them. It stays hidden until shown.
   void Load();
   // The menu item "Banning": loads the window if needed and shows it.
   void Show();
-  // The window closes: writes "Duplicate", "Remove" and "Errors" in this order, then unloads.
+  // The close box: writes "Duplicate", "Remove" and "Errors" in this order, then unloads.
   // Nothing happens when it is not loaded.
   void Close();
 
+  // The operator types into the number box. Only a whole number of mistakes from 1 to
+  // kMostMistakes, digits alone, is taken; any other text leaves the box as it was and gives
+  // false. (Stored values are read more widely, see ApplyMistakes.)
+  static constexpr int kMostMistakes = 99;
+  bool TypeMistakes(std::string_view text);
+
+  // The window; reaching it does not load it.
+  WindowForm& Form() { return form_; }
   // The controls; each loads the window first.
   CheckBox& Check2();  // "Ban for duplicate requesting"
   CheckBox& Check3();  // "Remove pending requests when banned"
   ComboBox& Combo1();  // the number of mistakes before a ban; its text is the value
   Label& Label1();
-  FormModel& Form();
 
   // The three options as the warnings and bans read them (loads the window first).
   BanRules Rules();
 
  private:
   struct Controls {
-    FormModel form{.visible = false};
     CheckBox check2{"Ban for duplicate requesting"};
     CheckBox check3{"Remove pending requests when banned"};
     ComboBox combo1{{"2", "3", "4", "5", "6", "7", "8", "9", "10"}, "3"};
     Label label1{"Number of mistakes made before banning for the reasons above:"};
   };
 
+  // Loads the window, unless it is loaded, straight into `state`.
+  void LoadAs(WindowState state);
   Controls& Ensure();
 
   SettingsStore& store_;
-  bool loaded_ = false;
+  WindowForm form_;
   Controls controls_;
 };
 

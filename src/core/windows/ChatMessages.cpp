@@ -6,9 +6,16 @@
 
 namespace torvin {
 
-void ChatMessages::Load() {
-  if (loaded_) return;
-  loaded_ = true;
+ChatMessages::ChatMessages(SettingsStore& store) : store_(store) {
+  add_.onClick = [this] { AddMessage(); };
+  save_.onClick = [this] { Save(); };
+}
+
+void ChatMessages::Load() { LoadAs(WindowState::Hidden); }
+
+void ChatMessages::LoadAs(WindowState state) {
+  if (form_.Loaded()) return;
+  form_.SetState(state);
   form_.topmost = true;
   form_.centred = true;
   const std::string last = ReadSetting(store_, "Messages");
@@ -22,21 +29,55 @@ void ChatMessages::Load() {
   }
 }
 
-ListBox& ChatMessages::List1() {
-  Load();
-  return list1_;
+void ChatMessages::Show() {
+  LoadAs(WindowState::Shown);
+  form_.SetState(WindowState::Shown);
 }
 
-FormModel& ChatMessages::Form() {
+void ChatMessages::Close() {
+  if (!form_.Loaded()) return;
+  messageText_.SetText({});
+  list1_.Clear();
+  form_.SetState(WindowState::Unloaded);
+}
+
+void ChatMessages::AddMessage() {
   Load();
-  return form_;
+  if (messageText_.Text().empty()) return;
+  list1_.Add(messageText_.Text());
+  messageText_.SetText({});
+}
+
+void ChatMessages::DoubleClickList() {
+  Load();
+  list1_.Remove(list1_.ListIndex());
 }
 
 void ChatMessages::Save() {
   Load();
   WriteSetting(store_, "Messages", std::to_string(list1_.Count() - 1));
   for (int i = 0; i < list1_.Count(); ++i) WriteSetting(store_, "Message" + std::to_string(i), list1_.Item(i));
-  form_.visible = false;
+  form_.SetState(WindowState::Hidden);
+}
+
+TextBox& ChatMessages::MessageText() {
+  Load();
+  return messageText_;
+}
+
+Button& ChatMessages::Add() {
+  Load();
+  return add_;
+}
+
+ListBox& ChatMessages::List1() {
+  Load();
+  return list1_;
+}
+
+Button& ChatMessages::SaveButton() {
+  Load();
+  return save_;
 }
 
 }  // namespace torvin

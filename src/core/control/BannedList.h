@@ -1,0 +1,31 @@
+#pragma once
+
+#include "control/ServerContext.h"
+
+namespace torvin {
+
+enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
+
+// The banned list `List4` of the main window answers the mouse: a double-click unbans the
+// selected name, and the right button opens the screen-name menu `Ignore` listing the people in
+// the room, from which the operator picks one to ban (the menu's items do the banning).
+class BannedList {
+ public:
+  explicit BannedList(ServerContext& ctx) : ctx_(ctx) {}
+
+  // Unbans the selected name: "NAME, You Are Now Unbanned!" is queued and the entry goes. Nothing
+  // happens when no entry is selected.
+  void DoubleClick();
+  // The right button fills the `Ignore` menu with the room's people (the first 23, never the
+  // server itself; the disabled "(ScreeNames)" line when nobody else is there) and pops it up at
+  // the list's bottom-left corner. Events are handled while the room is read. Other buttons do
+  // nothing.
+  void MouseDown(MouseButton button);
+
+ private:
+  void FillIgnoreMenu();
+
+  ServerContext& ctx_;
+};
+
+}  // namespace torvin

@@ -1,0 +1,91 @@
+#include "control/StatisticsWindow.h"
+
+#include <string>
+
+#include "control/Announcements.h"
+#include "control/FormOps.h"
+
+namespace torvin {
+
+namespace {
+constexpr int kRefreshMs = 500;
+constexpr const char* kBragTitleLine = "Torvin' Server \u00B7 Vyre";
+constexpr const char* kBragRefused = "You Can't Brag When The Server Is On. ";
+
+std::string Bracketed(const char* text, const std::string& value) { return text + ("[" + value + "]"); }
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(MainState& main, SettingsStore& store, Dialogs& dialogs, EventLoop& loop)
+    : Timer1(loop, kRefreshMs), main_(main), store_(store), dialogs_(dialogs) {
+  Timer1.onTick = [this] { ShowRunCounters(); };
+  Reset.onClick = [this] { ResetStoredTotals(); };
+  Reset1.onClick = [this] { ResetRunCounters(); };
+  Brag.onClick = [this] {
+    Announce(TotalMailsLine(ReadSetting(store_, "Mails")),
+             Bracketed("Total Lists Sent Since Installed \u00B7 ", ReadSetting(store_, "Mails2")));
+  };
+  Brag1.onClick = [this] {
+    Announce(Bracketed("Total Mails Sent To Now \u00B7 ", main_.TTMail.Caption()),
+             Bracketed("Total Lists Sent Out Now \u00B7 ", std::to_string(main_.ListsSent)));
+  };
+}
+
+void StatisticsWindow::LoadAs(WindowState state) {
+  if (form_.Loaded()) return;
+  form_.SetState(state);
+  form_.topmost = true;
+  form_.centred = true;
+  ShowStoredTotals();
+  ShowRunCounters();
+  Timer1.SetEnabled(true);
+}
+
+void StatisticsWindow::Show() {
+  LoadAs(WindowState::Shown);
+  form_.SetState(WindowState::Shown);
+}
+
+void StatisticsWindow::Close() {
+  if (!form_.Loaded()) return;
+  Timer1.SetEnabled(false);
+  Label1.SetCaption(kLabel1Design);
+  Label3.SetCaption(kLabel3Design);
+  Label4.SetCaption(kLabel4Design);
+  Label6.SetCaption(kLabel6Design);
+  form_.SetState(WindowState::Unloaded);
+}
+
+void StatisticsWindow::ShowStoredTotals() {
+  Label1.SetCaption(Bracketed("total mails you have sent since installed \u00B7 ", ReadSetting(store_, "Mails")));
+  Label3.SetCaption(Bracketed("total lists You have sent since installed \u00B7 ", ReadSetting(store_, "Mails2")));
+}
+
+void StatisticsWindow::ShowRunCounters() {
+  Label4.SetCaption(Bracketed("total mails you have sent now \u00B7 ", main_.TTMail.Caption()));
+  Label6.SetCaption(Bracketed("total lists you have sent now \u00B7 ", std::to_string(main_.ListsSent)));
+}
+
+void StatisticsWindow::ResetStoredTotals() {
+  WriteSetting(store_, "Mails", "0");
+  WriteSetting(store_, "Mails2", "0");
+  ShowStoredTotals();
+}
+
+void StatisticsWindow::ResetRunCounters() {
+  main_.TTMail.SetCaption("0");
+  main_.ListsSent = 0;
+  ShowRunCounters();
+}
+
+void StatisticsWindow::Announce(const std::string& mailsLine, const std::string& listsLine) {
+  if (main_.Serving()) {
+    NotOnTopWhile notOnTop(main_.form);
+    dialogs_.MessageBox("ERROR", kBragRefused, BoxButtons::Ok);
+    return;
+  }
+  main_.chatQueue.Append(kBragTitleLine);
+  main_.chatQueue.Append(mailsLine);
+  main_.chatQueue.Append(listsLine);
+}
+
+}  // namespace torvin

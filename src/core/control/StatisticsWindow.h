@@ -1,0 +1,63 @@
+#pragma once
+
+#include "control/Controls.h"
+#include "control/Dialogs.h"
+#include "control/MainState.h"
+#include "control/WindowForm.h"
+#include "settings/SettingsStore.h"
+#include "winsys/EventLoop.h"
+
+namespace torvin {
+
+// The window `Stats`, captioned "Statistics": the mails and catalogue lists sent since the
+// settings file was first written (the stored "Mails" and "Mails2") and in this run (`TTMail`,
+// `ListsSent`). Each pair can be reset, and announced in the room while the server is stopped.
+// It keeps no values of its own: what it shows is read from the file or the main window, the
+// run's pair again every 500 ms while the window is loaded.
+class StatisticsWindow {
+ public:
+  StatisticsWindow(MainState& main, SettingsStore& store, Dialogs& dialogs, EventLoop& loop);
+  StatisticsWindow(const StatisticsWindow&) = delete;
+  StatisticsWindow& operator=(const StatisticsWindow&) = delete;
+
+  // The menu item "View Mailing Statistics": loads the window if needed (topmost, centred, every
+  // label set, `Timer1` on) and shows it.
+  void Show();
+  // The close box: `Timer1` off, the labels back to their design texts, unloaded.
+  void Close();
+
+  WindowForm& Form() { return form_; }
+
+  // The labels' texts as designed, shown until the window first loads.
+  static constexpr const char* kLabel1Design = "total mails sent since installed \u00B7 [0]";
+  static constexpr const char* kLabel3Design = "total lists sent since installed \u00B7 [0]";
+  static constexpr const char* kLabel4Design = "total mails you have sent now \u00B7 [0]";
+  static constexpr const char* kLabel6Design = "total lists you have sent now \u00B7 [0]";
+
+  Label Label1{kLabel1Design};  // stored mails total
+  Label Label3{kLabel3Design};  // stored lists total
+  Button Reset{"&reset", true};  // resets the stored totals
+  Button Brag{"&brag", true};    // announces the stored totals
+  Label Label4{kLabel4Design};  // mails of the run
+  Label Label6{kLabel6Design};  // lists of the run
+  Button Reset1{"&reset", true};  // resets the run's counters
+  Button Brag1{"&brag", true};    // announces the run's counters
+  Timer Timer1;                   // refreshes the run's pair
+
+ private:
+  // Loads the window, unless it is loaded, straight into `state`.
+  void LoadAs(WindowState state);
+  void ShowStoredTotals();
+  void ShowRunCounters();
+  void ResetStoredTotals();
+  void ResetRunCounters();
+  // Queues the three lines, or, while the server is on, tells the operator it cannot.
+  void Announce(const std::string& mailsLine, const std::string& listsLine);
+
+  MainState& main_;
+  SettingsStore& store_;
+  Dialogs& dialogs_;
+  WindowForm form_;
+};
+
+}  // namespace torvin

@@ -1,0 +1,22 @@
+#include "menus/ScreenNameMenu.h"
+
+#include "intake/RequestQueues.h"
+#include "winsys/Text.h"
+
+namespace torvin {
+
+void BanByHand(MainState& main, const std::string& name) {
+  main.chatQueue.Append(name + ", You Are Now Banned!");
+  main.List4.Add(name);
+  main.List1.RemoveIf([&name](const std::string& entry) { return EqualsNoCase(EntryName(entry), name); });
+}
+
+void WireScreenNameMenu(MenuForm& menu, MainState& main) {
+  for (int k = 0; k < MenuForm::kNameItems; ++k) {
+    MenuItem& item = menu.NameItem(k);
+    // The caption at the moment of the click: the filler rewrites it before every pop-up.
+    item.onClick = [&item, &main] { BanByHand(main, item.caption); };
+  }
+}
+
+}  // namespace torvin
