@@ -24,7 +24,7 @@ std::string MessageName(std::uint32_t message) {
 }  // namespace
 
 ClientCore::ClientCore(WindowTree& tree, EventLoop& loop, Options options)
-    : tree(tree), loop(loop), options(std::move(options)) {
+    : tree(tree), loop(loop), options(std::move(options)), jitter(this->options.seed) {
   loop.AddWorld(&scheduler_);
   tree.onModalCall = [this](Hwnd target, const Message& message, Hwnd modal) {
     const bool menu = this->tree.ClassOf(modal) == "#32768";
@@ -125,6 +125,7 @@ Hwnd ClientCore::MdiChild(const std::string& caption) const {
 void ClientCore::OpenLater(WindowKind kind, Micros delay, std::function<void()> open) {
   const Faults& faults = options.faults;
   if (faults.windowNever.count(kind)) return;
+  delay = Jittered(delay);
   if (auto late = faults.windowLate.find(kind); late != faults.windowLate.end()) delay += late->second;
   After(delay, std::move(open));
 }

@@ -1,5 +1,7 @@
 #include "sim/Compose.h"
 
+#include <algorithm>
+
 #include "sim/AolClient.h"
 #include "sim/Dialogs.h"
 #include "winsys/Messages.h"
@@ -153,24 +155,27 @@ void Compose::Send(const std::shared_ptr<Draft>& draft) {
   }
   const bool anyReached = !reached.to.empty() || !reached.cc.empty();
   if (anyReached) Delivered(reached);
-  if (!refused.empty()) {
-    auto alert = [this, draft, refused, anyReached, mail] {
-      ShowDialog(core_, kAolCaption, "The following screen names could not receive your mail: " + JoinNames(refused),
-                 {"OK"}, [this, draft, anyReached, mail](const std::string&) {
-                   if (!anyReached) AskKeep(draft, "Your mail could not be sent. " + std::string(kNotSentQuestion));
-                 });
-    };
-    if (core_.options.latencies.undeliverableAlert <= 0) {
-      alert();
-    } else {
-      core_.After(core_.options.latencies.undeliverableAlert, alert);
-    }
-  }
-  if (!anyReached) return;
   const MailPreferences& preferences = client_.preferences().mail();
-  core_.After(core_.options.latencies.mailSend, [this, draft, preferences] {
+  // The window closes once the mail has gone, as the preferences say.
+  auto finish = [this, draft, preferences] {
     if (preferences.confirmSent) ShowDialog(core_, kAolCaption, "Your mail has been sent.", {"OK"});
     if (preferences.closeAfterSent) core_.Close(draft->window);
+  };
+  if (refused.empty()) {
+    core_.After(core_.Jittered(core_.options.latencies.mailSend), finish);
+    return;
+  }
+  // The host names the screen names it refused once the mail has been there and back; a window
+  // whose mail reached someone closes with that answer, never before it.
+  const Latencies& latencies = core_.options.latencies;
+  const Micros answer = core_.jitter.Between(latencies.undeliverableAlert,
+                                             std::max(latencies.undeliverableAlert, latencies.undeliverableAlertLatest));
+  core_.After(answer, [this, draft, refused, anyReached, finish] {
+    ShowDialog(core_, kAolCaption, "The following screen names could not receive your mail: " + JoinNames(refused),
+               {"OK"}, [this, draft, anyReached](const std::string&) {
+                 if (!anyReached) AskKeep(draft, "Your mail could not be sent. " + std::string(kNotSentQuestion));
+               });
+    if (anyReached) finish();
   });
 }
 
@@ -181,7 +186,7 @@ void Compose::SendLater(const std::shared_ptr<Draft>& draft) {
   core_.folders.waiting.push_back(mail);
   core_.log.Add({core_.Now(), ClientEvent::Kind::MailFiled, kWaitingFolder, ItemText(mail), {}, {}});
   core_.FolderChanged(core_.folders.waiting);
-  core_.After(core_.options.latencies.mailSend, [this, draft] { core_.Close(draft->window); });
+  core_.After(core_.Jittered(core_.options.latencies.mailSend), [this, draft] { core_.Close(draft->window); });
 }
 
 void Compose::AskKeep(const std::shared_ptr<Draft>& draft, const std::string& question) {

@@ -470,6 +470,10 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
   return result;
 }
 
+namespace {
+constexpr Micros kModalStep = Millis(10);
+}  // namespace
+
 void WindowTree::BeginModalLoop(Hwnd window) {
   if (deliveringSent_ && modalOpened_ == 0) modalOpened_ = window;
 }
@@ -483,7 +487,9 @@ std::intptr_t WindowTree::DeliverSent(Hwnd window, const Message& message) {
   if (modal == 0) return result;
   if (onModalCall) onModalCall(window, message, modal);
   const Micros deadline = loop_.Now() + modalCallLimit;
-  while (Exists(modal) && impl_->Find(modal)->visible && loop_.Now() < deadline) loop_.Spend(callCost);
+  // The caller is blocked: time goes by in steps a person would notice, the worlds act, nothing of
+  // the caller runs.
+  while (Exists(modal) && impl_->Find(modal)->visible && loop_.Now() < deadline) loop_.Spend(kModalStep);
   return result;
 }
 
