@@ -24,6 +24,7 @@ struct Compose::Draft {
   int index = -1;
   bool sending = false;  // the mail has left (or is being decided on); the window takes no more
   bool asking = false;   // the "AOL Mail" question is up
+  bool warned = false;   // the box asking for a recipient is up
 };
 
 Compose::Compose(AolClient& client) : client_(client), core_(client.core()) {}
@@ -142,7 +143,11 @@ void Compose::Send(const std::shared_ptr<Draft>& draft) {
   if (draft->sending || !core_.signedOn || !core_.Exists(draft->window)) return;
   Mail mail = Read(*draft);
   if (mail.to.empty() && mail.cc.empty()) {
-    ShowDialog(core_, kAolCaption, "You must specify at least one recipient.", {"OK"});
+    // One box at a time: while it is up, the window takes no more presses.
+    if (draft->warned) return;
+    draft->warned = true;
+    ShowDialog(core_, kAolCaption, "You must specify at least one recipient.", {"OK"},
+               [draft](const std::string&) { draft->warned = false; });
     return;
   }
   draft->sending = true;

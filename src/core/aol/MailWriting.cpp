@@ -96,7 +96,9 @@ bool Automation::WriteMail(const std::string& recipient, const std::string& subj
   if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
   const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);
   if (!IsOnline()) return false;
-  for (int i = 0; i < kSendPresses; ++i) ClickIcon(ws_, send);
+  // Posted: the client may answer a press with a box of its own ("You must specify at least one
+  // recipient."), which runs until it is answered; a sent press would not come back until then.
+  for (int i = 0; i < kSendPresses; ++i) PostClick(ws_, send);
   if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
   // The client closes the window once the mail has gone; until then it has not. Its alert, when
   // the recipient cannot receive mail, ends the wait too: that mail never leaves.
@@ -138,7 +140,7 @@ void Automation::WriteListMail(const std::string& recipient, const std::string& 
       [&] {
         if (!IsOnline()) return signedOff = true;
         const bool open = MdiChild(kWriteMail) != 0;
-        ClickIcon(ws_, send);
+        PostClick(ws_, send);
         loop_.Pause(0.2);
         return !open;
       },
