@@ -50,6 +50,7 @@ void SimulatedDay(benchmark::State& state) {
     ProgramSetup setup;
     setup.subjects = BuiltinFlashmail(300);
     setup.settingsPath = settingsFile.Path();
+    setup.idle = AllDayIdlePrompts();
     SimulatedProgram program(loop, dialogs, log, setup);
     sim::AolClient& client = program.client();
     MainState& main = program.state();

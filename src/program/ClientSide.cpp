@@ -37,6 +37,8 @@ void FollowClient(sim::AolClient& client, ClientListener listener) {
     } else if (event.kind == Kind::MailDelivered && listener.mailDelivered) {
       const sim::Mail& mail = event.mail;
       listener.mailDelivered(event.at, TranscriptMail{mail.from, mail.to, mail.cc, mail.subject, mail.body});
+    } else if (event.kind == Kind::Fault && listener.fault) {
+      listener.fault(event.at, event.who, event.text);
     }
   });
 }

@@ -49,6 +49,8 @@ void DemoRunner::Follow() {
       Print(event.at, event.who + ": " + (event.typed.empty() ? event.text : event.typed));
     } else if (event.kind == Kind::MailDelivered) {
       Print(event.at, "   mail to " + Names(event.mail.to) + ": " + event.mail.subject);
+    } else if (event.kind == Kind::Fault) {
+      Print(event.at, "   ! " + event.who + ": " + event.text);
     } else if (event.kind == Kind::Joined || event.kind == Kind::Left) {
       Print(event.at, "   * " + event.who + (event.kind == Kind::Joined ? " entered the room" : " left the room"));
     }

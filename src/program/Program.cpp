@@ -96,6 +96,7 @@ int RunScenario(const ProgramOptions& options, const std::string& settingsPath, 
 int RunDemo(const ProgramOptions& options, const std::string& settingsPath, const std::atomic<bool>& interrupted,
             std::ostream& out, std::ostream& err) {
   ProgramSetup setup = SetupFrom(options, settingsPath);
+  setup.idle = AllDayIdlePrompts();
   if (!LoadSubjects(options, BuiltinFlashmail(), setup.subjects, err)) return 2;
   const double speed = options.speed > 0 ? options.speed : kDemoSpeed;
   std::unique_ptr<Clock> clock = MakeRealClock(speed);

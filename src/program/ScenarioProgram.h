@@ -15,6 +15,8 @@ struct ClientListener {
   // `own` when the client's own screen name said it (the server's lines).
   std::function<void(Micros at, const std::string& from, const std::string& text, bool own)> roomLine;
   std::function<void(Micros at, const TranscriptMail& mail)> mailDelivered;
+  // Something the program did that the real client would have punished.
+  std::function<void(Micros at, const std::string& where, const std::string& text)> fault;
 };
 
 // What a scenario runs against: the server, made and connected to a client.

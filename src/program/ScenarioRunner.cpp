@@ -65,6 +65,9 @@ void ScenarioRunner::Follow() {
     Active();
     if (transcript) transcript->Mail(at, mail);
   };
+  listener.fault = [this](Micros at, const std::string& where, const std::string& text) {
+    if (transcript) transcript->Fault(at, where, text);
+  };
   program_->FollowClient(std::move(listener));
   program_->server().onEnd = [this] {
     programEnded_ = true;

@@ -8,7 +8,16 @@ namespace torvin {
 sim::Options SimulatedProgram::ClientOptions(const ProgramSetup& setup) {
   sim::Options options;
   options.screenName = setup.screenName;
+  options.seed = static_cast<std::uint32_t>(setup.seed);
+  options.idle = setup.idle;
   return options;
+}
+
+sim::IdlePrompts AllDayIdlePrompts() {
+  sim::IdlePrompts idle;
+  idle.onlineTimerEvery = Seconds(45 * 60);
+  idle.stayOnlineEvery = Seconds(46 * 60);
+  return idle;
 }
 
 SimulatedProgram::SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, const ProgramSetup& setup)

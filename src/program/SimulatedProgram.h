@@ -23,7 +23,13 @@ struct ProgramSetup {
   std::string settingsPath;
   std::uint64_t seed = 1;
   Timeouts timeouts;
+  // The client's idle prompts (off unless set): the demo and the day benchmark switch them on.
+  sim::IdlePrompts idle;
 };
+
+// The idle prompts of a client left signed on all day: the "America Online Timer" every 45
+// minutes and the stay-online question every 46, each answered within two minutes or signed off.
+sim::IdlePrompts AllDayIdlePrompts();
 
 // The server and the simulated client it drives, made and connected: the client signed on as
 // the setup's screen name, in its room, with its flashmail; the server on its windows, with the

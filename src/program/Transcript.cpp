@@ -49,6 +49,10 @@ void Transcript::Room(Micros at, const std::string& from, const std::string& tex
   Write(Event(at, "room").String("from", from).String("text", text).Text());
 }
 
+void Transcript::Fault(Micros at, const std::string& where, const std::string& text) {
+  Write(Event(at, "fault").String("where", where).String("text", text).Text());
+}
+
 void Transcript::Mail(Micros at, const TranscriptMail& mail) {
   Write(Event(at, "mail")
             .String("from", mail.from)

@@ -36,6 +36,8 @@ class Transcript {
   void Room(Micros at, const std::string& from, const std::string& text);
   void Mail(Micros at, const TranscriptMail& mail);
   void Status(Micros at, const std::string& text);
+  // Something the program did that the real client would have punished (see sim::ClientEvent).
+  void Fault(Micros at, const std::string& where, const std::string& text);
   void Dialog(Micros at, const DialogRecord& dialog);
   // One of the program's windows was shown, hidden or unloaded (`state` as the event says it).
   void Window(Micros at, const std::string& name, const std::string& state);

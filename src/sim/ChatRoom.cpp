@@ -111,9 +111,9 @@ void ChatRoom::Say(const std::string& name, const std::string& text) {
 
 void ChatRoom::SendPressed() {
   if (!core_.signedOn || !open()) return;
-  const std::string text = core_.tree.CaptionOf(input_);
+  const std::string text = core_.tree.TextOf(input_);
   if (text.empty()) return;
-  core_.tree.SetCaption(input_, "");
+  core_.tree.SetText(input_, "");
   const Hwnd window = window_;
   core_.After(core_.options.latencies.chatEcho, [this, window, text] {
     if (window == window_) Show(core_.options.screenName, text);
@@ -130,7 +130,7 @@ void ChatRoom::Show(const std::string& speaker, const std::string& text) {
     if (!all.empty()) all += kLineBreak;
     all += line;
   }
-  core_.tree.SetCaption(text_, all);
+  core_.tree.SetText(text_, all);
   core_.log.Add({core_.Now(), ClientEvent::Kind::RoomLine, speaker, shown, {}, text});
 }
 

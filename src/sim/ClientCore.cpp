@@ -6,12 +6,38 @@
 
 namespace torvin::sim {
 
+namespace {
+std::string MessageName(std::uint32_t message) {
+  switch (message) {
+    case msg::kSetText: return "WM_SETTEXT";
+    case msg::kGetText: return "WM_GETTEXT";
+    case msg::kClose: return "WM_CLOSE";
+    case msg::kKeyDown: return "WM_KEYDOWN";
+    case msg::kKeyUp: return "WM_KEYUP";
+    case msg::kChar: return "WM_CHAR";
+    case msg::kCommand: return "WM_COMMAND";
+    case msg::kLButtonDown: return "WM_LBUTTONDOWN";
+    case msg::kLButtonUp: return "WM_LBUTTONUP";
+    default: return "message " + std::to_string(message);
+  }
+}
+}  // namespace
+
 ClientCore::ClientCore(WindowHost& tree, EventLoop& loop, Options options)
-    : tree(tree), loop(loop), options(std::move(options)) {
+    : tree(tree), loop(loop), options(std::move(options)), jitter(this->options.seed) {
   loop.AddWorld(&scheduler_);
+  tree.onModalCall = [this](Hwnd target, const Message& message, Hwnd modal) {
+    const bool menu = this->tree.ClassOf(modal) == "#32768";
+    log.Add({Now(), ClientEvent::Kind::Fault, this->tree.ClassOf(target) + " \"" + this->tree.CaptionOf(target) + "\"",
+             MessageName(message.msg) + " was sent, not posted, and opened " +
+                 (menu ? std::string("a pop-up menu") : "the dialog box \"" + this->tree.CaptionOf(modal) + "\"") +
+                 ": on Windows the call does not return until that closes",
+             {}, {}});
+  };
 }
 
 ClientCore::~ClientCore() {
+  tree.onModalCall = nullptr;
   loop.RemoveWorld(&scheduler_);
   // The windows go with the program: none is left behind holding handlers of a client that is gone.
   for (Hwnd window : openOrder_) tree.Destroy(window);
@@ -99,6 +125,7 @@ Hwnd ClientCore::MdiChild(const std::string& caption) const {
 void ClientCore::OpenLater(WindowKind kind, Micros delay, std::function<void()> open) {
   const Faults& faults = options.faults;
   if (faults.windowNever.count(kind)) return;
+  delay = Jittered(delay);
   if (auto late = faults.windowLate.find(kind); late != faults.windowLate.end()) delay += late->second;
   After(delay, std::move(open));
 }

@@ -8,6 +8,7 @@
 
 #include "sim/ClientLog.h"
 #include "sim/ClientOptions.h"
+#include "sim/Jitter.h"
 #include "sim/Mail.h"
 #include "sim/WindowHost.h"
 #include "winsys/EventLoop.h"
@@ -41,6 +42,10 @@ class ClientCore {
   Options options;
   ClientLog log;
   MailFolders folders;
+  Jitter jitter;
+
+  // `latency` with the seeded jitter of Latencies::jitterPercent added.
+  Micros Jittered(Micros latency) { return jitter.Spread(latency, options.latencies.jitterPercent); }
 
   Micros Now() const { return loop.Now(); }
   // Runs `action` at `when`, whatever the program's state (chatters, scheduled faults).
@@ -77,7 +82,7 @@ class ClientCore {
   // The first "AOL Child" under the MDI area with exactly this caption; 0 when none.
   Hwnd MdiChild(const std::string& caption) const;
 
-  // Opens a window of `kind` after `delay` plus any lateness the faults give it, unless the faults
+  // Opens a window of `kind` after `delay` (jittered) plus any lateness the faults give it, unless the faults
   // say it never opens. `open` runs then, if the program still runs.
   void OpenLater(WindowKind kind, Micros delay, std::function<void()> open);
 

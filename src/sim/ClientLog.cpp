@@ -54,6 +54,7 @@ std::string ClientLog::Describe(const ClientEvent& event) {
     case Kind::Keyword: return at + "keyword " + event.text;
     case Kind::MenuChosen: return at + "menu item " + event.text;
     case Kind::Session: return at + "client " + event.text;
+    case Kind::Fault: return at + "fault at " + event.who + ": " + event.text;
   }
   return at;
 }

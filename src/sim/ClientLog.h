@@ -27,6 +27,7 @@ struct ClientEvent {
     Keyword,         // text: the keyword or address typed
     MenuChosen,      // text: the menu item run
     Session,         // text: what happened ("started", "signed on", "signed off", "exited", ...)
+    Fault,           // who: the window the program asked; text: what the real client would have made of it
   };
   Micros at = 0;
   Kind kind = Kind::Session;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,7 +33,10 @@ struct Latencies {
   Micros keyword = Millis(300);         // the address box acting on Enter
   Micros enterRoom = Millis(1500);      // the room window after its address
   Micros mailSend = Millis(800);        // a compose window closing after its mail was sent
-  Micros undeliverableAlert = 0;        // the "America Online" alert after a send with a bad name
+  // The "America Online" alert after a send with a bad name comes once the mail has been to the
+  // host and back: at a seeded moment from undeliverableAlert to undeliverableAlertLatest.
+  Micros undeliverableAlert = Millis(1200);
+  Micros undeliverableAlertLatest = Millis(3500);
   Micros chatEcho = Millis(250);        // a line typed and sent showing in the room text
   Micros launch = Seconds(3);           // the frame and "Sign On" after the program starts
   Micros signOn = Seconds(12);          // signed on after the sign-on button
@@ -42,6 +46,9 @@ struct Latencies {
   // Online lists (the online mailbox) fill in chunks, as the host sends them.
   int onlineListChunk = 100;
   Micros onlineListStep = Millis(500);
+  // Windows, menus and a sent mail's window closing come up to this many percent later than
+  // their latency above, by the client's seeded chance (Options::seed); 0 makes them exact.
+  int jitterPercent = 25;
 };
 
 // A folder list that fills `chunk` items every `step`.
@@ -95,6 +102,7 @@ struct MailPreferences {
 };
 
 struct Options {
+  std::uint32_t seed = 1;           // the client's chance: latency jitter, the alert's delay
   std::string screenName = "TorvinSrv";
   std::string installPath = "C:\\America Online 5.0";
   std::string windowsDirectory = "C:\\WINDOWS";
@@ -103,6 +111,7 @@ struct Options {
   Date today;                       // the machine's date when the run begins (see AolClient::ShortDate)
   bool showBuddyList = true;        // "Buddy List Window" after signing on
   bool showMemberBenefits = false;  // "AOL Member Benefits" after signing on
+  bool showLookAlikes = true;       // an instant message and the filing cabinet after signing on (LookAlikes.h)
   int roomTextMaxLines = 100;       // older lines drop from the top of the room text
   int flashmailCapacity = 32767;
   MailPreferences mailPreferences;

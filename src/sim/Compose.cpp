@@ -1,5 +1,7 @@
 #include "sim/Compose.h"
 
+#include <algorithm>
+
 #include "sim/AolClient.h"
 #include "sim/Dialogs.h"
 #include "winsys/Messages.h"
@@ -22,6 +24,7 @@ struct Compose::Draft {
   int index = -1;
   bool sending = false;  // the mail has left (or is being decided on); the window takes no more
   bool asking = false;   // the "AOL Mail" question is up
+  bool warned = false;   // the box asking for a recipient is up
 };
 
 Compose::Compose(AolClient& client) : client_(client), core_(client.core()) {}
@@ -103,7 +106,7 @@ void Compose::OpenWriteMail() {
 bool Compose::HoldsMail(const Draft& draft) const {
   if (draft.forward) return true;  // the forwarded mail is in it
   for (Hwnd field : {draft.to, draft.cc, draft.subject, draft.body}) {
-    if (!core_.tree.CaptionOf(field).empty()) return true;
+    if (!core_.tree.TextOf(field).empty()) return true;
   }
   return false;
 }
@@ -112,10 +115,10 @@ Mail Compose::Read(const Draft& draft) const {
   Mail mail;
   mail.date = core_.options.mailDate;
   mail.from = core_.options.screenName;
-  mail.to = SplitRecipients(core_.tree.CaptionOf(draft.to));
-  mail.cc = SplitRecipients(core_.tree.CaptionOf(draft.cc));
-  mail.subject = core_.tree.CaptionOf(draft.subject);
-  mail.body = core_.tree.CaptionOf(draft.body);
+  mail.to = SplitRecipients(core_.tree.TextOf(draft.to));
+  mail.cc = SplitRecipients(core_.tree.TextOf(draft.cc));
+  mail.subject = core_.tree.TextOf(draft.subject);
+  mail.body = core_.tree.TextOf(draft.body);
   if (draft.original) {
     mail.forwardedFrom = ItemText(*draft.original);
     mail.forwardedIndex = draft.index;
@@ -140,7 +143,11 @@ void Compose::Send(const std::shared_ptr<Draft>& draft) {
   if (draft->sending || !core_.signedOn || !core_.Exists(draft->window)) return;
   Mail mail = Read(*draft);
   if (mail.to.empty() && mail.cc.empty()) {
-    ShowDialog(core_, kAolCaption, "You must specify at least one recipient.", {"OK"});
+    // One box at a time: while it is up, the window takes no more presses.
+    if (draft->warned) return;
+    draft->warned = true;
+    ShowDialog(core_, kAolCaption, "You must specify at least one recipient.", {"OK"},
+               [draft](const std::string&) { draft->warned = false; });
     return;
   }
   draft->sending = true;
@@ -153,24 +160,27 @@ void Compose::Send(const std::shared_ptr<Draft>& draft) {
   }
   const bool anyReached = !reached.to.empty() || !reached.cc.empty();
   if (anyReached) Delivered(reached);
-  if (!refused.empty()) {
-    auto alert = [this, draft, refused, anyReached, mail] {
-      ShowDialog(core_, kAolCaption, "The following screen names could not receive your mail: " + JoinNames(refused),
-                 {"OK"}, [this, draft, anyReached, mail](const std::string&) {
-                   if (!anyReached) AskKeep(draft, "Your mail could not be sent. " + std::string(kNotSentQuestion));
-                 });
-    };
-    if (core_.options.latencies.undeliverableAlert <= 0) {
-      alert();
-    } else {
-      core_.After(core_.options.latencies.undeliverableAlert, alert);
-    }
-  }
-  if (!anyReached) return;
   const MailPreferences& preferences = client_.preferences().mail();
-  core_.After(core_.options.latencies.mailSend, [this, draft, preferences] {
+  // The window closes once the mail has gone, as the preferences say.
+  auto finish = [this, draft, preferences] {
     if (preferences.confirmSent) ShowDialog(core_, kAolCaption, "Your mail has been sent.", {"OK"});
     if (preferences.closeAfterSent) core_.Close(draft->window);
+  };
+  if (refused.empty()) {
+    core_.After(core_.Jittered(core_.options.latencies.mailSend), finish);
+    return;
+  }
+  // The host names the screen names it refused once the mail has been there and back; a window
+  // whose mail reached someone closes with that answer, never before it.
+  const Latencies& latencies = core_.options.latencies;
+  const Micros answer = core_.jitter.Between(latencies.undeliverableAlert,
+                                             std::max(latencies.undeliverableAlert, latencies.undeliverableAlertLatest));
+  core_.After(answer, [this, draft, refused, anyReached, finish] {
+    ShowDialog(core_, kAolCaption, "The following screen names could not receive your mail: " + JoinNames(refused),
+               {"OK"}, [this, draft, anyReached](const std::string&) {
+                 if (!anyReached) AskKeep(draft, "Your mail could not be sent. " + std::string(kNotSentQuestion));
+               });
+    if (anyReached) finish();
   });
 }
 
@@ -181,7 +191,7 @@ void Compose::SendLater(const std::shared_ptr<Draft>& draft) {
   core_.folders.waiting.push_back(mail);
   core_.log.Add({core_.Now(), ClientEvent::Kind::MailFiled, kWaitingFolder, ItemText(mail), {}, {}});
   core_.FolderChanged(core_.folders.waiting);
-  core_.After(core_.options.latencies.mailSend, [this, draft] { core_.Close(draft->window); });
+  core_.After(core_.Jittered(core_.options.latencies.mailSend), [this, draft] { core_.Close(draft->window); });
 }
 
 void Compose::AskKeep(const std::shared_ptr<Draft>& draft, const std::string& question) {

@@ -27,11 +27,13 @@ class AolClient;
 // once (the log's MailDelivered names only those), the mail goes to the top of the sent mail, and
 // mail to the client's own screen name waits online for Automatic AOL. Recipients who cannot
 // (Faults::undeliverable, SetUndeliverable, or not a valid address) are named in the "#32770"
-// "America Online" alert ("OK"), shown after Latencies::undeliverableAlert (at once by default).
-// When nobody received it, answering the alert brings the "AOL Mail" question ("&Yes" keeps the
-// mail in Mail Waiting to be Sent, "&No" drops it) and the window closes after the answer.
-// Otherwise the window closes after the send latency when MailPreferences::closeAfterSent, with the
-// "Your mail has been sent." notice first when MailPreferences::confirmSent. WM_CLOSE on a window
+// "America Online" alert ("OK"), shown once the mail has been to the host and back (a seeded
+// moment between Latencies::undeliverableAlert and undeliverableAlertLatest), never inside the
+// click. When nobody received it, answering the alert brings the "AOL Mail" question ("&Yes" keeps
+// the mail in Mail Waiting to be Sent, "&No" drops it) and the window closes after the answer.
+// Otherwise the window closes after the send latency (with a refused name: with the alert) when
+// MailPreferences::closeAfterSent, with the "Your mail has been sent." notice first when
+// MailPreferences::confirmSent. WM_CLOSE on a window
 // holding an unsent mail asks the "AOL Mail" question the same way.
 class Compose {
  public:

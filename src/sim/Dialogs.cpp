@@ -12,18 +12,21 @@ Hwnd ShowDialog(ClientCore& core, const std::string& caption, const std::string&
     if (*answered) return;
     *answered = true;
     core.log.Add({core.Now(), ClientEvent::Kind::AlertAnswered, caption, button, {}, {}});
-    if (onAnswer) onAnswer(button);
+    // The box's modal loop ends first; what the client does with the answer (another box, say)
+    // comes after, never inside the message that pressed the button.
+    if (onAnswer) core.After(0, [onAnswer, button] { onAnswer(button); });
   };
   const std::string last = buttons.empty() ? std::string("OK") : buttons.back();
   const Hwnd dialog = core.Open(0, "#32770", caption, [answer, last](const Message&) { return false; },
                                 [answer, last] { answer(last); });
   core.log.Add({core.Now(), ClientEvent::Kind::AlertShown, caption, text, {}, {}});
+  core.tree.BeginModalLoop(dialog);
   core.Control(dialog, "Static", text);
   for (const auto& label : buttons) {
     core.Button(dialog, "Button", label, [&core, dialog, answer, label] {
-      answer(label);
       // The box goes once the press has been handled.
       core.After(0, [&core, dialog] { core.Close(dialog); });
+      answer(label);
     });
   }
   return dialog;

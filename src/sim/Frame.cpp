@@ -53,7 +53,7 @@ void Frame::Build() {
   const Hwnd address = core.Control(core.toolbar, "_AOL_Combobox");
   const Hwnd edit = core.Control(address, "Edit");
   core.tree.SetBehaviour(edit, [this, &core](Hwnd self, const Message& message) {
-    if (message.msg == msg::kChar && message.wParam == vk::kEnter) client_.keywords().Run(core.tree.CaptionOf(self));
+    if (message.msg == msg::kChar && message.wParam == vk::kEnter) client_.keywords().Run(core.tree.TextOf(self));
     return false;
   });
   core.mdi = core.Control(core.frame, "MDIClient");

@@ -59,8 +59,8 @@ void Keywords::OpenInstantMessage(const std::string& recipient) {
 
 void Keywords::SendInstantMessage(Hwnd window, Hwnd to, Hwnd text) {
   ClientCore& core = client_.core();
-  const std::string recipient = Trimmed(core.tree.CaptionOf(to));
-  const std::string message = core.tree.CaptionOf(text);
+  const std::string recipient = Trimmed(core.tree.TextOf(to));
+  const std::string message = core.tree.TextOf(text);
   if (message.empty() || recipient.empty()) return;
   core.After(core.options.latencies.keyword, [this, &core, window, recipient, message] {
     if (!core.signedOn || !core.Exists(window)) return;

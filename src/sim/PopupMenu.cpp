@@ -13,7 +13,7 @@ void PopupMenus::Open(std::vector<MenuItem> items, bool now) {
     return;
   }
   const int generation = generation_;
-  core_.After(core_.options.latencies.menuOpen, [this, generation, items = std::move(items)]() mutable {
+  core_.After(core_.Jittered(core_.options.latencies.menuOpen), [this, generation, items = std::move(items)]() mutable {
     if (generation == generation_) Show(std::move(items));
   });
 }
@@ -26,6 +26,7 @@ void PopupMenus::Show(std::vector<MenuItem> items) {
     if (message.msg == msg::kKeyDown) Key(static_cast<int>(message.wParam));
     return false;
   });
+  core_.tree.BeginModalLoop(window_);
 }
 
 void PopupMenus::CloseOpen() {

@@ -20,7 +20,7 @@ struct MenuItem {
 // highlight Down goes to the first item and Up to the last), Right opens the highlighted item's
 // submenu with its first item highlighted, Left closes it, Enter runs the highlighted item (or
 // opens its submenu), Escape closes the menu. Keys act when they go down. Escape sent to the frame
-// closes the menu too.
+// closes the menu too. A menu on show runs a modal loop until it closes.
 class PopupMenus {
  public:
   explicit PopupMenus(ClientCore& core) : core_(core) {}

@@ -1,6 +1,7 @@
 #include "sim/Session.h"
 
 #include "sim/AolClient.h"
+#include "sim/LookAlikes.h"
 #include "winsys/Messages.h"
 #include "winsys/Text.h"
 
@@ -105,6 +106,7 @@ void Session::SignOn() {
     core_.Button(buddies, "_AOL_Icon", "Setup", [] {});
   }
   if (core_.options.showMemberBenefits) core_.Open(core_.mdi, "AOL Child", "AOL Member Benefits");
+  OpenLookAlikes(core_);
   ScheduleOnlineTimer(session_);
   ScheduleStayOnline(session_);
 }
@@ -130,6 +132,7 @@ void Session::SignOff(const std::string& why) {
   for (const char* caption : {"Buddy List Window", "AOL Member Benefits", "America Online Timer"}) {
     core_.Close(core_.MdiChild(caption));
   }
+  CloseLookAlikes(core_);
   for (Hwnd top : core_.tree.ChildrenOf(0)) {
     if (core_.tree.ClassOf(top) == "_AOL_Modal") core_.Close(top);
   }

@@ -12,8 +12,14 @@ class TreeHost final : public WindowHost {
     tree_.onStartProgram = [this](const std::string& path) {
       if (onStartProgram) onStartProgram(path);
     };
+    tree_.onModalCall = [this](Hwnd target, const Message& message, Hwnd modal) {
+      if (onModalCall) onModalCall(target, message, modal);
+    };
   }
-  ~TreeHost() override { tree_.onStartProgram = nullptr; }
+  ~TreeHost() override {
+    tree_.onStartProgram = nullptr;
+    tree_.onModalCall = nullptr;
+  }
   TreeHost(const TreeHost&) = delete;
   TreeHost& operator=(const TreeHost&) = delete;
 
@@ -27,6 +33,9 @@ class TreeHost final : public WindowHost {
   void SetCaption(Hwnd window, std::string caption) override { tree_.SetCaption(window, std::move(caption)); }
   const std::string& CaptionOf(Hwnd window) const override { return tree_.CaptionOf(window); }
   const std::string& ClassOf(Hwnd window) const override { return tree_.ClassOf(window); }
+  void SetText(Hwnd window, std::string text) override { tree_.SetText(window, std::move(text)); }
+  const std::string& TextOf(Hwnd window) const override { return tree_.TextOf(window); }
+  void BeginModalLoop(Hwnd window) override { tree_.BeginModalLoop(window); }
   std::vector<Hwnd> ChildrenOf(Hwnd window) const override { return tree_.ChildrenOf(window); }
   void SetVisible(Hwnd window, bool visible) override { tree_.SetVisible(window, visible); }
   void SetMinimized(Hwnd window, bool minimized) override { tree_.SetMinimized(window, minimized); }

@@ -47,6 +47,10 @@ class WindowHost {
   virtual void SetCaption(Hwnd window, std::string caption) = 0;
   virtual const std::string& CaptionOf(Hwnd window) const = 0;
   virtual const std::string& ClassOf(Hwnd window) const = 0;
+  // A control's own text (what an edit box holds). On the in-memory tree the caption functions do
+  // not give it; on real windows both are the system's one window text.
+  virtual void SetText(Hwnd window, std::string text) = 0;
+  virtual const std::string& TextOf(Hwnd window) const = 0;
   virtual std::vector<Hwnd> ChildrenOf(Hwnd window) const = 0;  // 0: the host's top-level windows
   virtual void SetVisible(Hwnd window, bool visible) = 0;
   virtual void SetMinimized(Hwnd window, bool minimized) = 0;
@@ -72,8 +76,15 @@ class WindowHost {
   virtual void AddFile(std::string path) = 0;
   virtual void SetWindowsDirectory(std::string path) = 0;
 
+  // A pop-up menu or dialog box of the client opens its modal loop (see onModalCall). Real
+  // windows run a real one, and need nothing here.
+  virtual void BeginModalLoop(Hwnd) {}
+
   // Runs when another program starts a program at a path the client installed.
   std::function<void(const std::string& path)> onStartProgram;
+  // Told when a message sent (not posted) to `target` opened a modal loop (`modal`: a pop-up menu
+  // or a dialog box) in the client. Real windows need no report: there the call itself waits.
+  std::function<void(Hwnd target, const Message& message, Hwnd modal)> onModalCall;
 };
 
 }  // namespace torvin::sim

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <array>
 #include <limits>
-#include <deque>
+#include <utility>
 #include <unordered_map>
 
 #include "winsys/Messages.h"
@@ -25,17 +25,27 @@ constexpr std::intptr_t kHwndTop = 0;
 constexpr std::intptr_t kHwndBottom = 1;
 constexpr std::uint32_t kSwpNoZOrder = 4;
 
-// a == b, quick for the short names of classes: those of 8 to 16 bytes are two overlapping words.
-bool SameBytes(std::string_view a, std::string_view b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  if (n < 8 || n > 16) return a == b;
-  std::uint64_t a1, a2, b1, b2;
-  std::memcpy(&a1, a.data(), 8);
-  std::memcpy(&b1, b.data(), 8);
-  std::memcpy(&a2, a.data() + n - 8, 8);
-  std::memcpy(&b2, b.data() + n - 8, 8);
-  return a1 == b1 && a2 == b2;
+// A short text as two words (the first and the last eight bytes, overlapping when shorter than
+// sixteen, zeros when shorter than eight): two names of up to sixteen bytes and of one length are
+// equal exactly when their words are.
+struct Words {
+  std::uint64_t head = 0, tail = 0;
+  bool operator==(const Words&) const = default;
+};
+Words WordsOf(std::string_view text) {
+  Words words;
+  if (text.size() >= 8) {
+    std::memcpy(&words.head, text.data(), 8);
+    std::memcpy(&words.tail, text.data() + text.size() - 8, 8);
+  } else {
+    for (std::size_t i = 0; i < text.size(); ++i) words.head |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  }
+  return words;
+}
+
+// Edit controls keep their text themselves; the caption functions of another process never see it.
+bool HoldsOwnText(std::string_view cls) {
+  return EqualsNoCase(cls, "Edit") || EqualsNoCase(cls, "_AOL_Edit") || EqualsNoCase(cls, "RICHCNTL");
 }
 
 bool IsListClass(std::string_view cls) {
@@ -77,7 +87,11 @@ struct WindowTree::Impl {
     Hwnd parent = 0;
     std::string cls;
     int classId = 0;  // the number of cls among ClassIds
-    Text caption;
+    Text caption;            // the title the window system holds: what the caption functions give
+    std::optional<Text> text;  // an edit control's own text, kept apart from its caption
+    // What WM_SETTEXT and WM_GETTEXT act on: the edit control's text, any other window's caption.
+    Text& Content() { return text ? *text : caption; }
+    const Text& Content() const { return text ? *text : caption; }
     std::uint32_t processId = 0;
     bool visible = true;
     bool minimized = false;
@@ -100,24 +114,29 @@ struct WindowTree::Impl {
     std::map<std::string, std::map<std::string, std::string>> sections;
   };
 
-  // The live windows by handle. Handles are handed out in order and never reused, so a window's
-  // place is its handle less the oldest live one's: a lookup is an index, not a search. A window
-  // stays where it was made until it is destroyed, so pointers to it hold as long as it lives.
+  // The windows by handle. Handles are handed out in order and never reused, so a window's place
+  // is its handle less the first one kept: a lookup is an index, not a search. A window stays
+  // where it was made until it is destroyed, so pointers to it hold as long as it lives.
   class Table {
    public:
-    Window* Find(Hwnd h) const { return h >= first_ && h - first_ < slots_.size() ? slots_[h - first_].get() : nullptr; }
+    Window* Find(Hwnd h) const {
+      return h >= base_ && h - base_ < slots_.size() ? slots_[h - base_].get() : nullptr;
+    }
     // `h` is the next handle after the last one added.
     Window* Add(Hwnd h, Window window) {
-      if (slots_.empty()) first_ = h;
+      if (slots_.empty()) base_ = h;
       slots_.push_back(std::make_unique<Window>(std::move(window)));
       return slots_.back().get();
     }
     void Remove(Hwnd h) {
       if (Find(h) == nullptr) return;
-      slots_[h - first_].reset();
-      while (!slots_.empty() && !slots_.front()) {
-        slots_.pop_front();
-        ++first_;
+      slots_[h - base_].reset();
+      while (gone_ < slots_.size() && !slots_[gone_]) ++gone_;
+      // The oldest places, all empty, are given back once they make up half the table.
+      if (gone_ > 64 && gone_ * 2 > slots_.size()) {
+        slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(gone_));
+        base_ += static_cast<Hwnd>(gone_);
+        gone_ = 0;
       }
     }
     template <typename Test>
@@ -126,12 +145,14 @@ struct WindowTree::Impl {
     }
 
    private:
-    std::deque<std::unique_ptr<Window>> slots_;
-    Hwnd first_ = 0;
+    std::vector<std::unique_ptr<Window>> slots_;  // slots_[i] holds window base_ + i
+    Hwnd base_ = 0;
+    std::size_t gone_ = 0;  // the first gone_ places are empty
   };
 
   Table windows;
   std::vector<Link> topLevel;
+  std::size_t siblingHint = 0;  // where NextSibling expects the window it is asked about
   // Every class name a window has had, letter case folded, by number: the finders compare
   // numbers while they walk the windows, not names.
   std::unordered_map<std::string, int> classIds;
@@ -183,17 +204,25 @@ struct WindowTree::Impl {
   int ClassIdOf(std::string_view cls) {
     const auto address = reinterpret_cast<std::uintptr_t>(cls.data());
     RecentClass& recent = recentClasses[(address * 0x9E3779B97F4A7C15ULL) >> 58];
-    if (recent.at == cls.data() && SameBytes(recent.asked, cls)) return recent.id;
-    auto found = classIds.find(ToLower(cls));
-    const int id = found == classIds.end() ? -1 : found->second;
-    recent = RecentClass{cls.data(), std::string(cls), id};
-    return id;
+    if (recent.at == cls.data() && recent.size == cls.size() &&
+        (cls.size() <= 16 ? recent.words == WordsOf(cls) : recent.asked == cls)) {
+      return recent.id;
+    }
+    return LearnClassId(recent, cls);
   }
   struct RecentClass {
     const char* at = nullptr;  // nullptr: an empty place
-    std::string asked;
+    std::size_t size = 0;
+    Words words;        // the name asked for, when it is no longer than sixteen bytes
+    std::string asked;  // and when it is longer
     int id = -1;
   };
+  int LearnClassId(RecentClass& place, std::string_view cls) {
+    auto found = classIds.find(ToLower(cls));
+    const int id = found == classIds.end() ? -1 : found->second;
+    place = RecentClass{cls.data(), cls.size(), WordsOf(cls), cls.size() <= 16 ? std::string() : std::string(cls), id};
+    return id;
+  }
   std::array<RecentClass, 64> recentClasses;
   bool KnownProcess(std::uint32_t processId) const {
     if (memory.count(processId)) return true;
@@ -217,6 +246,9 @@ Hwnd WindowTree::Create(Hwnd parent, std::string cls, std::string caption, std::
   window.listLike = IsListClass(cls);
   window.classId = impl_->AddClass(cls);
   window.cls = std::move(cls);
+  // An edit control starts with the text it was made with; the window system keeps that as its
+  // caption, whatever the control is given to hold later.
+  if (HoldsOwnText(window.cls)) window.text.emplace(caption);
   window.caption.Set(std::move(caption));
   window.processId = processId;
   Impl::Window* made = impl_->windows.Add(handle, std::move(window));
@@ -248,6 +280,16 @@ void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
 
 void WindowTree::SetCaption(Hwnd window, std::string caption) {
   if (auto* w = impl_->Find(window)) w->caption.Set(std::move(caption));
+}
+
+void WindowTree::SetText(Hwnd window, std::string text) {
+  if (auto* w = impl_->Find(window)) w->Content().Set(std::move(text));
+}
+
+const std::string& WindowTree::TextOf(Hwnd window) const {
+  static const std::string kNone;
+  const auto* w = impl_->Find(window);
+  return w ? w->Content().bytes() : kNone;
 }
 
 const std::string& WindowTree::CaptionOf(Hwnd window) const {
@@ -396,11 +438,11 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
   const auto index = static_cast<std::size_t>(message.wParam);
   switch (message.msg) {
     case msg::kSetText:
-      w->caption.Set(message.text);
+      w->Content().Set(message.text);
       result = 1;
       break;
     case msg::kGetTextLength:
-      result = static_cast<std::intptr_t>(w->caption.Chars());
+      result = static_cast<std::intptr_t>(w->Content().Chars());
       break;
     case msg::kSetCheck:
       w->check = message.wParam == 0 ? 0 : message.wParam == 2 ? 2 : 1;
@@ -428,6 +470,29 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
   return result;
 }
 
+namespace {
+constexpr Micros kModalStep = Millis(10);
+}  // namespace
+
+void WindowTree::BeginModalLoop(Hwnd window) {
+  if (deliveringSent_ && modalOpened_ == 0) modalOpened_ = window;
+}
+
+std::intptr_t WindowTree::DeliverSent(Hwnd window, const Message& message) {
+  modalOpened_ = 0;
+  deliveringSent_ = true;
+  const std::intptr_t result = Deliver(window, message);
+  deliveringSent_ = false;
+  const Hwnd modal = std::exchange(modalOpened_, 0);
+  if (modal == 0) return result;
+  if (onModalCall) onModalCall(window, message, modal);
+  const Micros deadline = loop_.Now() + modalCallLimit;
+  // The caller is blocked: time goes by in steps a person would notice, the worlds act, nothing of
+  // the caller runs.
+  while (Exists(modal) && impl_->Find(modal)->visible && loop_.Now() < deadline) loop_.Spend(kModalStep);
+  return result;
+}
+
 void WindowTree::Record(Hwnd window, const Message& message, bool posted) {
   if (!recording_) return;
   records_.push_back(MessageRecord{loop_.Now(), window, ClassOf(window), message, posted});
@@ -438,7 +503,7 @@ std::intptr_t WindowTree::SendMessage(Hwnd window, std::uint32_t msg, std::intpt
   if (!Exists(window)) return 0;
   const Message message{msg, wParam, lParam, {}};
   Record(window, message, false);
-  return Deliver(window, message);
+  return DeliverSent(window, message);
 }
 
 std::intptr_t WindowTree::SendTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::string_view text) {
@@ -446,7 +511,7 @@ std::intptr_t WindowTree::SendTextMessage(Hwnd window, std::uint32_t msg, std::i
   if (!Exists(window)) return 0;
   const Message message{msg, wParam, 0, std::string(text)};
   Record(window, message, false);
-  return Deliver(window, message);
+  return DeliverSent(window, message);
 }
 
 std::string WindowTree::SendReadTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, int bufferChars) {
@@ -458,11 +523,12 @@ std::string WindowTree::SendReadTextMessage(Hwnd window, std::uint32_t msg, std:
   const Impl::Window& w = *impl_->Find(window);
   if (msg == torvin::msg::kGetText && wParam > 0) {
     const auto limit = static_cast<std::size_t>(std::min<std::intptr_t>(wParam, bufferChars) - 1);
-    text = limit >= w.caption.Chars() ? w.caption.bytes() : CharSubstr(w.caption.bytes(), 0, limit);
+    const Impl::Text& content = w.Content();
+    text = limit >= content.Chars() ? content.bytes() : CharSubstr(content.bytes(), 0, limit);
   } else if (msg == torvin::msg::kListGetText && w.listLike && wParam >= 0 && wParam < static_cast<std::intptr_t>(w.items.size())) {
     text = CharSubstr(w.items[static_cast<std::size_t>(wParam)].text, 0, static_cast<std::size_t>(bufferChars - 1));
   }
-  Deliver(window, message);
+  DeliverSent(window, message);
   return text;
 }
 
@@ -510,6 +576,7 @@ Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::o
 Hwnd WindowTree::FirstChild(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
+  impl_->siblingHint = 0;
   return w && !w->children.empty() ? w->children.front().handle : 0;
 }
 
@@ -517,9 +584,14 @@ Hwnd WindowTree::NextSibling(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
   if (!w) return 0;
+  // Walks go from one sibling to the next: where the last step ended is tried first.
   auto& siblings = impl_->SiblingsOf(*w);
-  auto it = Impl::Place(siblings, window);
-  return it != siblings.end() && it + 1 != siblings.end() ? (it + 1)->handle : 0;
+  std::size_t& hint = impl_->siblingHint;
+  const std::size_t at = hint < siblings.size() && siblings[hint].handle == window
+                             ? hint
+                             : static_cast<std::size_t>(Impl::Place(siblings, window) - siblings.begin());
+  hint = at + 1;
+  return at + 1 < siblings.size() ? siblings[at + 1].handle : 0;
 }
 
 std::string WindowTree::ClassName(Hwnd window, int bufferChars) {

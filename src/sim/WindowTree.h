@@ -48,8 +48,14 @@ class WindowTree final : public WindowSystem {
   // with a new top-level window or an MDI child it activates.
   void BringToTop(Hwnd window);
   void SetBehaviour(Hwnd window, Behaviour behaviour);
+  // A window's caption is its title, which Caption() and the finders see. An edit control
+  // ("Edit", "_AOL_Edit", "RICHCNTL") keeps its text apart: WM_SETTEXT and WM_GETTEXT act on that
+  // text, while its caption stays what it was made with. For any other window the text is the
+  // caption.
   void SetCaption(Hwnd window, std::string caption);
   const std::string& CaptionOf(Hwnd window) const;
+  void SetText(Hwnd window, std::string text);
+  const std::string& TextOf(Hwnd window) const;
   const std::string& ClassOf(Hwnd window) const;
   Hwnd ParentOf(Hwnd window) const;
   std::vector<Hwnd> ChildrenOf(Hwnd window) const;   // 0: the top-level windows
@@ -68,6 +74,15 @@ class WindowTree final : public WindowSystem {
   int CurSel(Hwnd window) const;
   // Moves a list's selection, as the list does itself on a click or a key (-1: none).
   void SetCurSel(Hwnd window, int index);
+
+  // `window`, a menu or a dialog box its program shows, runs a modal loop in that program until
+  // it is destroyed or hidden. A message another program sends (not posts) whose handling starts
+  // such a loop does not return until the loop ends, as on Windows: onModalCall is told, then
+  // time passes (the worlds act, no handler of the caller runs) until the window is gone or
+  // modalCallLimit has passed, since nobody may ever end it.
+  void BeginModalLoop(Hwnd window);
+  std::function<void(Hwnd target, const Message& message, Hwnd modal)> onModalCall;
+  Micros modalCallLimit = Seconds(300);
 
   // A frame menu: submenus of items, each item with a command id.
   void SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds);
@@ -137,11 +152,15 @@ class WindowTree final : public WindowSystem {
  private:
   // The tree's own handling of a message, then the window's behaviour; the message's result.
   std::intptr_t Deliver(Hwnd window, const Message& message);
+  // Deliver for a sent message: returns only once a modal loop its handling started has ended.
+  std::intptr_t DeliverSent(Hwnd window, const Message& message);
   void Record(Hwnd window, const Message& message, bool posted);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
   EventLoop& loop_;
+  bool deliveringSent_ = false;
+  Hwnd modalOpened_ = 0;  // a modal loop started while a sent message was being handled
   bool recording_ = false;
   std::vector<MessageRecord> records_;
   std::string windowsDirectory_ = "C:\\WINDOWS";

@@ -9,6 +9,7 @@
 #include "aol/Automation.h"
 #include "sim/AolClient.h"
 #include "sim/WindowTree.h"
+#include "ClientFaults.h"
 
 namespace torvin::testing {
 
@@ -17,6 +18,10 @@ namespace torvin::testing {
 class SimClientTest : public ::testing::Test {
  protected:
   SimClientTest() { tree.RecordMessages(); }
+  // Every test fails on a fault the client logged.
+  void TearDown() override {
+    if (client) sim::ExpectNoClientFaults(*client);
+  }
 
   using Kind = sim::ClientEvent::Kind;
 

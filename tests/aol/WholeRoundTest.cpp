@@ -40,6 +40,8 @@ TEST_F(WholeRoundTest, ForwardToTwoNamesGivesOneDeliveryAndOneAlert) {
   const Hwnd send = NthChild(tree, forward, "_AOL_Icon", 15);
   loop.PumpEvents();
   for (int i = 0; i < 5; ++i) ClickIcon(tree, send);
+  // The alert comes once the mail has been to the host and back.
+  EXPECT_TRUE(aol.AwaitSendOutcome(forward, Seconds(10)));
   aol.DismissAolAlert();
   EXPECT_TRUE(state.AlertAnswered);
   aol.CloseMailWindows();

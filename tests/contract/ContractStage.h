@@ -18,9 +18,6 @@ class ContractStage {
   virtual EventLoop& loop() = 0;
   // Builds the scene afresh: every window new, as Scene.h describes it. False when it could not.
   virtual bool Reset() = 0;
-  // Whether a control keeps its text apart from the caption the window system holds for it, as
-  // real controls do; the in-memory tree keeps one text for both.
-  virtual bool ControlTextApartFromCaption() const = 0;
   // Whether the menus of another program can be read item by item. Wine keeps a menu in the
   // memory of the program that made it, so GetSubMenu and GetMenuItemID see only their own.
   virtual bool ReadsMenusOfOtherPrograms() const = 0;

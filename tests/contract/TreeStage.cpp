@@ -22,7 +22,6 @@ class TreeStage final : public ContractStage {
  public:
   WindowSystem& ws() override { return tree_; }
   EventLoop& loop() override { return loop_; }
-  bool ControlTextApartFromCaption() const override { return false; }
   bool ReadsMenusOfOtherPrograms() const override { return true; }
   std::string ProfileFile() override { return kProfile; }
   std::string ExistingFile() override { return kExisting; }
@@ -42,7 +41,7 @@ class TreeStage final : public ContractStage {
       children.push_back(tree.Create(frame, std::string(kChildClasses[i]), std::string(kChildCaptions[i]), kProcessId));
     }
     tree.SetVisible(children[kHiddenChild], false);
-    tree.SetCaption(children[8], std::string(kRoomText));
+    tree.SetText(children[8], std::string(kRoomText));
 
     std::uint32_t record = kRecords;
     for (const std::string_view name : kMembers) {

@@ -145,9 +145,8 @@ TEST_F(WindowSystemContract, CaptionIsTheTitleAndTextIsTheControls) {
   const Hwnd room = Child("RICHCNTL");
   EXPECT_EQ(GetText(ws, room), kRoomText);
   EXPECT_EQ(ws.SendMessage(room, msg::kGetTextLength, 0, 0), static_cast<std::intptr_t>(CharCount(kRoomText)));
-  if (stage.ControlTextApartFromCaption()) {
-    EXPECT_EQ(ws.Caption(room), "");
-  }
+  // A control keeps its text apart from the caption the window system holds for it.
+  EXPECT_EQ(ws.Caption(room), "");
 }
 
 TEST_F(WindowSystemContract, TextsCrossInBothDirectionsForAnsiAndUnicodeWindows) {

@@ -2,6 +2,8 @@
 
 // Runs scenario scripts in-process on the virtual clock and reads back their transcripts.
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +107,8 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
     run.lines.push_back(line);
     if (auto value = JsonReader::Read(line)) run.events.push_back(std::move(*value));
   }
+  // A run fails on any fault the simulated client logged.
+  for (const JsonValue& fault : run.Of("fault")) ADD_FAILURE() << "simulated client: " << fault["where"].text << ": " << fault["text"].text;
   return run;
 }
 

@@ -47,6 +47,7 @@ TEST_F(ServerTest, StartUpStartAndStopAnnounceTheServer) {
                                        "< a href=\"http://www.torvin-server.example/download\">Get It Here - Best Server For AOL5.0"}));
   const size_t before = rig->ServerLines().size();
   StartServing();
+  rig->RunFor(1);  // the last start line shows in the room a moment after it was typed
   EXPECT_EQ(LinesFrom(before), Lower({"Torvin' Server \u00B7 Serving [10] Mails", "\"/srv\" & Send X, X-Y [20]",
                                       "\"/srv\" & Send List [0][30 Secs]", "\"/srv\" & Send Status", "\"/srv\" & Find X"}));
   EXPECT_TRUE(rig->state().PauseEverything.Enabled());

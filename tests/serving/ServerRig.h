@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientFaults.h"
 #include "app/Server.h"
 #include "settings/MemorySettingsStore.h"
 #include "sim/AolClient.h"
@@ -48,6 +49,8 @@ struct ServerRig {
     client->Start(kRoom);
     timeouts.room = Seconds(120);
   }
+  // The test fails on any fault the client logged.
+  ~ServerRig() { sim::ExpectNoClientFaults(*client); }
 
   // Builds the server and runs its start-up handling.
   Server& StartServer(std::uint64_t seed = 7) {

@@ -168,5 +168,73 @@ TEST(RandomNumbers, DrawsEveryValueFromOneToNAndRepeatsWithItsSeed) {
   EXPECT_EQ(first.RandomNumber(1), 1);
 }
 
+// The alert for a dead recipient comes once the mail has been to the host and back, however long
+// that takes within the wait's bound; a merged forward names all its requesters dead, and a live
+// one among them still gets the mail.
+TEST(SendOutcome, TheDeadRecipientNoticeDoesNotDependOnWhenTheAlertComes) {
+  struct Case {
+    const char* what;
+    Micros alert;
+    bool withLiveRequester;
+  };
+  const Case cases[] = {{"at once", 0, false},
+                        {"after a round trip", Seconds(3), false},
+                        {"late", Seconds(20), false},
+                        {"late, beside a live requester", Seconds(20), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Options options;
+    options.latencies.undeliverableAlert = options.latencies.undeliverableAlertLatest = c.alert;
+    ServerRig rig(options);
+    rig.client->AddFlashmails(Subjects(10));
+    rig.client->SetUndeliverable("ghost");
+    rig.StartServer();
+    rig.UseFolderAsCatalogue();
+    if (c.withLiveRequester) rig.state().List1.Add("bob - 4");
+    rig.state().List1.Add("ghost - 4");
+    rig.Click(rig.state().Start);
+    const std::string notice = c.withLiveRequester ? "bob, ghost [4] is dead!" : "ghost [4] is dead!";
+    const auto said = [&] {
+      for (const std::string& line : rig.ServerLines()) {
+        if (line == notice) return true;
+      }
+      return false;
+    };
+    ASSERT_TRUE(rig.RunUntil(said, 180));
+    rig.RunFor(60);
+    EXPECT_EQ(rig.Delivered().size(), c.withLiveRequester ? 1u : 0u);
+    int notices = 0;
+    for (const std::string& line : rig.ServerLines()) notices += line.find("[4]") != std::string::npos;
+    EXPECT_EQ(notices, 1) << "said once, with no \"Sent\" notice beside it";
+    EXPECT_TRUE(rig.state().List1.Empty());
+  }
+}
+
+// A forward whose read window never came sent nothing: it is not counted and its requests wait
+// at the front of the queue until the client lets the mail through.
+TEST(SendOutcome, AForwardThatDidNotLeaveIsNotCountedAndItsRequestsWait) {
+  ServerRig rig;
+  rig.timeouts.windowOpen = Seconds(10);
+  rig.client->AddFlashmails(Subjects(10));
+  rig.StartServer();
+  rig.UseFolderAsCatalogue();
+  rig.client->options().faults.windowNever.insert(sim::WindowKind::ReadMail);
+  rig.client->At(rig.loop.Now() + Seconds(45), [&] { rig.client->options().faults.windowNever.clear(); });
+  rig.state().List1.Add("bob - 5");
+  rig.state().List1.Add("amy - 5");
+  rig.Click(rig.state().Start);
+  rig.RunFor(30);
+  EXPECT_TRUE(rig.Delivered().empty());
+  EXPECT_EQ(rig.state().TTMail.Caption(), "0");
+  EXPECT_EQ(rig.state().List1.Items(), (std::vector<std::string>{"bob - 5", "amy - 5"}));
+
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 1; }, 300));
+  rig.RunFor(60);
+  ASSERT_EQ(rig.Delivered().size(), 1u);
+  EXPECT_EQ(rig.Delivered()[0].to, (std::vector<std::string>{"bob", "amy"}));
+  EXPECT_EQ(rig.state().TTMail.Caption(), "1");
+  EXPECT_TRUE(rig.state().List1.Empty());
+}
+
 }  // namespace
 }  // namespace torvin::serving_test

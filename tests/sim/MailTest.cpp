@@ -56,8 +56,10 @@ TEST_F(MailTest, ARoundForwardsOneMailToTwoNamesOfWhichOneCannotReceiveIt) {
   EXPECT_EQ(OpenMail(), read) << "the forward window is not a read window";
   EXPECT_EQ(GetText(tree, NthChild(tree, forward, "_AOL_Edit", 3)), "Fwd: Beta");
 
-  // Icon 14 shows a pop-up that Escape on the frame takes away.
-  for (int i = 0; i < 5; ++i) ClickIcon(tree, NthChild(tree, forward, "_AOL_Icon", 14));
+  // Icon 14 shows a pop-up that Escape on the frame takes away. The pop-up runs until it closes,
+  // so the clicks are posted.
+  for (int i = 0; i < 5; ++i) PostClick(tree, NthChild(tree, forward, "_AOL_Icon", 14));
+  loop.PumpEvents();
   ASSERT_NE(VisibleMenu(), 0u);
   EXPECT_EQ(tree.ChildrenOf(0).size(), 2u) << "one pop-up, however often pressed";
   PostKey(tree, Frame(), vk::kEscape);
@@ -66,8 +68,9 @@ TEST_F(MailTest, ARoundForwardsOneMailToTwoNamesOfWhichOneCannotReceiveIt) {
   EXPECT_EQ(VisibleMenu(), 0u);
 
   FillAndSend(forward, "bob, gone guy", "Beta", "the body", 15);
-  // The alert is up by the time the clicks return.
-  const Hwnd ok = DialogButton("America Online", "OK");
+  // The alert comes once the mail has been to the host and back, never inside the clicks.
+  EXPECT_EQ(DialogButton("America Online", "OK"), 0u);
+  const Hwnd ok = Await([this] { return DialogButton("America Online", "OK"); }, Seconds(5));
   ASSERT_NE(ok, 0u);
   PressSpace(tree, ok);
   EXPECT_TRUE(Gone(forward));
@@ -106,7 +109,7 @@ TEST_P(SendOutcome, WriteMailDeliversToThoseWhoCanReceiveIt) {
   EXPECT_EQ(SendWindow(), 0u) << "Write Mail is never a send window";
   FillAndSend(write, c.to, "subject", "body", 16);
   if (c.alert) {
-    PressSpace(tree, DialogButton("America Online", "OK"));
+    PressSpace(tree, Await([this] { return DialogButton("America Online", "OK"); }, Seconds(5)));
     if (c.question) {
       const Hwnd no = Await([this] { return DialogButton("AOL Mail", "&No"); }, Seconds(2));
       ASSERT_NE(no, 0u);

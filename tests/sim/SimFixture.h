@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientFaults.h"
 #include "sim/AolClient.h"
 #include "sim/WindowTree.h"
 #include "winsys/Clock.h"
@@ -18,8 +19,14 @@
 namespace torvin::sim {
 
 // A client on a virtual clock, driven only through WindowSystem calls, as the automation drives it.
-class SimTest : public testing::Test {
+class SimTest : public ::testing::Test {
  protected:
+  // Every test fails on a fault the client logged, unless it provokes one on purpose.
+  void TearDown() override {
+    if (client && !faultsExpected) ExpectNoClientFaults(*client);
+  }
+  bool faultsExpected = false;
+
   std::unique_ptr<Clock> clock = MakeVirtualClock();
   EventLoop loop{*clock};
   WindowTree tree{loop};

@@ -22,7 +22,6 @@ class UserStage final : public ContractStage {
   win32::Win32WindowSystem& ws() override { return ws_; }
   EventLoop& loop() override { return loop_; }
   bool Reset() override;
-  bool ControlTextApartFromCaption() const override { return true; }
   bool ReadsMenusOfOtherPrograms() const override { return !underWine_; }
   std::string ProfileFile() override;
   std::string ExistingFile() override { return ownPath_; }

@@ -50,12 +50,18 @@ TEST(LikeMatch, APatternReadOnceMatchesAsLikeMatchOfTheUpperCasedText) {
   const char* const texts[] = {"Welcome, Bob!", "welcome, ", "Mail 7", "\u00e9t\u00e9 \u00ff", "a\xff" "b\xc3",
                                "\xe0\xa0" "A", "caf\u00e9", "", "x[y]z"};
   const char* const patterns[] = {"WELCOME, *", "MAIL #", "?T? \u0178", "A\xff" "B\xc3", "A?B*", "\xe0\xa0" "A",
-                                  "CAF[\u00c9E]", "*", "", "X[[]Y]Z", "[!A-Z]*"};
+                                  "CAF[\u00c9E]", "*", "", "X[[]Y]Z", "[!A-Z]*", "WEL[", "WELCOME"};
   for (const char* pattern : patterns) {
-    const LikePattern compiled(pattern);
+    LikePattern compiled(pattern);
     for (const char* text : texts) {
       EXPECT_EQ(compiled.MatchesUpperCased(text), LikeMatch(ToUpper(text), pattern)) << text << " / " << pattern;
       EXPECT_EQ(compiled.Matches(text), LikeMatch(text, pattern)) << text << " / " << pattern;
+    }
+    // Then as the prefix pattern the finders make of a title.
+    compiled.AppendRun();
+    const std::string prefix = std::string(pattern) + "*";
+    for (const char* text : texts) {
+      EXPECT_EQ(compiled.MatchesUpperCased(text), LikeMatch(ToUpper(text), prefix)) << text << " / " << prefix;
     }
   }
 }

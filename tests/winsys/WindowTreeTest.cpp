@@ -89,13 +89,31 @@ TEST_F(WindowTreeTest, TextAndCheckMessages) {
   const Hwnd edit = tree.Create(frame, "_AOL_Edit", "");
   const Hwnd box = tree.Create(frame, "_AOL_Checkbox", "");
   EXPECT_EQ(tree.SendTextMessage(edit, msg::kSetText, 0, "Hello \u00b7 there"), 1);
-  EXPECT_EQ(tree.CaptionOf(edit), "Hello \u00b7 there");
+  EXPECT_EQ(tree.TextOf(edit), "Hello \u00b7 there");
   EXPECT_EQ(tree.SendMessage(edit, msg::kGetTextLength, 0, 0), 13);
   EXPECT_EQ(tree.SendReadTextMessage(edit, msg::kGetText, 6, 6), "Hello");
   tree.SendMessage(box, msg::kSetCheck, kCheckSet, 0);
   EXPECT_EQ(tree.CheckOf(box), 1);
   tree.SendMessage(box, msg::kSetCheck, kCheckClear, 0);
   EXPECT_EQ(tree.CheckOf(box), 0);
+}
+
+TEST_F(WindowTreeTest, AnEditControlsTextIsNotItsCaption) {
+  // The caption functions give the title the window system holds; an edit control keeps its text
+  // itself, so only WM_GETTEXT reads it. Any other window's text is its caption.
+  const Hwnd subject = tree.Create(frame, "_AOL_Edit", "Fwd: Rain");
+  const Hwnd room = tree.Create(frame, "RICHCNTL", "");
+  const Hwnd label = tree.Create(frame, "_AOL_Static", "Send Now");
+  tree.SendTextMessage(subject, msg::kSetText, 0, "Rain");
+  tree.SendTextMessage(room, msg::kSetText, 0, "bob:\thi");
+  tree.SendTextMessage(label, msg::kSetText, 0, "Send Later");
+  EXPECT_EQ(tree.Caption(subject), "Fwd: Rain");  // what it was made with
+  EXPECT_EQ(tree.SendReadTextMessage(subject, msg::kGetText, 5, 5), "Rain");
+  EXPECT_EQ(tree.Caption(room), "");
+  EXPECT_EQ(tree.FindChild(frame, 0, "RICHCNTL", std::string("bob:\thi")), 0u);
+  EXPECT_EQ(tree.Caption(label), "Send Later");
+  EXPECT_EQ(tree.FindChild(frame, 0, "_AOL_Static", std::string("Send Later")), label);
+  EXPECT_EQ(tree.SendReadTextMessage(label, msg::kGetText, 11, 11), "Send Later");
 }
 
 TEST_F(WindowTreeTest, BehaviourRunsAfterTheDefaultAndMayKeepAWindowOpen) {

@@ -75,6 +75,10 @@ class Automation {
   void WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body);
   void CloseMailWindows();
   void DismissAolAlert();
+  // The client's answer to the send just pressed in `sendWindow`: true once that window has closed
+  // or the "America Online" alert shows; false when the client signed off or `limit` ran out first
+  // (the mail never left).
+  bool AwaitSendOutcome(Hwnd sendWindow, Micros limit);
 
   // --- Session ---
   void RestartAol(const std::string& room);

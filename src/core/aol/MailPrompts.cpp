@@ -55,6 +55,18 @@ void Automation::CloseMailWindows() {
       });
 }
 
+bool Automation::AwaitSendOutcome(Hwnd sendWindow, Micros limit) {
+  const auto answered = [&] { return !ws_.IsWindowVisible(sendWindow) || FindDialog(ws_, "America Online", "OK").button != 0; };
+  return Repeat(
+             "Mail To Be Sent", limit,
+             [&] {
+               loop_.PumpEvents();
+               return answered() || !IsOnline();
+             },
+             [&] { return "the send window still open " + Describe(sendWindow); }) &&
+         answered();
+}
+
 void Automation::DismissAolAlert() {
   if (FindDialog(ws_, "America Online", "OK").button == 0) return;
   Dialog alert;

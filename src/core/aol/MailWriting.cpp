@@ -13,8 +13,6 @@ constexpr std::string_view kWriteMail = "Write Mail";
 constexpr int kSendPresses = 6;
 // Mail to the server's own screen name needs the client to settle before and after sending.
 constexpr double kSelfMailPause = 5;
-// How long a Write Mail window may take to close once its mail has been sent.
-constexpr Micros kSendOutcomeLimit = Seconds(30);
 
 struct WriteMailControls {
   Hwnd window = 0;
@@ -98,18 +96,14 @@ bool Automation::WriteMail(const std::string& recipient, const std::string& subj
   if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
   const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);
   if (!IsOnline()) return false;
-  for (int i = 0; i < kSendPresses; ++i) ClickIcon(ws_, send);
+  // Posted: the client may answer a press with a box of its own ("You must specify at least one
+  // recipient."), which runs until it is answered; a sent press would not come back until then.
+  for (int i = 0; i < kSendPresses; ++i) PostClick(ws_, send);
   if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
-  // The client closes the window once the mail has gone; until then it has not.
+  // The client closes the window once the mail has gone; until then it has not. Its alert, when
+  // the recipient cannot receive mail, ends the wait too: that mail never leaves.
   const auto closed = [&] { return !Contains(OpenWriteMailWindows(*this), controls.window); };
-  const bool sent = Repeat(
-      "Mail To Be Sent", kSendOutcomeLimit,
-      [&] {
-        loop_.PumpEvents();
-        return closed() || !IsOnline();
-      },
-      [&] { return "the Write Mail window still open " + Describe(controls.window); }) &&
-                    closed();
+  const bool sent = AwaitSendOutcome(controls.window, timeouts_.sendOutcome) && closed();
 
   PostKey(ws_, Frame(), vk::kEscape);
   const Hwnd after = NthChild(ws_, controls.window, "_AOL_Icon", 17);
@@ -146,7 +140,7 @@ void Automation::WriteListMail(const std::string& recipient, const std::string& 
       [&] {
         if (!IsOnline()) return signedOff = true;
         const bool open = MdiChild(kWriteMail) != 0;
-        ClickIcon(ws_, send);
+        PostClick(ws_, send);
         loop_.Pause(0.2);
         return !open;
       },

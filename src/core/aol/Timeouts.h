@@ -25,6 +25,9 @@ struct Timeouts {
   Micros closeMailWindows = Seconds(60);
   // The "America Online" alert and the "AOL Mail" question to be answered.
   Micros alert = Seconds(30);
+  // The client's answer to a mail sent: its send window closing, or its alert naming the screen
+  // names that could not receive it (which comes once the mail has been to the host and back).
+  Micros sendOutcome = Seconds(30);
   // The sent-mail list to stop growing (two counts two seconds apart agree).
   Micros listComplete = Seconds(120);
   // A mail list (mail waiting, sent mail) to be emptied by its delete icon.

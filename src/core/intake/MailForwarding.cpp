@@ -123,9 +123,11 @@ ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const s
 
   DrawGreeting();
 
+  // This icon opens a pop-up menu, which runs until it closes: a click sent to it would not come
+  // back until then, so the clicks are posted and the Escape behind them closes the menu.
   const Hwnd beforeSend = NthChild(ws, send, "_AOL_Icon", kBeforeSendIcon);
   if (!aol.IsOnline()) return ForwardResult::SignedOff;
-  for (int i = 0; i < kClicks; ++i) ClickIcon(ws, beforeSend);
+  for (int i = 0; i < kClicks; ++i) PostClick(ws, beforeSend);
   PostEscape();
 
   if (!ctx_.state.chatQueue.Empty()) {
@@ -139,6 +141,16 @@ ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const s
   loop.PumpEvents();
   for (int i = 0; i < kClicks; ++i) ClickIcon(ws, sendIcon);
 
+  // The client answers a send once the mail has been to the host and back: the window closes, or
+  // the alert names who could not receive it. Looking only once would make "Is Dead!" a matter of
+  // luck; a send never answered did not leave.
+  if (!aol.AwaitSendOutcome(send, ctx_.timeouts.sendOutcome)) {
+    if (!aol.IsOnline()) return ForwardResult::SignedOff;
+    // The wait has said what it last saw; the unsent mail's window goes, its question answered.
+    ctx_.state.KeptSendWindow = 0;
+    aol.CloseMailWindows();
+    return ForwardResult::Failed;
+  }
   aol.DismissAolAlert();
   QueueNotice();
   aol.CloseMailWindows();

@@ -31,9 +31,9 @@ class RandomNumbers {
 };
 
 enum class ForwardResult {
-  Sent,       // the send button was pressed
+  Sent,       // the client took the mail: its window closed, or its alert named dead recipients
   SignedOff,  // the client was found signed off before the mail went out
-  Failed,     // the client's windows did not come in time; nothing was sent
+  Failed,     // the client's windows did not come in time, or it never answered the send; nothing was sent
 };
 
 // Forwarding one open flashmail item through the client's read and forward windows, and the

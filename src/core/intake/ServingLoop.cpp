@@ -190,14 +190,14 @@ void ServingLoop::MailStep() {
   const ForwardResult result = OpenForForwarding(item)
                                    ? forwarding_.ForwardMail(recipients, MailBody(state, " - " + number))
                                    : ForwardResult::SignedOff;
-  if (result == ForwardResult::SignedOff) {
+  // A mail that did not leave is neither counted nor lost: its requests go back to the front of
+  // the queue, to be tried again.
+  if (result == ForwardResult::SignedOff || result == ForwardResult::Failed) {
     RequeueMailRequests(served);
     return;
   }
   state.ServedWho.clear();
   state.ServedNumber.clear();
-  // A mail the client's windows never let through is not counted as sent.
-  if (result == ForwardResult::Failed) return;
 
   AddToMailsSent();
   ++state.DeleteCount;

@@ -6,6 +6,8 @@ namespace torvin {
 
 namespace {
 bool IsSpecial(char c) { return c == '*' || c == '?' || c == '#' || c == '['; }
+bool IsAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
+char AsciiUpperByte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
 }  // namespace
 
 bool LikePattern::Matches(const Token& token, char32_t c) const {
@@ -28,13 +30,14 @@ bool LikePattern::Matches(const Token& token, char32_t c) const {
 // A `[` without its `]` stands for itself. An empty list `[]` matches no character at all (it
 // is skipped), as the platform's pattern operator treats it. The pattern is read from its UTF-8
 // bytes; `]` is a single byte that no longer character contains.
-LikePattern::LikePattern(std::string_view pattern) {
+LikePattern::LikePattern(std::string pattern) {
   std::size_t special = 0;
   while (special < pattern.size() && !IsSpecial(pattern[special])) ++special;
   if (special == pattern.size() || (special + 1 == pattern.size() && pattern[special] == '*')) {
     literal_ = true;
     trailingRun_ = special < pattern.size();
-    text_ = pattern.substr(0, special);
+    text_ = std::move(pattern);
+    text_.resize(special);
     return;
   }
   tokens_.reserve(pattern.size());
@@ -82,6 +85,14 @@ LikePattern::LikePattern(std::string_view pattern) {
   }
 }
 
+void LikePattern::AppendRun() {
+  if (literal_) {
+    trailingRun_ = true;
+  } else if (tokens_.empty() || tokens_.back().kind != Token::kAnyRun) {
+    tokens_.push_back(Token{Token::kAnyRun});
+  }
+}
+
 // Greedy matching with a return to the last `*`: linear in practice, never exponential. The text
 // is read a code point at a time through `next`, from byte positions, so nothing is copied.
 template <typename Next>
@@ -110,25 +121,35 @@ bool LikePattern::Match(std::string_view text, Next next) const {
   return p == tokens_.size();
 }
 
-// The text's characters against the pattern's, one for one; with the trailing `*`, the text may go on.
-template <typename Next>
-bool LikePattern::MatchLiteral(std::string_view text, Next next) const {
+// The text's characters against the pattern's, one for one; with the trailing `*`, the text may
+// go on. Two ASCII characters are compared as they stand (a window's caption mostly is ASCII).
+template <bool kUpperCased>
+bool LikePattern::MatchLiteral(std::string_view text) const {
   std::size_t t = 0;
   for (std::size_t p = 0; p < text_.size();) {
-    if (t >= text.size() || next(text, t) != NextCodePoint(text_, p)) return false;
+    if (t >= text.size()) return false;
+    const char mine = text[t];
+    const char wanted = text_[p];
+    if (IsAsciiByte(mine) && IsAsciiByte(wanted)) {
+      if ((kUpperCased ? AsciiUpperByte(mine) : mine) != wanted) return false;
+      ++t, ++p;
+      continue;
+    }
+    const char32_t c = NextCodePoint(text, t);
+    if ((kUpperCased ? UpperCodePoint(c) : c) != NextCodePoint(text_, p)) return false;
   }
   return trailingRun_ || t == text.size();
 }
 
 bool LikePattern::Matches(std::string_view text) const {
-  return literal_ ? MatchLiteral(text, NextCodePoint) : Match(text, NextCodePoint);
+  return literal_ ? MatchLiteral<false>(text) : Match(text, NextCodePoint);
 }
 
 bool LikePattern::MatchesUpperCased(std::string_view text) const {
   const auto upper = [](std::string_view t, std::size_t& at) { return UpperCodePoint(NextCodePoint(t, at)); };
-  return literal_ ? MatchLiteral(text, upper) : Match(text, upper);
+  return literal_ ? MatchLiteral<true>(text) : Match(text, upper);
 }
 
-bool LikeMatch(std::string_view text, std::string_view pattern) { return LikePattern(pattern).Matches(text); }
+bool LikeMatch(std::string_view text, std::string_view pattern) { return LikePattern(std::string(pattern)).Matches(text); }
 
 }  // namespace torvin

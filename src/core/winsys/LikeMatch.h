@@ -14,7 +14,10 @@ bool LikeMatch(std::string_view text, std::string_view pattern);
 // A pattern read once, for testing many texts against it (a finder walking a window's children).
 class LikePattern {
  public:
-  explicit LikePattern(std::string_view pattern);
+  explicit LikePattern(std::string pattern);
+
+  // The pattern followed by `*`, as LikePattern(pattern + "*") would read it.
+  void AppendRun();
 
   // LikeMatch(text, pattern).
   bool Matches(std::string_view text) const;
@@ -35,8 +38,8 @@ class LikePattern {
   bool Matches(const Token& token, char32_t c) const;
   template <typename Next>
   bool Match(std::string_view text, Next next) const;
-  template <typename Next>
-  bool MatchLiteral(std::string_view text, Next next) const;
+  template <bool kUpperCased>
+  bool MatchLiteral(std::string_view text) const;
 
   // Most patterns are plain text, perhaps with one `*` at the end (a finder's title): those are
   // kept as the text, and matched by comparing characters.

@@ -61,12 +61,12 @@ Hwnd FindChildByClass(WindowSystem& ws, Hwnd parent, std::string_view cls) {
 
 Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
   if (parent == 0) return 0;
-  const std::string upper = ToUpper(title);
+  LikePattern pattern(ToUpper(title));
   const Hwnd first = ws.FirstChild(parent);
   if (first == 0) return 0;
-  if (LikePattern(upper).MatchesUpperCased(GetCaption(ws, first))) return first;
-  const LikePattern prefix(upper + "*");
-  return FirstChildWhere(ws, parent, [&](Hwnd child) { return prefix.MatchesUpperCased(GetCaption(ws, child)); });
+  if (pattern.MatchesUpperCased(GetCaption(ws, first))) return first;
+  pattern.AppendRun();
+  return FirstChildWhere(ws, parent, [&](Hwnd child) { return pattern.MatchesUpperCased(GetCaption(ws, child)); });
 }
 
 Hwnd NthChild(WindowSystem& ws, Hwnd parent, std::string_view cls, int n) {

@@ -43,6 +43,9 @@ class Win32Host final : public sim::WindowHost {
   void SetBehaviour(Hwnd window, sim::Behaviour behaviour) override;
   void SetCaption(Hwnd window, std::string caption) override;
   const std::string& CaptionOf(Hwnd window) const override;
+  // A real control's text is its window text: the caption.
+  void SetText(Hwnd window, std::string text) override { SetCaption(window, std::move(text)); }
+  const std::string& TextOf(Hwnd window) const override { return CaptionOf(window); }
   const std::string& ClassOf(Hwnd window) const override;
   std::vector<Hwnd> ChildrenOf(Hwnd window) const override;
   void SetVisible(Hwnd window, bool visible) override;
