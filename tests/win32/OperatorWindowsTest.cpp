@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "aol/Timeouts.h"
 #include "app/Server.h"
@@ -15,6 +17,7 @@
 #include "win32/ui/ControlIds.h"
 #include "win32/ui/NativeDialogs.h"
 #include "win32/ui/OperatorWindows.h"
+#include "win32/ui/PopupMenu.h"
 #include "winsys/Log.h"
 
 namespace torvin::win32::ui {
@@ -165,6 +168,69 @@ TEST_F(OperatorWindowsTest, ThePromptGivesTheEditedAnswerOnOkAndEmptyTextOnCance
     EXPECT_EQ(prefilled, "250");
     EXPECT_EQ(FindWindowW(L"#32770", L"AMOUNT OF MAILS"), nullptr);
   }
+}
+
+// What a look at an open pop-up menu saw, and the keys it then pressed.
+struct MenuLook {
+  std::vector<std::wstring> captions;  // the top level, separators as "-"
+  std::vector<UINT> states;
+  std::vector<UINT> ids;
+  std::vector<WPARAM> keys;
+};
+MenuLook* theLook = nullptr;
+
+void CALLBACK LookAtOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const HWND window = FindWindowW(L"#32768", nullptr);
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    wchar_t caption[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), caption, 128, MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    theLook->captions.push_back(state & MF_SEPARATOR ? L"-" : caption);
+    theLook->states.push_back(state);
+    theLook->ids.push_back(GetMenuItemID(menu, i));
+  }
+  for (WPARAM key : theLook->keys) {
+    PostMessageW(window, WM_KEYDOWN, key, 0);
+    PostMessageW(window, WM_KEYUP, key, 0);
+  }
+  if (theLook->keys.empty()) EndMenu();
+}
+
+// Opens `popup` natively, looks at it once it shows, presses `keys` in it; the chosen item.
+MenuItem* OpenAndLook(MenuForm& menu, MenuItem& popup, HWND owner, MenuLook& look) {
+  theLook = &look;
+  SetTimer(nullptr, 0, 300, &LookAtOpenMenu);
+  MenuItem* chosen = ShowPopupMenu(menu, popup, owner, POINT{200, 200});
+  theLook = nullptr;
+  return chosen;
+}
+
+TEST_F(OperatorWindowsTest, ThePopUpMenuIsBuiltFromTheMenuModel) {
+  MenuForm& menu = server.menu();
+  MenuLook settings;
+  settings.keys = {VK_UP, VK_RETURN};  // the last item, Exit
+  int exits = 0;
+  menu.Exit.onClick = [&] { ++exits; };
+  EXPECT_EQ(OpenAndLook(menu, menu.Settings, Main(), settings), &menu.Exit);
+  ASSERT_FALSE(settings.captions.empty());
+  EXPECT_EQ(settings.captions.front(), L"Server Status");
+  EXPECT_EQ(settings.ids.front(), static_cast<UINT>(-1));  // it opens its items
+  EXPECT_EQ(settings.captions.back(), L"Exit");
+  const std::vector<MenuItem*> all = menu.All();
+  const auto exitAt = std::find(all.begin(), all.end(), &menu.Exit) - all.begin();
+  EXPECT_EQ(settings.ids.back(), static_cast<UINT>(kMenuCommandBase + exitAt));
+  EXPECT_EQ(exits, 0);  // choosing returns the item; the caller runs its click
+
+  // The screen-name menu with nobody in the room: only its disabled placeholder.
+  for (int k = 0; k < MenuForm::kNameItems; ++k) menu.NameItem(k).visible = false;
+  menu.ScreenNames.visible = true;
+  MenuLook ignore;
+  EXPECT_EQ(OpenAndLook(menu, menu.Ignore, Main(), ignore), nullptr);
+  ASSERT_EQ(ignore.captions.size(), 1u);
+  EXPECT_EQ(ignore.captions[0], L"(ScreeNames)");
+  EXPECT_TRUE(ignore.states[0] & MF_GRAYED);
 }
 
 }  // namespace
