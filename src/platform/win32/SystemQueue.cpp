@@ -11,8 +11,9 @@ namespace torvin {
 namespace {
 
 // The thread's message queue: pumping dispatches every queued message (the keys of windows that ask
-// for it go through IsDialogMessage first) and, inside PeekMessage, the messages other threads and programs send to this thread's windows; waiting sleeps in
-// MsgWaitForMultipleObjectsEx until the time is up or a message arrives.
+// for it go through IsDialogMessage first) and, inside PeekMessage, the messages other threads and
+// programs send to this thread's windows; waiting sleeps in MsgWaitForMultipleObjectsEx until the
+// time is up or a message arrives.
 class MessageQueue final : public SystemQueue {
  public:
   void Pump() override {
