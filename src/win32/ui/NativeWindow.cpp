@@ -93,6 +93,19 @@ LRESULT NativeWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       OnClose();
       return 0;
+    case WM_ACTIVATE:
+      // The focus leaves with the window and comes back to the same control, as in a dialog.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(hwnd_, focus)) lastFocus_ = focus;
+      }
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+    case WM_SETFOCUS: {
+      HWND to = lastFocus_ && IsChild(hwnd_, lastFocus_) && IsWindowEnabled(lastFocus_) ? lastFocus_ : nullptr;
+      if (!to) to = GetNextDlgTabItem(hwnd_, nullptr, /*bPrevious=*/FALSE);
+      if (to) SetFocus(to);
+      return 0;
+    }
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,

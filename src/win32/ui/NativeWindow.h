@@ -44,6 +44,9 @@ class NativeWindow {
   SIZE client_{};
 
  private:
+  // The control that had the focus when the window was last deactivated.
+  HWND lastFocus_ = nullptr;
+
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 };
