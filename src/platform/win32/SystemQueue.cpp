@@ -2,20 +2,25 @@
 
 #include "platform/win32/WindowsApi.h"
 
+#include "platform/win32/KeyboardNavigation.h"
+
 #include <algorithm>
 
 namespace torvin {
 
 namespace {
 
-// The thread's message queue: pumping dispatches every queued message (and, inside PeekMessage,
-// the messages other threads and programs send to this thread's windows); waiting sleeps in
-// MsgWaitForMultipleObjectsEx until the time is up or a message arrives.
+// The thread's message queue: pumping dispatches every queued message (the keys of windows that ask
+// for it go through IsDialogMessage first) and, inside PeekMessage, the messages other threads and
+// programs send to this thread's windows; waiting sleeps in MsgWaitForMultipleObjectsEx until the
+// time is up or a message arrives.
 class MessageQueue final : public SystemQueue {
  public:
   void Pump() override {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+      if (root && GetPropW(root, win32::kKeyboardNavigationProp) && IsDialogMessageW(root, &message)) continue;
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

@@ -1,10 +1,12 @@
 // torvin-server.exe: the server on Windows, beside the AOL client that runs on the desktop (the
-// real client, or aolsim.exe), driven through user32 and kernel32. Until the operator's own windows
-// exist, the operator's side comes from a scenario script (--script): the clicks, menu choices and
-// answers, at their times; the client's side of the script is the client's own.
+// real client, or aolsim.exe), driven through user32 and kernel32. The operator works it through
+// its own windows; with --script, the operator's side comes from a scenario script instead (the
+// clicks, menu choices and answers, at their times; the client's side of the script is the
+// client's own), played inside the program without windows of its own.
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -15,7 +17,9 @@
 #include "program/TextFiles.h"
 #include "settings/SettingsPath.h"
 #include "win32/CommandLineArgs.h"
+#include "platform/win32/WindowsApi.h"
 #include "win32/WallClock.h"
+#include "win32/server/GuiProgram.h"
 #include "win32/server/RealClientProgram.h"
 
 namespace {
@@ -74,15 +78,27 @@ int Run(const ServerOptions& options) {
 
 }  // namespace
 
+// A GUI program has no console of its own: its output goes to the console it was started from,
+// where there is one (a command prompt); where its standard handles were given (redirected to
+// files, or a terminal under Wine) they stay as they are.
+void UseParentConsole() {
+  const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+  if (err != nullptr && err != INVALID_HANDLE_VALUE) return;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  std::freopen("CONOUT$", "w", stdout);
+  std::freopen("CONOUT$", "w", stderr);
+  std::ios::sync_with_stdio();
+}
+
 int main() {
+  UseParentConsole();
   const torvin::win32::CommandLineArgs args;
   ServerOptions options;
   CLI::App app{"Torvin' Server on Windows, beside the AOL 5.0 client that runs on the desktop.\n"
-               "The operator's side comes from a scenario script for now.",
+               "Without --script it shows the operator's windows.",
                "torvin-server"};
   app.set_version_flag("--version", std::string(torvin::kProductTitle));
-  app.add_option("--script", options.script, "Scenario script: the operator's side of it is played here")
-      ->required()
+  app.add_option("--script", options.script, "Scenario script: the operator's side of it is played here, without windows")
       ->check(CLI::ExistingFile);
   app.add_option("--transcript", options.transcript, "Write the server's events (status, boxes, prompts, the final state) to FILE");
   app.add_option("--settings", options.settings,
@@ -93,6 +109,10 @@ int main() {
     app.parse(args.argc(), args.argv());
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
+  }
+  if (options.script.empty()) {
+    const std::string settingsPath = options.settings.empty() ? DefaultSettingsPath() : options.settings;
+    return torvin::RunGui({options.transcript, settingsPath, options.seed, options.timeOrigin});
   }
   return Run(options);
 }

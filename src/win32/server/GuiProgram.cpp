@@ -1,0 +1,85 @@
+#include "win32/server/GuiProgram.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "program/StreamLog.h"
+#include "program/Transcript.h"
+#include "program/TranscriptWindows.h"
+#include "win32/WallClock.h"
+#include "win32/server/ClientWatch.h"
+#include "win32/server/RealClientProgram.h"
+#include "win32/ui/OperatorWindows.h"
+#include "win32/ui/Metrics.h"
+#include "win32/ui/NativeDialogs.h"
+
+namespace torvin {
+
+int RunGui(const GuiOptions& options) {
+  win32::ui::BecomeDpiAware();
+  std::ofstream transcriptFile;
+  std::unique_ptr<Transcript> transcript;
+  if (!options.transcript.empty()) {
+    transcriptFile.open(std::filesystem::path(std::u8string(options.transcript.begin(), options.transcript.end())),
+                        std::ios::binary | std::ios::trunc);
+    if (!transcriptFile) {
+      std::cerr << "torvin-server: cannot write the transcript " << options.transcript << "\n";
+      return 2;
+    }
+    transcript = std::make_unique<Transcript>(transcriptFile);
+  }
+  std::cerr << "torvin-server: settings file: " << options.settingsPath << "\n";
+  const Micros startsAt =
+      options.timeOrigin > 0 ? Millis(std::max<std::int64_t>(0, win32::WallMillisNow() - options.timeOrigin)) : 0;
+  std::unique_ptr<Clock> clock = MakeRealClock(1.0, startsAt);
+  EventLoop loop(*clock);
+  StreamLog log(std::cerr, "torvin-server: log: ");
+  const Timeouts timeouts;
+  win32::ui::NativeDialogs dialogs(loop);
+  RealClientProgram program(loop, dialogs, log, options.settingsPath, timeouts, options.seed);
+  Server& server = program.server();
+  if (transcript) {
+    server.state().Status.onChange = [&](const std::string& text) { transcript->Status(loop.Now(), text); };
+  }
+
+  win32::ui::OperatorWindows windows(loop, server);
+  if (!windows.main().hwnd()) {
+    std::cerr << "torvin-server: cannot make the main window\n";
+    return 1;
+  }
+  dialogs.owner = [&] { return windows.main().hwnd(); };
+  dialogs.beforeShowing = [&] { windows.Refresh(); };
+
+  // The main window as it was when the program began to end, before the closing hides it.
+  std::optional<FormModel> finalMain;
+  const auto keepFinalMain = [&] {
+    if (!finalMain) finalMain = server.state().form;
+  };
+  windows.main().onCloseRequested = [&] {
+    keepFinalMain();
+    loop.Post([&server] { server.Close(); });
+  };
+  MenuItem& exit = server.menu().Exit;
+  exit.onClick = [&, choose = exit.onClick] {
+    keepFinalMain();
+    if (choose) choose();
+  };
+
+  ClientWatch watch(server, loop);
+  server.StartUp();
+  watch.Look();
+  windows.Refresh();
+  loop.Run();
+
+  keepFinalMain();
+  if (transcript) {
+    transcript->State(loop.Now(), server.state(), *finalMain, server.menu(), program.SettingsText(), std::nullopt,
+                      WindowsJson(server));
+  }
+  server.state().Status.onChange = nullptr;
+  return 0;
+}
+
+}  // namespace torvin

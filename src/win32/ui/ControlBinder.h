@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/Controls.h"
+#include "platform/win32/WindowsApi.h"
+#include "win32/ui/Metrics.h"
+#include "winsys/EventLoop.h"
+
+namespace torvin::win32::ui {
+
+// A place on a window, in pixels at 96 DPI from the top-left corner of its client area.
+struct Place {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+// A model's place in twips, as such pixels.
+Place PlaceOf(const Rect& twips);
+
+// Renders the model controls of one window as native child controls and forwards what the operator
+// does to them back to the models. Rendering is by comparison: Refresh() puts into each native
+// control whatever of its model changed since the last look, so the models need no knowledge of the
+// front-end. Actions that run the program's handlers (clicks, double-clicks, Enter) are posted to the
+// event loop and run there, as every other event of the program does; plain state (a text typed, an
+// entry selected, a box ticked) goes into the model at once.
+class ControlBinder {
+ public:
+  explicit ControlBinder(EventLoop& loop);
+  ~ControlBinder();
+  ControlBinder(const ControlBinder&) = delete;
+  ControlBinder& operator=(const ControlBinder&) = delete;
+
+  // The window the controls go on; call before adding any.
+  void Attach(HWND parent, int dpi);
+
+  // Each adds a native control with control ID `id` for the model named `name`, and returns it.
+  HWND AddLabel(const char* name, Label& model, int id, Place place, DWORD style = SS_LEFT);
+  HWND AddButton(const char* name, Button& model, int id, Place place);
+  HWND AddTextBox(const char* name, TextBox& model, int id, Place place, DWORD style = ES_AUTOHSCROLL);
+  // `doubleClick`, when given, runs (posted) on a double-click of an entry.
+  HWND AddListBox(const char* name, ListBox& model, int id, Place place, std::function<void()> doubleClick = nullptr);
+  HWND AddCheckBox(const char* name, CheckBox& model, int id, Place place);
+  // `typed` takes the text the operator types into the box's edit field.
+  HWND AddComboBox(const char* name, ComboBox& model, int id, Place place, std::function<void(const std::string&)> typed);
+
+  // Runs `handler` (posted) when a mouse button goes down on `control`: 1 left, 2 right, 4 middle.
+  // With `immediately`, runs it inside the mouse message instead (a drag must start while the
+  // button is held).
+  enum class When { Posted, Immediately };
+  void OnMouseDown(HWND control, std::function<void(int button)> handler, When when = When::Posted);
+
+  // Puts every change of the models into the native controls.
+  void Refresh();
+  // A WM_COMMAND from one of the controls; false when it is none of them.
+  bool Command(int id, int code);
+  // The monitor's DPI changed: new font, new places.
+  void Rescale(int dpi);
+
+  // The native control of the model named `name`, nullptr when none.
+  HWND ControlNamed(const std::string& name) const;
+  HFONT Font() const { return font_.get(); }
+  EventLoop& loop() { return loop_; }
+
+ private:
+  struct Binding {
+    std::string name;
+    HWND hwnd = nullptr;
+    int id = 0;
+    Place place;
+    std::function<void()> refresh;
+    std::function<void(int code)> command;
+  };
+  struct MouseHook;
+
+  Binding& Add(const char* name, const wchar_t* klass, DWORD style, int id, Place place);
+  void Post(std::function<void()> handler);
+
+  EventLoop& loop_;
+  HWND parent_ = nullptr;
+  int dpi_ = 96;
+  FontHandle font_;
+  std::vector<std::unique_ptr<Binding>> bindings_;
+  std::vector<std::unique_ptr<MouseHook>> hooks_;
+};
+
+// The text of a native window, as UTF-8.
+std::string TextOf(HWND window);
+// Sets the text of a native window from UTF-8.
+void SetTextOf(HWND window, const std::string& text);
+
+}  // namespace torvin::win32::ui

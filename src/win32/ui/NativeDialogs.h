@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "control/Dialogs.h"
+#include "platform/win32/WindowsApi.h"
+#include "winsys/EventLoop.h"
+
+namespace torvin::win32::ui {
+
+// The operator's dialogs on Windows: the system's message boxes (MessageBoxW) and the text prompt
+// dialog, over the main window.
+//
+// A message box is the system's modal one: while it waits for the operator, the program's own
+// events wait too. The prompt lets them run.
+class NativeDialogs final : public Dialogs {
+ public:
+  explicit NativeDialogs(EventLoop& loop) : loop_(loop) {}
+
+  // The window the dialogs belong to (the main window while it is shown), and what brings the
+  // windows in line with their models before a dialog shows (the main window has just left its
+  // topmost place). Both may be left unset.
+  std::function<HWND()> owner;
+  std::function<void()> beforeShowing;
+
+  BoxAnswer MessageBox(const std::string& title, const std::string& text, BoxButtons buttons) override;
+  std::string Prompt(const std::string& prompt, const std::string& title, const std::string& answer) override;
+
+ private:
+  HWND Owner() const;
+  EventLoop& loop_;
+};
+
+}  // namespace torvin::win32::ui

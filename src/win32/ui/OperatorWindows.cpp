@@ -1,0 +1,25 @@
+#include "win32/ui/OperatorWindows.h"
+
+namespace torvin::win32::ui {
+
+OperatorWindows::OperatorWindows(EventLoop& loop, Server& server)
+    : main_(loop, server),
+      stats_(server.statistics().Form(),
+             [&] { return std::make_unique<StatsWindow>(loop, server.statistics(), main_.hwnd()); }),
+      messages_(server.chatMessages().Form(),
+                [&] { return std::make_unique<MessagesWindow>(loop, server.chatMessages(), main_.hwnd()); }),
+      ban_(server.banOptions().Form(), [&] { return std::make_unique<BanWindow>(loop, server.banOptions(), main_.hwnd()); }),
+      chatRoom_(server.chatRoom().Form(),
+                [&] { return std::make_unique<ChatRoomNative>(loop, server.chatRoom(), main_.hwnd()); }) {
+  main_.onRefreshTimer = [this] { Refresh(); };
+}
+
+void OperatorWindows::Refresh() {
+  main_.Refresh();
+  stats_.Refresh();
+  messages_.Refresh();
+  ban_.Refresh();
+  chatRoom_.Refresh();
+}
+
+}  // namespace torvin::win32::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/Server.h"
+#include "win32/ui/AuxWindow.h"
+#include "win32/ui/BanWindow.h"
+#include "win32/ui/ChatRoomNative.h"
+#include "win32/ui/MainWindow.h"
+#include "win32/ui/MessagesWindow.h"
+#include "win32/ui/StatsWindow.h"
+
+namespace torvin::win32::ui {
+
+// The operator's whole surface on Windows: the main window, made at once, and the four secondary
+// windows, made and destroyed as their models load and unload. Every 30 ms (the main window's
+// timer) and before a dialog shows, each window takes in what its models changed.
+class OperatorWindows {
+ public:
+  OperatorWindows(EventLoop& loop, Server& server);
+
+  MainWindow& main() { return main_; }
+  void Refresh();
+
+  StatsWindow* stats() { return stats_.window(); }
+  MessagesWindow* messages() { return messages_.window(); }
+  BanWindow* ban() { return ban_.window(); }
+  ChatRoomNative* chatRoom() { return chatRoom_.window(); }
+
+ private:
+  MainWindow main_;
+  AuxWindowSlot<StatsWindow> stats_;
+  AuxWindowSlot<MessagesWindow> messages_;
+  AuxWindowSlot<BanWindow> ban_;
+  AuxWindowSlot<ChatRoomNative> chatRoom_;
+};
+
+}  // namespace torvin::win32::ui

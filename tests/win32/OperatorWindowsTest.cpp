@@ -1,0 +1,237 @@
+// The operator's native windows over a server with no client on the desktop: the controls carry
+// the models' captions and control IDs, follow the models' changes, and what the operator does to
+// them reaches the models' handlers.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "aol/Timeouts.h"
+#include "app/Server.h"
+#include "platform/win32/Win32WindowSystem.h"
+#include "settings/MemorySettingsStore.h"
+#include "win32/ui/ControlBinder.h"
+#include "win32/ui/ControlIds.h"
+#include "win32/ui/NativeDialogs.h"
+#include "win32/ui/OperatorWindows.h"
+#include "win32/ui/PopupMenu.h"
+#include "winsys/Log.h"
+
+namespace torvin::win32::ui {
+namespace {
+
+class OperatorWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    windows = std::make_unique<OperatorWindows>(loop, server);
+    ASSERT_NE(windows->main().hwnd(), nullptr);
+    dialogs.owner = [this] { return windows->main().hwnd(); };
+    server.StartUp();
+    windows->Refresh();
+  }
+  void TearDown() override { windows.reset(); }
+
+  HWND Main() const { return windows->main().hwnd(); }
+  std::string TextOfControl(HWND window, const char* name, const char* control) {
+    return TextOf(GetDlgItem(window, ControlIdOf(name, control)));
+  }
+  // Runs the program's events for a while, its windows taking in the models' changes.
+  void RunFor(int ms) {
+    loop.WaitUntil(loop.Now() + Millis(ms));
+    windows->Refresh();
+  }
+
+  std::unique_ptr<Clock> clock = MakeRealClock();
+  EventLoop loop{*clock};
+  Win32WindowSystem ws{Seconds(1)};
+  MemorySettingsStore settings;
+  NullLog log;
+  Timeouts timeouts;
+  NativeDialogs dialogs{loop};
+  Server server{ws, loop, dialogs, settings, log, timeouts, 1};
+  std::unique_ptr<OperatorWindows> windows;
+};
+
+TEST_F(OperatorWindowsTest, TheMainWindowShowsTheModelsControlsUnderTheirIds) {
+  EXPECT_EQ(FindWindowW(L"TorvinServerMain", nullptr), Main());
+  EXPECT_TRUE(IsWindowVisible(Main()));
+  EXPECT_TRUE(GetWindowLongPtrW(Main(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  const struct {
+    const char* control;
+    std::string text;
+    bool enabled;
+  } cases[] = {
+      {"Label2", "torvin' server v2.5 \u00B7 vyre", true}, {"Label1", "Pending - 0", true},
+      {"Label3", "Banned - 0", true},                       {"Label4", "List - 0", true},
+      {"Start", "&start", false},                           {"Refresher", "&refresh", true},
+      {"PauseEverything", "&pause", false},                 {"Options", "&options", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    EXPECT_EQ(TextOfControl(Main(), "Main", c.control), c.text);
+    EXPECT_EQ(IsWindowEnabled(GetDlgItem(Main(), ControlIdOf("Main", c.control))) != FALSE, c.enabled);
+  }
+  // No client on this desktop: the status line says so.
+  EXPECT_EQ(TextOfControl(Main(), "Main", "Status").rfind("Status: ", 0), 0u);
+}
+
+TEST_F(OperatorWindowsTest, ModelChangesReachTheNativeControls) {
+  MainState& state = server.state();
+  state.Start.SetCaption("&stop");
+  state.Start.SetEnabled(true);
+  state.List4.Add("bob");
+  state.List4.Add("amy");
+  state.List4.Select(1);
+  state.SetStatus("Status: Sending Mail");
+  windows->Refresh();
+  const HWND start = GetDlgItem(Main(), ControlIdOf("Main", "Start"));
+  EXPECT_EQ(TextOf(start), "&stop");
+  EXPECT_TRUE(IsWindowEnabled(start));
+  const HWND banned = GetDlgItem(Main(), ControlIdOf("Main", "List4"));
+  EXPECT_EQ(SendMessageW(banned, LB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(SendMessageW(banned, LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(TextOfControl(Main(), "Main", "Status"), "Status: Sending Mail");
+
+  state.List4.Remove(0);
+  windows->Refresh();
+  EXPECT_EQ(SendMessageW(banned, LB_GETCOUNT, 0, 0), 1);
+  wchar_t entry[16] = {};
+  SendMessageW(banned, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(entry));
+  EXPECT_STREQ(entry, L"amy");
+}
+
+TEST_F(OperatorWindowsTest, AClickOnANativeButtonRunsTheModelsHandler) {
+  int clicks = 0;
+  server.state().Refresher.onClick = [&] { ++clicks; };
+  const HWND refresher = GetDlgItem(Main(), ControlIdOf("Main", "Refresher"));
+  PostMessageW(refresher, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(refresher, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_TRUE(loop.WaitFor([&] { return clicks == 1; }, Seconds(5)));
+
+  // A disabled button's click never reaches its handler.
+  int starts = 0;
+  server.state().Start.onClick = [&] { ++starts; };
+  SendMessageW(GetDlgItem(Main(), ControlIdOf("Main", "Start")), BM_CLICK, 0, 0);
+  RunFor(200);
+  EXPECT_EQ(starts, 0);
+}
+
+TEST_F(OperatorWindowsTest, ADoubleClickOnTheBannedListUnbansTheSelectedName) {
+  MainState& state = server.state();
+  state.List4.Add("bob");
+  windows->Refresh();
+  const HWND banned = GetDlgItem(Main(), ControlIdOf("Main", "List4"));
+  SendMessageW(banned, LB_SETCURSEL, 0, 0);
+  SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(ControlIdOf("Main", "List4"), LBN_DBLCLK), reinterpret_cast<LPARAM>(banned));
+  EXPECT_TRUE(loop.WaitFor([&] { return state.List4.Empty(); }, Seconds(5)));
+  EXPECT_FALSE(state.chatQueue.Empty());
+}
+
+TEST_F(OperatorWindowsTest, TheStatisticsWindowComesAndGoesWithItsModel) {
+  server.statistics().Show();
+  windows->Refresh();
+  const HWND stats = FindWindowW(L"TorvinServerStats", L"Statistics");
+  ASSERT_NE(stats, nullptr);
+  EXPECT_TRUE(IsWindowVisible(stats));
+  EXPECT_EQ(TextOfControl(stats, "Stats", "Reset"), "&reset");
+  EXPECT_EQ(TextOfControl(stats, "Stats", "Brag1"), "&brag");
+
+  // Its close box runs the model's close handling, which unloads it.
+  PostMessageW(stats, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(loop.WaitFor([&] { return !server.statistics().Form().Loaded(); }, Seconds(5)));
+  windows->Refresh();
+  EXPECT_EQ(FindWindowW(L"TorvinServerStats", nullptr), nullptr);
+}
+
+TEST_F(OperatorWindowsTest, ThePromptGivesTheEditedAnswerOnOkAndEmptyTextOnCancel) {
+  const struct {
+    int button;
+    std::string typed;
+    std::string expected;
+  } cases[] = {{IDOK, "42", "42"}, {IDCANCEL, "42", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    std::string prefilled;
+    // The operator, a moment after the prompt shows: reads the pre-filled answer, types, presses.
+    loop.PostAt(loop.Now() + Millis(300), [&] {
+      const HWND prompt = FindWindowW(L"#32770", L"AMOUNT OF MAILS");
+      ASSERT_NE(prompt, nullptr);
+      EXPECT_EQ(TextOf(GetDlgItem(prompt, kPromptTextId)), "How Many Mails Per List?");
+      prefilled = TextOf(GetDlgItem(prompt, kPromptAnswerId));
+      SetTextOf(GetDlgItem(prompt, kPromptAnswerId), c.typed);
+      SendMessageW(GetDlgItem(prompt, c.button), BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(dialogs.Prompt("How Many Mails Per List?", "AMOUNT OF MAILS", "250"), c.expected);
+    EXPECT_EQ(prefilled, "250");
+    EXPECT_EQ(FindWindowW(L"#32770", L"AMOUNT OF MAILS"), nullptr);
+  }
+}
+
+// What a look at an open pop-up menu saw, and the keys it then pressed.
+struct MenuLook {
+  std::vector<std::wstring> captions;  // the top level, separators as "-"
+  std::vector<UINT> states;
+  std::vector<UINT> ids;
+  std::vector<WPARAM> keys;
+};
+MenuLook* theLook = nullptr;
+
+void CALLBACK LookAtOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const HWND window = FindWindowW(L"#32768", nullptr);
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    wchar_t caption[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), caption, 128, MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    theLook->captions.push_back(state & MF_SEPARATOR ? L"-" : caption);
+    theLook->states.push_back(state);
+    theLook->ids.push_back(GetMenuItemID(menu, i));
+  }
+  for (WPARAM key : theLook->keys) {
+    PostMessageW(window, WM_KEYDOWN, key, 0);
+    PostMessageW(window, WM_KEYUP, key, 0);
+  }
+  if (theLook->keys.empty()) EndMenu();
+}
+
+// Opens `popup` natively, looks at it once it shows, presses `keys` in it; the chosen item.
+MenuItem* OpenAndLook(MenuForm& menu, MenuItem& popup, HWND owner, MenuLook& look) {
+  theLook = &look;
+  SetTimer(nullptr, 0, 300, &LookAtOpenMenu);
+  MenuItem* chosen = ShowPopupMenu(menu, popup, owner, POINT{200, 200});
+  theLook = nullptr;
+  return chosen;
+}
+
+TEST_F(OperatorWindowsTest, ThePopUpMenuIsBuiltFromTheMenuModel) {
+  MenuForm& menu = server.menu();
+  MenuLook settings;
+  settings.keys = {VK_UP, VK_RETURN};  // the last item, Exit
+  int exits = 0;
+  menu.Exit.onClick = [&] { ++exits; };
+  EXPECT_EQ(OpenAndLook(menu, menu.Settings, Main(), settings), &menu.Exit);
+  ASSERT_FALSE(settings.captions.empty());
+  EXPECT_EQ(settings.captions.front(), L"Server Status");
+  EXPECT_EQ(settings.ids.front(), static_cast<UINT>(-1));  // it opens its items
+  EXPECT_EQ(settings.captions.back(), L"Exit");
+  const std::vector<MenuItem*> all = menu.All();
+  const auto exitAt = std::find(all.begin(), all.end(), &menu.Exit) - all.begin();
+  EXPECT_EQ(settings.ids.back(), static_cast<UINT>(kMenuCommandBase + exitAt));
+  EXPECT_EQ(exits, 0);  // choosing returns the item; the caller runs its click
+
+  // The screen-name menu with nobody in the room: only its disabled placeholder.
+  for (int k = 0; k < MenuForm::kNameItems; ++k) menu.NameItem(k).visible = false;
+  menu.ScreenNames.visible = true;
+  MenuLook ignore;
+  EXPECT_EQ(OpenAndLook(menu, menu.Ignore, Main(), ignore), nullptr);
+  ASSERT_EQ(ignore.captions.size(), 1u);
+  EXPECT_EQ(ignore.captions[0], L"(ScreeNames)");
+  EXPECT_TRUE(ignore.states[0] & MF_GRAYED);
+}
+
+}  // namespace
+}  // namespace torvin::win32::ui
