@@ -1,0 +1,184 @@
+#include "win32/driver/Driver.h"
+
+#include <chrono>
+#include <thread>
+
+#include "win32/WallClock.h"
+#include "win32/driver/ControlActions.h"
+#include "win32/driver/OperatorWindows.h"
+#include "win32/driver/PopupMenus.h"
+
+namespace torvin::win32::driver {
+
+namespace {
+constexpr std::int64_t kPollMicros = 10'000;
+constexpr std::int64_t kStartLimit = Seconds(120);
+constexpr std::int64_t kEndLimit = Seconds(60);
+// Without `end`, the server is closed this long after the script's last action.
+constexpr std::int64_t kIdleAfterScript = Seconds(60);
+
+bool IsOperatorAction(ScriptVerb verb) {
+  return verb == ScriptVerb::Click || verb == ScriptVerb::Menu || verb == ScriptVerb::In || verb == ScriptVerb::Answer ||
+         verb == ScriptVerb::Box || verb == ScriptVerb::End;
+}
+}  // namespace
+
+Driver::Driver(std::vector<ScriptAction> actions, Transcript* transcript, std::int64_t originMillis)
+    : transcript_(transcript), originMillis_(originMillis) {
+  for (ScriptAction& action : actions) {
+    if (IsOperatorAction(action.verb)) actions_.push_back(std::move(action));
+  }
+  windows_.onChange = [this](const std::string& name, const std::string& state) {
+    if (transcript_) transcript_->Window(NowMicros(), name, state);
+  };
+}
+
+std::int64_t Driver::NowMicros() const { return Millis(WallMillisNow() - originMillis_); }
+
+bool Driver::ServerRunning() const {
+  return processHandle_ != nullptr && WaitForSingleObject(processHandle_, 0) == WAIT_TIMEOUT;
+}
+
+template <typename Done>
+bool Driver::WaitWhile(Done done, std::int64_t limitMicros) {
+  const std::int64_t until = NowMicros() + limitMicros;
+  while (true) {
+    Observe();
+    if (done()) return true;
+    if (NowMicros() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(kPollMicros));
+  }
+}
+
+void Driver::Observe() {
+  windows_.Poll();
+  if (dialogs_) dialogs_->Poll();
+  const std::vector<HWND> popups = OpenPopups(process_);
+  if (popups.empty()) {
+    reportedPopup_ = nullptr;
+  } else if (popups.front() != reportedPopup_) {
+    reportedPopup_ = popups.front();
+    ReportPopup(reportedPopup_);
+  }
+}
+
+void Driver::ReportPopup(HWND popup) {
+  if (!transcript_) return;
+  const std::optional<std::vector<ShownItem>> items = ReadPopup(popup);
+  // The pop-up's children as the menu model has them, for the transcript's writer.
+  std::vector<MenuItem> shown;
+  MenuItem menu;
+  menu.name = items ? menuNames_.PopupOf(*items) : std::string();
+  if (menu.name.empty()) menu.name = openingPopup_;
+  if (items) {
+    shown.reserve(items->size());
+    for (const ShownItem& item : *items) {
+      MenuItem& entry = shown.emplace_back();
+      entry.name = menuNames_.NameOf(item);
+      entry.caption = item.caption;
+      entry.checked = item.checked;
+      entry.enabled = item.enabled;
+    }
+  }
+  for (MenuItem& entry : shown) menu.children.push_back(&entry);
+  RECT menuPlace{}, mainPlace{};
+  GetWindowRect(popup, &menuPlace);
+  GetWindowRect(main_, &mainPlace);
+  const HDC screen = GetDC(nullptr);
+  const int dpi = std::max(1, GetDeviceCaps(screen, LOGPIXELSX));
+  ReleaseDC(nullptr, screen);
+  transcript_->Popup(NowMicros(), menu, (menuPlace.left - mainPlace.left) * 1440 / dpi,
+                     (menuPlace.top - mainPlace.top) * 1440 / dpi);
+}
+
+std::string Driver::ChooseMenuItem(const std::string& name) {
+  std::string popup;
+  const std::vector<ShownItem> path = menuNames_.PathTo(name, popup);
+  if (path.empty()) return {};
+  if (OpenPopups(process_).empty()) {
+    // The settings menu opens from the Options button; the screen-name menu from the banned list.
+    openingPopup_ = popup;
+    const WindowCommand open = popup == "Ignore" ? WindowCommand{"Main", "List4", ControlAction::RightClick, {}, 0}
+                                                 : WindowCommand{"Main", "Options", ControlAction::Click, {}, 0};
+    if (std::string why = ActOnRealWindow(open); !why.empty()) return why;
+    WaitWhile([&] { return !OpenPopups(process_).empty(); }, Seconds(3));
+  }
+  // A hidden item is not there to choose, and a disabled one takes no Enter: the pop-up is closed.
+  if (!ChooseInPopup(process_, path) || !WaitWhile([&] { return OpenPopups(process_).empty(); }, Millis(500))) {
+    ClosePopups(process_);
+  }
+  return {};
+}
+
+std::string Driver::Perform(const ScriptAction& action) {
+  switch (action.verb) {
+    case ScriptVerb::Click:
+      return ActOnRealWindow(WindowCommand{"Main", action.name, ControlAction::Click, {}, 0});
+    case ScriptVerb::Menu:
+      return ChooseMenuItem(action.name);
+    case ScriptVerb::In: {
+      const bool closesMain = action.window.window == "Main" && action.window.action == ControlAction::Close;
+      std::string why = ActOnRealWindow(action.window);
+      if (why.empty() && closesMain && transcript_) transcript_->Window(NowMicros(), "Main", "hidden");
+      return why;
+    }
+    case ScriptVerb::Answer:
+      dialogs_->QueuePromptAnswer(action.cancel ? std::string() : action.text);
+      return {};
+    case ScriptVerb::Box:
+      dialogs_->QueueBoxAnswer(action.yes);
+      return {};
+    default:
+      return {};
+  }
+}
+
+bool Driver::CloseServer() {
+  if (ServerRunning() && IsWindow(main_)) PostMessageW(main_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return WaitWhile([&] { return !ServerRunning(); }, kEndLimit);
+}
+
+DriverOutcome Driver::Run() {
+  WaitWhile([&] { return (main_ = FindOperatorWindow("Main")) != nullptr; }, kStartLimit);
+  if (main_ == nullptr) return {1, "the server's main window did not appear"};
+  process_ = ProcessOf(main_);
+  processHandle_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_);
+  dialogs_ = std::make_unique<DialogWatcher>(process_, main_);
+  dialogs_->onAnswered = [this](const DialogRecord& record) {
+    if (transcript_) transcript_->Dialog(NowMicros(), record);
+  };
+  int prompts = 0, boxes = 0;
+  for (const ScriptAction& action : actions_) {
+    prompts += action.verb == ScriptVerb::Answer;
+    boxes += action.verb == ScriptVerb::Box;
+  }
+  dialogs_->ExpectAnswers(prompts, boxes);
+
+  DriverOutcome outcome;
+  for (const ScriptAction& action : actions_) {
+    WaitWhile([&] { return NowMicros() >= action.at || !ServerRunning(); }, action.at - NowMicros() + Seconds(1));
+    if (!ServerRunning()) {
+      outcome = {1, "line " + std::to_string(action.line) + ": the program ended before this line"};
+      break;
+    }
+    if (action.verb == ScriptVerb::End) {
+      if (!CloseServer()) outcome = {1, "the program did not end once its main window was closed"};
+      CloseHandle(processHandle_);
+      return outcome;
+    }
+    if (std::string why = Perform(action); !why.empty()) {
+      outcome = {1, "line " + std::to_string(action.line) + ": " + why};
+      break;
+    }
+  }
+  if (outcome.exitCode == 0) {
+    WaitWhile([&] { return !ServerRunning(); }, kIdleAfterScript);
+    if (!CloseServer()) outcome = {1, "the program did not end once its main window was closed"};
+  } else {
+    CloseServer();
+  }
+  CloseHandle(processHandle_);
+  return outcome;
+}
+
+}  // namespace torvin::win32::driver

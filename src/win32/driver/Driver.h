@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/win32/WindowsApi.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "program/ScenarioScript.h"
+#include "program/Transcript.h"
+#include "win32/driver/DialogWatcher.h"
+#include "win32/driver/MenuNames.h"
+#include "win32/driver/WindowWatcher.h"
+
+namespace torvin::win32::driver {
+
+struct DriverOutcome {
+  int exitCode = 0;      // 0: the script ran to its end; 1: it did not
+  std::string message;   // why not, "line N: ..."
+};
+
+// Plays the operator's side of a script on the windows of the running server, from this process:
+// each action at its time (seconds since `originMillis`, ms since 1970), the answers to boxes and
+// prompts as they come, and the windows, pop-ups, boxes and prompts it sees written to
+// `transcript`. Ends when the script is done and the server has ended: after `end` (or once the
+// script's last action is 60 s past), the driver closes the main window, which runs the server's
+// close handling, and waits for the server to end.
+class Driver {
+ public:
+  Driver(std::vector<ScriptAction> actions, Transcript* transcript, std::int64_t originMillis);
+  DriverOutcome Run();
+
+ private:
+  std::int64_t NowMicros() const;
+  // Looks at the screen: windows, pop-ups, boxes and prompts; answers what can be answered.
+  void Observe();
+  // Waits, looking at the screen, until `done` or `limitMicros` of time; gives `done`'s last word.
+  template <typename Done>
+  bool WaitWhile(Done done, std::int64_t limitMicros);
+  bool ServerRunning() const;
+  // Carries out an operator's action; a refusal's reason, or empty.
+  std::string Perform(const ScriptAction& action);
+  std::string ChooseMenuItem(const std::string& name);
+  // Closes the main window and waits for the server to end.
+  bool CloseServer();
+  void ReportPopup(HWND popup);
+
+  std::vector<ScriptAction> actions_;
+  Transcript* transcript_;
+  std::int64_t originMillis_;
+  HWND main_ = nullptr;
+  DWORD process_ = 0;
+  HANDLE processHandle_ = nullptr;
+  std::unique_ptr<DialogWatcher> dialogs_;
+  WindowWatcher windows_;
+  MenuNames menuNames_;
+  HWND reportedPopup_ = nullptr;
+  std::string openingPopup_;  // the pop-up this driver opened last: "Text1" or "Ignore"
+};
+
+}  // namespace torvin::win32::driver
