@@ -1,11 +1,13 @@
 #include "win32/driver/Driver.h"
 
+#include <cctype>
 #include <chrono>
 #include <thread>
 
 #include "win32/WallClock.h"
 #include "win32/driver/ControlActions.h"
 #include "win32/driver/OperatorWindows.h"
+#include "win32/driver/Pictures.h"
 #include "win32/driver/PopupMenus.h"
 
 namespace torvin::win32::driver {
@@ -30,6 +32,11 @@ Driver::Driver(std::vector<ScriptAction> actions, Transcript* transcript, std::i
   }
   windows_.onChange = [this](const std::string& name, const std::string& state) {
     if (transcript_) transcript_->Window(NowMicros(), name, state);
+    if (state == "shown") {
+      std::string file = name;
+      for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      Picture(FindOperatorWindow(name), file);
+    }
   };
 }
 
@@ -62,7 +69,16 @@ void Driver::Observe() {
   }
 }
 
+void Driver::Picture(HWND window, const std::string& name) {
+  if (picturesFolder.empty() || window == nullptr || !pictured_.insert(name).second) return;
+  // Let the window paint itself once before the picture is taken.
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  SaveWindowPicture(window, picturesFolder + "\\" + name + ".bmp");
+}
+
 void Driver::ReportPopup(HWND popup) {
+  if (openingPopup_ == "Text1") Picture(popup, "settings-menu");
   if (!transcript_) return;
   const std::optional<std::vector<ShownItem>> items = ReadPopup(popup);
   // The pop-up's children as the menu model has them, for the transcript's writer.
@@ -110,14 +126,38 @@ std::string Driver::ChooseMenuItem(const std::string& name) {
   return {};
 }
 
+std::string Driver::ClickButton(const WindowCommand& command) {
+  if (latencies == nullptr) return ActOnRealWindow(command);
+  const HWND window = FindOperatorWindow(command.window);
+  const std::uint64_t before = ScreenDigest(window);
+  const auto clicked = std::chrono::steady_clock::now();
+  std::string why = ActOnRealWindow(command);
+  if (!why.empty()) return why;
+  const auto seen = [&] {
+    if (ScreenDigest(window) != before || !OpenPopups(process_).empty()) return true;
+    for (HWND dialog = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); dialog != nullptr;
+         dialog = FindWindowExW(nullptr, dialog, L"#32770", nullptr)) {
+      if (IsWindowVisible(dialog) && ProcessOf(dialog) == process_) return true;
+    }
+    return false;
+  };
+  const auto until = clicked + std::chrono::seconds(5);
+  while (!seen() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - clicked).count();
+  *latencies << "click " << command.window << ' ' << command.control << ' ' << ms << std::endl;
+  return {};
+}
+
 std::string Driver::Perform(const ScriptAction& action) {
   switch (action.verb) {
     case ScriptVerb::Click:
-      return ActOnRealWindow(WindowCommand{"Main", action.name, ControlAction::Click, {}, 0});
+      if (action.name == "Options") openingPopup_ = "Text1";
+      return ClickButton(WindowCommand{"Main", action.name, ControlAction::Click, {}, 0});
     case ScriptVerb::Menu:
       return ChooseMenuItem(action.name);
     case ScriptVerb::In: {
       const bool closesMain = action.window.window == "Main" && action.window.action == ControlAction::Close;
+      if (action.window.control == "List4" && action.window.action == ControlAction::RightClick) openingPopup_ = "Ignore";
       std::string why = ActOnRealWindow(action.window);
       if (why.empty() && closesMain && transcript_) transcript_->Window(NowMicros(), "Main", "hidden");
       return why;
@@ -162,6 +202,7 @@ DriverOutcome Driver::Run() {
       break;
     }
     if (action.verb == ScriptVerb::End) {
+      Picture(main_, "main-window");
       if (!CloseServer()) outcome = {1, "the program did not end once its main window was closed"};
       CloseHandle(processHandle_);
       return outcome;
@@ -173,6 +214,7 @@ DriverOutcome Driver::Run() {
   }
   if (outcome.exitCode == 0) {
     WaitWhile([&] { return !ServerRunning(); }, kIdleAfterScript);
+    if (ServerRunning()) Picture(main_, "main-window");
     if (!CloseServer()) outcome = {1, "the program did not end once its main window was closed"};
   } else {
     CloseServer();

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,14 @@ struct DriverOutcome {
 class Driver {
  public:
   Driver(std::vector<ScriptAction> actions, Transcript* transcript, std::int64_t originMillis);
+  // Pictures of the windows go to this folder (Windows path): main-window.bmp as the script ends,
+  // settings-menu.bmp as the settings pop-up first opens, and one of each secondary window as it is
+  // first shown (stats.bmp, messages.bmp, ban.bmp, chatroom.bmp). None when empty.
+  std::string picturesFolder;
+  // For each click of a button, the time from the click to its first visible effect (the main
+  // window's pixels change, or a pop-up, box or window appears) goes to this stream as
+  // "click CONTROL MS" lines. None when null.
+  std::ostream* latencies = nullptr;
   DriverOutcome Run();
 
  private:
@@ -41,10 +51,14 @@ class Driver {
   bool ServerRunning() const;
   // Carries out an operator's action; a refusal's reason, or empty.
   std::string Perform(const ScriptAction& action);
+  // Clicks a button of `window`, measuring the time to its first visible effect when asked to.
+  std::string ClickButton(const WindowCommand& command);
   std::string ChooseMenuItem(const std::string& name);
   // Closes the main window and waits for the server to end.
   bool CloseServer();
   void ReportPopup(HWND popup);
+  // Saves the picture `name` of `window` the first time it is asked for.
+  void Picture(HWND window, const std::string& name);
 
   std::vector<ScriptAction> actions_;
   Transcript* transcript_;
@@ -56,6 +70,7 @@ class Driver {
   WindowWatcher windows_;
   MenuNames menuNames_;
   HWND reportedPopup_ = nullptr;
+  std::set<std::string> pictured_;
   std::string openingPopup_;  // the pop-up this driver opened last: "Text1" or "Ignore"
 };
 

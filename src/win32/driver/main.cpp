@@ -13,6 +13,8 @@
 #include "program/ScenarioScript.h"
 #include "program/TextFiles.h"
 #include "program/Transcript.h"
+#include "settings/ProfileFileStore.h"
+#include "settings/SettingsStore.h"
 #include "win32/CommandLineArgs.h"
 #include "win32/WallClock.h"
 #include "win32/driver/Driver.h"
@@ -21,11 +23,16 @@ int main() {
   using namespace torvin;
   const win32::CommandLineArgs args;
   std::string scriptPath, transcriptPath;
+  std::string picturesFolder, settingsPath, latencyPath;
   std::int64_t origin = 0;
   CLI::App app{"Plays the operator's side of a scenario script on the windows of torvin-server.exe.", "torvin-driver"};
   app.add_option("--script", scriptPath, "Scenario script")->required()->check(CLI::ExistingFile);
   app.add_option("--transcript", transcriptPath, "Write the windows, pop-ups, boxes and prompts seen to FILE");
   app.add_option("--time-origin", origin, "When the run began, in ms since 1970 (default: now)");
+  app.add_option("--pictures", picturesFolder, "Save pictures of the windows (BMP) into FOLDER");
+  app.add_option("--latency", latencyPath, "Write the time from each button click to its first visible effect to FILE");
+  app.add_option("--write-settings", settingsPath,
+                 "Only write the script's `0 setting KEY=VALUE` lines into the settings FILE, before the server starts");
   try {
     app.parse(args.argc(), args.argv());
   } catch (const CLI::ParseError& error) {
@@ -41,6 +48,13 @@ int main() {
     std::cerr << "torvin-driver: " << scriptPath << ": " << script.error << "\n";
     return 2;
   }
+  if (!settingsPath.empty()) {
+    ProfileFileStore settings(settingsPath);
+    for (const ScriptAction& action : script.actions) {
+      if (action.verb == ScriptVerb::Setting) WriteSetting(settings, action.name, action.text);
+    }
+    return 0;
+  }
   std::ofstream file;
   std::unique_ptr<Transcript> transcript;
   if (!transcriptPath.empty()) {
@@ -52,6 +66,12 @@ int main() {
     transcript = std::make_unique<Transcript>(file);
   }
   win32::driver::Driver driver(std::move(script.actions), transcript.get(), origin > 0 ? origin : win32::WallMillisNow());
+  driver.picturesFolder = picturesFolder;
+  std::ofstream latencyFile;
+  if (!latencyPath.empty()) {
+    latencyFile.open(std::filesystem::path(std::u8string(latencyPath.begin(), latencyPath.end())), std::ios::trunc);
+    driver.latencies = &latencyFile;
+  }
   const win32::driver::DriverOutcome outcome = driver.Run();
   if (outcome.exitCode != 0) std::cerr << "torvin-driver: " << scriptPath << ": " << outcome.message << "\n";
   return outcome.exitCode;
