@@ -5,13 +5,20 @@
 #
 # aolsim.exe (the simulated AOL 5.0 client as real windows) starts signed on in the room with the
 # flashmail of MAILS and plays the client's side of SCRIPT; torvin-server.exe then drives it
-# through user32 and kernel32 and plays the operator's side. Each runs in a Wine prefix of this
-# run's own, on Xvfb when no display is set. OUTDIR receives transcript.jsonl (the events of both,
-# merged in time order, the server's final state last, as the headless runner writes them), the
-# two programs' own transcripts and logs, and the settings file TS.INI.
+# through user32 and kernel32, and torvin-driver.exe plays the operator's side on the server's own
+# windows, from outside, as mouse and keyboard would. Each runs in a Wine prefix of this run's own,
+# on Xvfb when no display is set. OUTDIR receives transcript.jsonl (the events of all three, merged
+# in time order, the server's final state last, as the headless runner writes them), each
+# program's own transcript and log, the settings file TS.INI, and pictures of the windows taken
+# from the display: main-window.png, settings-menu.png and one of each secondary window shown.
+#
+# A torvin-server.exe without windows of its own (one that still needs --script) plays the
+# operator's side inside itself, as it did before the driver; the run says so on stderr.
 #
 # Exit code: 0 when the script ran to its end, 1 when it did not, 2 for wrong arguments.
 # TORVIN_AOLSIM_OPTIONS adds options of aolsim.exe, such as its faults ("--silence 115 12").
+# For scripts/win-bench.sh: TORVIN_E2E_SERVER_PID names a file that receives the server's process
+# id once it runs; TORVIN_E2E_LATENCY a file that receives the driver's click latencies.
 set -euo pipefail
 
 usage() {
@@ -42,12 +49,12 @@ outdir=$(realpath "$outdir")
 
 # shellcheck source=lib/packages.sh
 source "$root/scripts/lib/packages.sh"
-torvin_ensure_packages cmake g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest libcli11-dev wine wine64 xvfb
+torvin_ensure_packages cmake g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest libcli11-dev wine wine64 xvfb imagemagick
 if [ ! -f "$root/build-win/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$root/build-win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF >/dev/null
 fi
-cmake --build "$root/build-win" -j2 --target aolsim torvin-server >/dev/null
+cmake --build "$root/build-win" -j2 --target aolsim torvin-server torvin-driver >/dev/null
 
 # The run's own place: its Wine prefix, and the programs (aolsim.exe puts its WAOL.exe beside itself).
 run=$(mktemp -d "${TMPDIR:-/tmp}/torvin-win-e2e.XXXXXX")
@@ -60,8 +67,9 @@ finish() {
   rm -rf "$run"
 }
 trap finish EXIT
-cp "$root/build-win/aolsim.exe" "$root/build-win/torvin-server.exe" "$run/"
-rm -f "$outdir"/{transcript,client,server}.jsonl "$outdir"/{aolsim,server}.log "$outdir/TS.INI"
+cp "$root/build-win/aolsim.exe" "$root/build-win/torvin-server.exe" "$root/build-win/torvin-driver.exe" "$run/"
+rm -f "$outdir"/{transcript,client,server,driver}.jsonl "$outdir"/{aolsim,server,driver}.log "$outdir/TS.INI" "$outdir"/*.png
+mkdir -p "$run/pictures"
 
 torvin_xvfb_start
 torvin_wine_prefix "$run/prefix"
@@ -84,9 +92,36 @@ if [ ! -s "$run/ready" ]; then
 fi
 origin=$(tr -dc '0-9' <"$run/ready")
 
+# The server with windows of its own takes no script: its help says --script is not required.
+if wine "$run/torvin-server.exe" --help 2>&1 | tr -d '\r' | grep -qE -- '--script.*REQUIRED'; then
+  mode=in-process
+  echo "win-e2e: torvin-server.exe has no windows of its own: the operator's side is played inside it" >&2
+else
+  mode=driver
+fi
+
 status=0
-wine "$run/torvin-server.exe" --script "$(win "$script")" --transcript "$(win "$outdir/server.jsonl")" \
-  --settings "$(win "$outdir/TS.INI")" --seed "$seed" --time-origin "$origin" >"$outdir/server.log" 2>&1 || status=$?
+if [ "$mode" = driver ]; then
+  wine "$run/torvin-driver.exe" --script "$(win "$script")" --write-settings "$(win "$outdir/TS.INI")" >/dev/null 2>&1 || true
+  wine "$run/torvin-server.exe" --transcript "$(win "$outdir/server.jsonl")" --settings "$(win "$outdir/TS.INI")" \
+    --seed "$seed" --time-origin "$origin" >"$outdir/server.log" 2>&1 &
+  server_pid=$!
+  [ -n "${TORVIN_E2E_SERVER_PID:-}" ] && echo "$server_pid" >"$TORVIN_E2E_SERVER_PID"
+  latency=()
+  [ -n "${TORVIN_E2E_LATENCY:-}" ] && latency=(--latency "$(win "$TORVIN_E2E_LATENCY")")
+  wine "$run/torvin-driver.exe" --script "$(win "$script")" --transcript "$(win "$outdir/driver.jsonl")" \
+    --time-origin "$origin" --pictures "$(win "$run/pictures")" "${latency[@]}" >"$outdir/driver.log" 2>&1 || status=$?
+  timeout 60 tail --pid="$server_pid" -f /dev/null || true
+  for picture in "$run"/pictures/*.bmp; do
+    [ -f "$picture" ] && convert "$picture" "$outdir/$(basename "${picture%.bmp}").png"
+  done
+else
+  wine "$run/torvin-server.exe" --script "$(win "$script")" --transcript "$(win "$outdir/server.jsonl")" \
+    --settings "$(win "$outdir/TS.INI")" --seed "$seed" --time-origin "$origin" >"$outdir/server.log" 2>&1 &
+  server_pid=$!
+  [ -n "${TORVIN_E2E_SERVER_PID:-}" ] && echo "$server_pid" >"$TORVIN_E2E_SERVER_PID"
+  wait "$server_pid" || status=$?
+fi
 
 # The client writes its folder as it ends.
 timeout 60 wine "$run/aolsim.exe" --stop >/dev/null 2>&1 || true
@@ -95,8 +130,9 @@ aolsim_pid=
 
 # Both programs' events in time order (the client's first at the same moment), the state last.
 {
-  cat "$outdir/client.jsonl" "$outdir/server.jsonl" 2>/dev/null | grep -v '"event":"state"' | LC_ALL=C sort -s -t: -k2,2n || true
+  cat "$outdir/client.jsonl" "$outdir/server.jsonl" "$outdir/driver.jsonl" 2>/dev/null | grep -v '"event":"state"' | LC_ALL=C sort -s -t: -k2,2n || true
   grep -h '"event":"state"' "$outdir/server.jsonl" 2>/dev/null || true
 } >"$outdir/transcript.jsonl"
 tr -d '\r' <"$outdir/server.log" | grep -v '^torvin-server: log: ' >&2 || true
+[ -f "$outdir/driver.log" ] && tr -d '\r' <"$outdir/driver.log" >&2
 exit "$status"

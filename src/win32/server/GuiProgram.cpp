@@ -49,6 +49,14 @@ int RunGui(const GuiOptions& options) {
     std::cerr << "torvin-server: cannot make the main window\n";
     return 1;
   }
+  if (transcript) {
+    // The program reports its own pop-ups: it knows their items by name, which another program
+    // cannot always read (Wine keeps a menu inside the program that made it).
+    server.menu().onPopup = [&, show = server.menu().onPopup](MenuItem& popup, int x, int y) {
+      transcript->Popup(loop.Now(), popup, x, y);
+      show(popup, x, y);
+    };
+  }
   dialogs.owner = [&] { return windows.main().hwnd(); };
   dialogs.beforeShowing = [&] { windows.Refresh(); };
 

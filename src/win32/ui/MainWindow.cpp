@@ -1,5 +1,7 @@
 #include "win32/ui/MainWindow.h"
 
+#include <algorithm>
+
 #include "win32/ui/ControlIds.h"
 #include "win32/ui/PopupMenu.h"
 
@@ -79,6 +81,27 @@ void MainWindow::Popup(MenuItem& popup, int x, int y) {
   }
 }
 
+bool MainWindow::ChooseByCommand(int id) {
+  const std::vector<MenuItem*> all = server_.menu().All();
+  const int index = id - kMenuCommandBase;
+  if (index < 0 || index >= static_cast<int>(all.size())) return false;
+  // Only what a pop-up shows may be chosen: the item and the submenus above it shown and enabled
+  // (the pop-up itself, at the top, is never shown as an item).
+  MenuItem* chosen = all[static_cast<std::size_t>(index)];
+  const auto parentOf = [&all](const MenuItem* child) -> MenuItem* {
+    for (MenuItem* item : all) {
+      if (std::find(item->children.begin(), item->children.end(), child) != item->children.end()) return item;
+    }
+    return nullptr;
+  };
+  if (!chosen->children.empty()) return true;
+  for (MenuItem* item = chosen; MenuItem* parent = parentOf(item); item = parent) {
+    if (!item->visible || !item->enabled) return true;
+  }
+  binder_.loop().Post([chosen] { chosen->Click(); });
+  return true;
+}
+
 void MainWindow::Refresh() {
   if (!hwnd_) return;
   binder_.Refresh();
@@ -114,7 +137,11 @@ void MainWindow::OnClose() {
   if (onCloseRequested) onCloseRequested();
 }
 
-bool MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+bool MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == WM_COMMAND && lParam == 0 && HIWORD(wParam) == 0 && ChooseByCommand(LOWORD(wParam))) {
+    result = 0;
+    return true;
+  }
   if (message == WM_TIMER && wParam == kRefreshTimer) {
     if (onRefreshTimer) onRefreshTimer();
     result = 0;

@@ -29,6 +29,9 @@ class MainWindow final : public NativeWindow {
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void FollowForm();
   void Popup(MenuItem& popup, int x, int y);
+  // A menu item's command (kMenuCommandBase + its place in the menu's order), sent as a choice in a
+  // pop-up sends it: chosen when a pop-up would show it. False for other commands.
+  bool ChooseByCommand(int id);
 
   Server& server_;
   // The window state last put on screen, to see what the model changed.
