@@ -11,7 +11,7 @@
 #include "program/TemporaryFile.h"
 #include "settings/ProfileFileStore.h"
 #include "sim/Chatters.h"
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <map>
 
-#include "menus/MenuForm.h"
-#include "winsys/Text.h"
+#include "forms/MenuForm.h"
+#include "util/Text.h"
 
 namespace torvin {
 

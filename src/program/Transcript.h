@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "control/MainState.h"
-#include "menus/MenuForm.h"
+#include "forms/MenuForm.h"
 #include "program/ScriptedDialogs.h"
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin {
 

@@ -9,9 +9,9 @@
 #include "sim/ClientLog.h"
 #include "sim/ClientOptions.h"
 #include "sim/Mail.h"
+#include "sim/Scheduler.h"
 #include "sim/WindowHost.h"
 #include "winsys/EventLoop.h"
-#include "winsys/Scheduler.h"
 
 namespace torvin::sim {
 

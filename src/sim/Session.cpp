@@ -1,8 +1,8 @@
 #include "sim/Session.h"
 
 #include "sim/AolClient.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Text.h"
 
 namespace torvin::sim {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "sim/Scheduler.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Scheduler.h"
-#include "winsys/Text.h"
 
 namespace torvin::sim {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/Server.h"
-#include "settings/MemorySettingsStore.h"
 #include "sim/AolClient.h"
 #include "sim/ClientLog.h"
 #include "sim/WindowTree.h"
+#include "support/MemorySettingsStore.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"

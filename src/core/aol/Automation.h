@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "aol/MainWindowLink.h"
 #include "aol/Timeouts.h"
-#include "control/Controls.h"
-#include "control/MainState.h"
+#include "forms/Controls.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
 #include "winsys/WindowSystem.h"
@@ -21,7 +21,7 @@ namespace torvin {
 // status line and the log (with what it last saw) and returns its failure result.
 class Automation {
  public:
-  Automation(WindowSystem& ws, EventLoop& loop, MainState& state, const Timeouts& timeouts, Log& log);
+  Automation(WindowSystem& ws, EventLoop& loop, MainWindowLink& window, const Timeouts& timeouts, Log& log);
 
   WindowSystem& ws() { return ws_; }
   EventLoop& loop() { return loop_; }
@@ -131,7 +131,7 @@ class Automation {
 
   WindowSystem& ws_;
   EventLoop& loop_;
-  MainState& state_;
+  MainWindowLink& window_;
   const Timeouts& timeouts_;
   Log& log_;
 };

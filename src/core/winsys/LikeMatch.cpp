@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 #include "winsys/WindowOps.h"
 
 namespace torvin {

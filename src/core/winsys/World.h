@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin {
 
