@@ -126,6 +126,18 @@ class Automation {
   // Shrinks a mail window to a dot, runs the frame menu item that follows and pauses.
   void ShrinkMailWindow(Hwnd window);
 
+  // The steps of RestartAol. Closes the client (announcing the restart when it was signed on).
+  void CloseClient();
+  // Starts the client; its sign-on window once shown, 0 when it did not show in time.
+  Hwnd LaunchClient();
+  // Presses Sign On until the client is signed on; false when it did not sign on in time.
+  bool SignOn(Hwnd signOn);
+  // Closes the windows the client opens after signing on, opens the flashmail, switches instant
+  // messages off, sets the preferences and shrinks the mail windows.
+  void SettleAfterSignOn();
+  // Enters the private room `room`, answering the client's alerts, until its window is open.
+  void OpenChatRoom(const std::string& room);
+
   // The cost charged to one look of a wait that does not pump events.
   static constexpr Micros kLookCost = 100;
 

@@ -18,11 +18,22 @@ std::string Automation::GetAolPath() {
 void Automation::EnterPrivateRoom(const std::string& room) { GoKeyword("aol://2719:2-2-" + room); }
 
 void Automation::RestartAol(const std::string& room) {
+  CloseClient();
+  const Hwnd signOn = LaunchClient();
+  if (signOn == 0) return;
+  if (!SignOn(signOn)) return;
+  SettleAfterSignOn();
+  OpenChatRoom(room);
+}
+
+void Automation::CloseClient() {
   window_.SetStatus("Status: Closing AOL...");
   if (IsOnline()) window_.Chat().Append(kRestartComplete);
   CloseWindow(ws_, Frame());
   loop_.Pause(2);
+}
 
+Hwnd Automation::LaunchClient() {
   window_.SetStatus("Status: Loading AOL...");
   const std::string path = GetAolPath();
   if (ws_.FileExists(path + "\\WAOL.exe")) LaunchAol(ws_, loop_, path + "\\WAOL.exe");
@@ -39,9 +50,12 @@ void Automation::RestartAol(const std::string& room) {
         return signOn != 0;
       },
       [&] { return "frame " + Describe(Frame()); });
-  if (!shown) return;
+  if (!shown) return 0;
   loop_.Pause(2);
+  return signOn;
+}
 
+bool Automation::SignOn(Hwnd signOn) {
   window_.SetStatus("Status: Signing On...");
   const Hwnd button = StepSiblings(ws_, Child(signOn, "_AOL_Icon"), 3);
   ClickIcon(ws_, button);
@@ -59,10 +73,12 @@ void Automation::RestartAol(const std::string& room) {
   };
   const auto lastSeen = [&] { return "signing-on modal " + Describe(modal) + ", sign-on window " + Describe(signOn); };
   const Micros signOnStart = loop_.Now();
-  if (!Repeat("Signing On", timeouts_.signOn, [&] { pass(); return modal != 0; }, lastSeen)) return;
+  if (!Repeat("Signing On", timeouts_.signOn, [&] { pass(); return modal != 0; }, lastSeen)) return false;
   const Micros left = std::max<Micros>(timeouts_.signOn - (loop_.Now() - signOnStart), 0);
-  if (!Repeat("Signing On", left, [&] { pass(); return IsOnline(); }, lastSeen)) return;
+  return Repeat("Signing On", left, [&] { pass(); return IsOnline(); }, lastSeen);
+}
 
+void Automation::SettleAfterSignOn() {
   window_.SetStatus("Status: Closing Windows...");
   loop_.Pause(5);
   for (const char* caption : {"Welcome, ", "Buddy List Window", "AOL Member Benefits"}) {
@@ -86,7 +102,9 @@ void Automation::RestartAol(const std::string& room) {
   loop_.PumpEvents();
   ShrinkMailWindows();
   loop_.Pause(1);
+}
 
+void Automation::OpenChatRoom(const std::string& room) {
   window_.SetStatus("Status: Opening Chatroom...");
   Repeat(
       "Chat Room", timeouts_.enterRoom,
