@@ -14,7 +14,7 @@
 #include "program/TemporaryFile.h"
 #include "settings/ProfileFileStore.h"
 #include "sim/Chatters.h"
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "control/MainState.h"
+#include "forms/MenuForm.h"
 #include "intake/ChatIntake.h"
-#include "menus/MenuForm.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
 

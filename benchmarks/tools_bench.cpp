@@ -17,9 +17,9 @@
 
 #include "../tests/tools/LiteralProcedures.h"
 #include "app/Server.h"
-#include "settings/MemorySettingsStore.h"
 #include "sim/AolClient.h"
 #include "sim/WindowTree.h"
+#include "support/MemorySettingsStore.h"
 #include "tools/TopMovePlan.h"
 #include "winsys/Clock.h"
 #include "winsys/Messages.h"

@@ -20,13 +20,13 @@
 #include <string_view>
 
 #include "control/MainState.h"
+#include "forms/MenuForm.h"
 #include "intake/ChatIntake.h"
-#include "intake/Numeric.h"
 #include "intake/RequestQueues.h"
-#include "menus/MenuForm.h"
+#include "util/Numeric.h"
+#include "util/Text.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
-#include "winsys/Text.h"
 
 namespace {
 

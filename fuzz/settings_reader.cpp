@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "settings/MemorySettingsStore.h"
 #include "settings/ProfileFormat.h"
 #include "settings/SettingsStore.h"
-#include "winsys/Text.h"
+#include "support/MemorySettingsStore.h"
+#include "util/Text.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ if [ ! -f src/program/main.cpp ]; then
   exit 1
 fi
 
-torvin_ensure_packages cmake g++ libcli11-dev
+torvin_ensure_packages cmake g++ libcli11-dev nlohmann-json3-dev
 # A first configuration builds only what the program needs; an existing one keeps its options.
 options=()
 [ -f build/CMakeCache.txt ] || options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF)

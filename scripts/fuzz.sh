@@ -16,7 +16,7 @@ seconds=${1:-${TORVIN_FUZZ_SECONDS:-30}}
 [ $# -gt 0 ] && shift
 names=("$@")
 
-torvin_ensure_packages cmake clang libclang-rt-14-dev
+torvin_ensure_packages cmake clang libclang-rt-14-dev nlohmann-json3-dev
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTORVIN_FUZZ=ON -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF >/dev/null
 cmake --build build-fuzz --target torvin_fuzzers -j2

@@ -22,7 +22,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 trap 'echo "FAILED (exit $?) at scripts/test.sh line $LINENO: $BASH_COMMAND" >&2' ERR
 
 section "Packages"
-torvin_ensure_packages cmake g++ googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev \
+torvin_ensure_packages cmake g++ googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev \
   clang libclang-rt-14-dev g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64 xvfb
 echo "all present"
 
@@ -80,8 +80,8 @@ e2e_expect "status reply" 'amy, you have 0 requests pending!'
 e2e_expect "16-character name read across processes" '{"name":"ItemName0","caption":"SixteenCharsName"'
 e2e_expect "report of the silent client" '"Status: Timed Out Waiting For AOL To Answer"'
 e2e_expect "request served after the silence" '"to":["bob"],"cc":[],"subject":"Golden Meadow Photo Pack"'
-[ "$(grep -cF '"subject":"Midnight Diner MIDI Tune"' build-win/e2e/transcript.jsonl)" = 1 ] \
-  || fail "end to end under Wine: mail 2 forwarded more than once"
+[ -z "$(grep -F '"event":"mail"' build-win/e2e/transcript.jsonl | sed 's/^{"t":[0-9.]*,//' | sort | uniq -d)" ] \
+  || fail "end to end under Wine: a mail delivered twice"
 
 section "Fuzzing (clang, ASan + UBSan, ${fuzz_seconds} s per target)"
 bash scripts/fuzz.sh "$fuzz_seconds"

@@ -1,106 +1,82 @@
 #include "program/Json.h"
 
-#include <cstdint>
 #include <cstdio>
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 
-std::string JsonQuote(std::string_view text) {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+// The text with each byte that does not begin well-formed UTF-8 replaced by U+FFFD.
+std::string WellFormed(const std::string& text) {
+  if (IsUtf8(text)) return text;
   std::string out;
-  out.reserve(text.size() + 2);
-  out += '"';
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x80) {
-      const std::size_t length = Utf8SequenceLength(text, i);
-      if (length == 0) {
-        out += "\\ufffd";
-        ++i;
-      } else {
-        out.append(text.substr(i, length));
-        i += length;
-      }
-      continue;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) {
+      out += kReplacement;
+      ++i;
+    } else {
+      out.append(text, i, length);
+      i += length;
     }
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (u < 0x20 || u == 0x7F) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-    ++i;
   }
-  out += '"';
   return out;
 }
 
-std::string JsonStringArray(const std::vector<std::string>& items) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i) out += ',';
-    out += JsonQuote(items[i]);
+// The value with every string (member names included) well-formed.
+Json WellFormed(const Json& value) {
+  if (value.is_string()) return WellFormed(value.get_ref<const std::string&>());
+  if (value.is_array()) {
+    Json out = Json::array();
+    for (const Json& item : value) out.push_back(WellFormed(item));
+    return out;
   }
-  out += ']';
+  if (value.is_object()) {
+    Json out = Json::object();
+    for (const auto& [key, item] : value.items()) out[WellFormed(key)] = WellFormed(item);
+    return out;
+  }
+  return value;
+}
+
+// Escapes what the library writes as it stands: DEL and U+FFFD. Both occur only inside strings.
+std::string EscapeRest(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\x7F') {
+      out += "\\u007f";
+    } else if (text.compare(i, kReplacement.size(), kReplacement) == 0) {
+      out += "\\ufffd";
+      i += kReplacement.size() - 1;
+    } else {
+      out += text[i];
+    }
+  }
   return out;
 }
 
-void JsonObject::Key(std::string_view key) {
-  if (!body_.empty()) body_ += ',';
-  body_ += JsonQuote(key);
-  body_ += ':';
+}  // namespace
+
+std::string JsonText(const Json& value) {
+  return EscapeRest(WellFormed(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-JsonObject& JsonObject::String(std::string_view key, std::string_view value) {
-  Key(key);
-  body_ += JsonQuote(value);
-  return *this;
-}
-
-JsonObject& JsonObject::Number(std::string_view key, long long value) {
-  Key(key);
-  body_ += std::to_string(value);
-  return *this;
-}
-
-JsonObject& JsonObject::Seconds(std::string_view key, double value) {
-  Key(key);
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  body_ += text;
-  return *this;
-}
-
-JsonObject& JsonObject::Bool(std::string_view key, bool value) {
-  Key(key);
-  body_ += value ? "true" : "false";
-  return *this;
-}
-
-JsonObject& JsonObject::Strings(std::string_view key, const std::vector<std::string>& values) {
-  Key(key);
-  body_ += JsonStringArray(values);
-  return *this;
-}
-
-JsonObject& JsonObject::Raw(std::string_view key, std::string_view json) {
-  Key(key);
-  body_ += json;
-  return *this;
+std::string JsonEventLine(Micros at, std::string_view event, const Json& body) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(at) / kMicrosPerSecond);
+  std::string line = std::string("{\"t\":") + seconds + ",\"event\":" + JsonText(std::string(event));
+  if (!body.empty()) {
+    const std::string members = JsonText(body);
+    line += ',';
+    line.append(members, 1, members.size() - 2);
+  }
+  return line + '}';
 }
 
 }  // namespace torvin

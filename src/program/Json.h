@@ -1,36 +1,23 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "util/Time.h"
 
 namespace torvin {
 
-// `text` as a JSON string literal, quotes included. UTF-8 passes through unchanged; control
-// characters are escaped (a carriage return as \r); bytes that are not UTF-8 become U+FFFD, so
-// the result is always valid JSON.
-std::string JsonQuote(std::string_view text);
+// The transcript's documents: members stay in the order they were added.
+using Json = nlohmann::ordered_json;
 
-// A JSON array of strings.
-std::string JsonStringArray(const std::vector<std::string>& items);
+// `value` as compact JSON text. UTF-8 passes through unchanged; control characters and DEL are
+// escaped (a carriage return as \r); a byte that does not begin well-formed UTF-8 becomes U+FFFD,
+// one for each such byte, and U+FFFD is written as its escape, so the result is always valid JSON.
+std::string JsonText(const Json& value);
 
-// Builds one JSON object, member by member, in the order given.
-class JsonObject {
- public:
-  JsonObject& String(std::string_view key, std::string_view value);
-  JsonObject& Number(std::string_view key, long long value);
-  // Seconds with millisecond precision.
-  JsonObject& Seconds(std::string_view key, double value);
-  JsonObject& Bool(std::string_view key, bool value);
-  JsonObject& Strings(std::string_view key, const std::vector<std::string>& values);
-  // A value already written as JSON.
-  JsonObject& Raw(std::string_view key, std::string_view json);
-
-  std::string Text() const { return body_.empty() ? "{}" : "{" + body_ + "}"; }
-
- private:
-  void Key(std::string_view key);
-  std::string body_;
-};
+// One transcript line: {"t":SECONDS,"event":EVENT, then the members of `body`}, the seconds with
+// exactly three decimals.
+std::string JsonEventLine(Micros at, std::string_view event, const Json& body = Json::object());
 
 }  // namespace torvin

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <map>
 
-#include "menus/MenuForm.h"
-#include "winsys/Text.h"
+#include "forms/MenuForm.h"
+#include "util/Text.h"
 
 namespace torvin {
 
@@ -211,67 +211,97 @@ std::string ReadArguments(std::string_view verbWord, std::string_view rest, Scri
   return {};
 }
 
+// The line that starts at `at`, without its line end; `at` moves to the next line.
+std::string_view NextLine(std::string_view text, std::size_t& at) {
+  auto newline = text.find('\n', at);
+  if (newline == std::string_view::npos) newline = text.size();
+  std::string_view line = text.substr(at, newline - at);
+  at = newline + 1;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+bool IsBlankOrComment(std::string_view line) {
+  const std::string_view content = TrimLeft(line);
+  return content.empty() || content.front() == '#';
+}
+
+// The time that starts a line, in seconds; the problem when it is no time, or lies beyond one
+// year or before `previous`.
+std::string ReadTime(std::string_view timeWord, double previous, double& seconds) {
+  if (!ParseSeconds(timeWord, seconds)) {
+    return "a line must start with a time in seconds, such as 12 or 12.5, not \"" + std::string(timeWord) + "\"";
+  }
+  if (seconds > kMaxSeconds) return "the time " + std::string(timeWord) + " is beyond one year";
+  if (seconds < previous) {
+    return "the time " + std::string(timeWord) + " is before the time of an earlier line; times never decrease";
+  }
+  return {};
+}
+
+// The verb named by `verbWord`; the problem when there is none or it is unknown.
+std::string ReadVerb(std::string_view verbWord, ScriptVerb& verb) {
+  if (verbWord.empty()) return "a verb must follow the time";
+  const auto found = Verbs().find(verbWord);
+  if (found == Verbs().end()) {
+    return "unknown verb \"" + std::string(verbWord) +
+           "\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting, in)";
+  }
+  verb = found->second;
+  return {};
+}
+
+// The answer's text: everything after the verb and one blank, its own blanks kept, so it is
+// read from the untrimmed line.
+std::string_view AnswerText(std::string_view line, std::string_view verbWord) {
+  const auto verbEnd = static_cast<std::size_t>(verbWord.data() + verbWord.size() - line.data());
+  std::string_view text = line.substr(verbEnd);
+  if (!text.empty()) text.remove_prefix(1);
+  return text;
+}
+
+// One line that is neither blank nor a comment: its time (in `seconds`), verb and arguments,
+// read into `action`; the problem when the line is malformed. `afterEnd`: an earlier line ended
+// the script.
+std::string ReadAction(std::string_view line, double previous, bool afterEnd, ScriptAction& action, double& seconds) {
+  if (!IsUtf8(line)) return "the line is not valid UTF-8";
+  std::string_view rest;
+  const std::string_view timeWord = FirstWord(TrimLeft(line), rest);
+  if (std::string why = ReadTime(timeWord, previous, seconds); !why.empty()) return why;
+  if (afterEnd) return "this action follows \"end\" and would never run";
+
+  std::string_view arguments;
+  const std::string_view verbWord = FirstWord(rest, arguments);
+  if (std::string why = ReadVerb(verbWord, action.verb); !why.empty()) return why;
+  action.at = Seconds(seconds);
+  if (action.verb == ScriptVerb::Answer) arguments = AnswerText(line, verbWord);
+  return ReadArguments(verbWord, arguments, action);
+}
+
+ParsedScript Refused(int lineNumber, const std::string& why) {
+  ParsedScript script;
+  script.errorLine = lineNumber;
+  script.error = "line " + std::to_string(lineNumber) + ": " + why;
+  return script;
+}
+
 }  // namespace
 
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript script;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  const auto refuse = [&script](int line, std::string why) {
-    script.actions.clear();
-    script.errorLine = line;
-    script.error = "line " + std::to_string(line) + ": " + std::move(why);
-    return script;
-  };
-
   double previous = 0;
   bool ended = false;
   int lineNumber = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    auto newline = text.find('\n', at);
-    if (newline == std::string_view::npos) newline = text.size();
-    std::string_view line = text.substr(at, newline - at);
-    at = newline + 1;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::string_view line = NextLine(text, at);
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-
-    const std::string_view content = TrimLeft(line);
-    if (content.empty() || content.front() == '#') continue;
-    if (!IsUtf8(line)) return refuse(lineNumber, "the line is not valid UTF-8");
-
-    std::string_view rest;
-    const std::string_view timeWord = FirstWord(content, rest);
-    double seconds = 0;
-    if (!ParseSeconds(timeWord, seconds)) {
-      return refuse(lineNumber, "a line must start with a time in seconds, such as 12 or 12.5, not \"" + std::string(timeWord) + "\"");
-    }
-    if (seconds > kMaxSeconds) return refuse(lineNumber, "the time " + std::string(timeWord) + " is beyond one year");
-    if (seconds < previous) {
-      return refuse(lineNumber, "the time " + std::string(timeWord) + " is before the time of an earlier line; times never decrease");
-    }
-    if (ended) return refuse(lineNumber, "this action follows \"end\" and would never run");
-
-    std::string_view arguments;
-    const std::string_view verbWord = FirstWord(rest, arguments);
-    if (verbWord.empty()) return refuse(lineNumber, "a verb must follow the time");
-    const auto verb = Verbs().find(verbWord);
-    if (verb == Verbs().end()) {
-      return refuse(lineNumber, "unknown verb \"" + std::string(verbWord) +
-                                    "\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting, in)");
-    }
+    if (IsBlankOrComment(line)) continue;
 
     ScriptAction action;
-    action.at = Seconds(seconds);
-    action.verb = verb->second;
     action.line = lineNumber;
-    // The answer keeps its own blanks, so it is read from the untrimmed line.
-    if (action.verb == ScriptVerb::Answer) {
-      const auto verbEnd = static_cast<std::size_t>(verbWord.data() + verbWord.size() - line.data());
-      arguments = line.substr(verbEnd);
-      if (!arguments.empty()) arguments.remove_prefix(1);
-    }
-    if (std::string why = ReadArguments(verbWord, arguments, action); !why.empty()) return refuse(lineNumber, std::move(why));
-
+    double seconds = 0;
+    if (std::string why = ReadAction(line, previous, ended, action, seconds); !why.empty()) return Refused(lineNumber, why);
     previous = seconds;
     ended = action.verb == ScriptVerb::End;
     script.actions.push_back(std::move(action));

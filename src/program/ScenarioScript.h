@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "program/WindowControls.h"
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 

@@ -3,12 +3,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control/MainState.h"
-#include "menus/MenuForm.h"
+#include "forms/MenuForm.h"
+#include "program/Json.h"
 #include "program/ScriptedDialogs.h"
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin {
 
@@ -46,16 +48,16 @@ class Transcript {
   void Popup(Micros at, const MenuItem& popup, int x, int y);
   // The last event: the work lists, the counters, the menu, the settings file's text, the main
   // window `main` as it was when the run stopped, the client's folder and instant-message switch
-  // (where the program sees the client), and the loaded secondary windows (`windows`, a JSON
-  // object, see WindowsJson).
+  // (where the program sees the client), and the loaded secondary windows (`windows`, see
+  // WindowsJson).
   void State(Micros at, const MainState& state, const FormModel& main, MenuForm& menu, const std::string& settingsText,
-             const std::optional<TranscriptClient>& client, const std::string& windows);
+             const std::optional<TranscriptClient>& client, const Json& windows);
   // The client's folder and instant-message switch, written by the program that runs the client
   // when the server's program does not see them.
   void Client(Micros at, const TranscriptClient& client);
 
  private:
-  void Write(const std::string& line);
+  void Write(Micros at, std::string_view event, const Json& body);
   std::ostream& out_;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "app/Server.h"
+#include "program/Json.h"
 
 namespace torvin {
 
@@ -10,6 +9,6 @@ namespace torvin {
 // ChatRoom, {"visible": ..., "controls": {NAME: value}}, where a label or button gives its
 // caption, a text or combo box its text, a check box whether it is ticked and a list box its
 // entries. Windows that are not loaded are left out; reading them loads none.
-std::string WindowsJson(Server& server);
+Json WindowsJson(Server& server);
 
 }  // namespace torvin

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/WindowForm.h"
+#include "forms/WindowForm.h"
 
 namespace torvin {
 

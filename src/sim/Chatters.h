@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin::sim {
 

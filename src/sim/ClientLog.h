@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sim/Mail.h"
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin::sim {
 

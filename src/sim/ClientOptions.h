@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin::sim {
 

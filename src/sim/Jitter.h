@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin::sim {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin::sim {
 

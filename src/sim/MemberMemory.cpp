@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin::sim {
 

@@ -2,8 +2,8 @@
 
 #include "sim/AolClient.h"
 #include "sim/LookAlikes.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Text.h"
 
 namespace torvin::sim {
 

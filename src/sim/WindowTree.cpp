@@ -7,9 +7,9 @@
 #include <utility>
 #include <unordered_map>
 
+#include "sim/Scheduler.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Scheduler.h"
-#include "winsys/Text.h"
 
 namespace torvin::sim {
 

@@ -10,9 +10,9 @@
 #include "Version.h"
 #include "settings/SettingsPath.h"
 #include "tools/SystemDate.h"
+#include "util/Text.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
-#include "winsys/Text.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "aol/Automation.h"
+#include "control/MainState.h"
 #include "sim/AolClient.h"
 #include "sim/WindowTree.h"
 #include "ClientFaults.h"

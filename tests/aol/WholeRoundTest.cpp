@@ -1,6 +1,6 @@
 #include "SimClientFixture.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Text.h"
 #include "winsys/WindowOps.h"
 
 namespace torvin::testing {

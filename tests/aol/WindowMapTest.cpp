@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "aol/Automation.h"
+#include "control/MainState.h"
 #include "sim/WindowTree.h"
 
 namespace torvin {

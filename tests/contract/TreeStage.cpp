@@ -7,8 +7,8 @@
 #include "contract/ContractStage.h"
 #include "contract/Scene.h"
 #include "sim/WindowTree.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Text.h"
 
 namespace torvin::contract {
 namespace {

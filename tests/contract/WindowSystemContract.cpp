@@ -12,8 +12,8 @@
 
 #include "contract/ContractStage.h"
 #include "contract/Scene.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Text.h"
 #include "winsys/WindowOps.h"
 
 namespace torvin::contract {

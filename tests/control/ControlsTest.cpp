@@ -1,4 +1,4 @@
-#include "control/Controls.h"
+#include "forms/Controls.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "control/MainState.h"
+#include "forms/MenuForm.h"
 #include "intake/ChatIntake.h"
-#include "menus/MenuForm.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
 

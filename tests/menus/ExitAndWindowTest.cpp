@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "control/FormOps.h"
+#include "forms/FormOps.h"
 #include "serving/ServerRig.h"
 #include "settings/SettingsStore.h"
 #include "winsys/WindowOps.h"

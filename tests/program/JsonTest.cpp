@@ -23,19 +23,16 @@ TEST(Json, QuotesTextAsAJsonString) {
       {"surrogate \xED\xA0\x80", "\"surrogate \\ufffd\\ufffd\\ufffd\""},
       {"overlong \xC0\xAF", "\"overlong \\ufffd\\ufffd\""},
   };
-  for (const Case& c : cases) EXPECT_EQ(JsonQuote(c.text), c.json) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(JsonText(c.text), c.json) << c.text;
 }
 
 TEST(Json, BuildsObjectsInOrder) {
-  const std::string text = JsonObject()
-                               .Seconds("t", 12.3456)
-                               .String("event", "mail")
-                               .Strings("to", {"a", "b\"c"})
-                               .Strings("cc", {})
-                               .Number("n", -3)
-                               .Bool("ok", true)
-                               .Raw("inner", JsonObject().Text())
-                               .Text();
+  const std::string text = JsonEventLine(Micros{12345600}, "mail",
+                                         {{"to", {"a", "b\"c"}},
+                                          {"cc", Json::array()},
+                                          {"n", -3},
+                                          {"ok", true},
+                                          {"inner", Json::object()}});
   EXPECT_EQ(text, R"({"t":12.346,"event":"mail","to":["a","b\"c"],"cc":[],"n":-3,"ok":true,"inner":{}})");
 }
 

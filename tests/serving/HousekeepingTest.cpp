@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "serving/ServerRig.h"
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin::serving_test {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "ClientFaults.h"
 #include "app/Server.h"
-#include "settings/MemorySettingsStore.h"
 #include "sim/AolClient.h"
 #include "sim/ClientLog.h"
 #include "sim/WindowTree.h"
+#include "support/MemorySettingsStore.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"

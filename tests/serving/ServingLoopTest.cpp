@@ -2,7 +2,7 @@
 
 #include "intake/MailForwarding.h"
 #include "serving/ServerRig.h"
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin::serving_test {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/StartupSettings.h"
 #include "control/MainState.h"
-#include "menus/MenuForm.h"
-#include "settings/StartupSettings.h"
+#include "forms/MenuForm.h"
 #include "windows/BanOptions.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/MemorySettingsStore.h"
+#include "support/MemorySettingsStore.h"
 
 namespace torvin::fixtures {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ShutdownSettings.h"
 #include "settings/MainFixture.h"
 #include "settings/ProfileFormat.h"
 #include "settings/RecordingStore.h"
-#include "settings/ShutdownSettings.h"
 
 namespace torvin {
 namespace {

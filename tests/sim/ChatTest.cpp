@@ -2,7 +2,7 @@
 
 #include "SimFixture.h"
 #include "sim/Chatters.h"
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin::sim {
 namespace {

@@ -19,7 +19,7 @@
 
 #include "serving/ServerRig.h"
 #include "sim/ClientOptions.h"
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin::serving_test {
 namespace {

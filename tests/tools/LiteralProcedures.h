@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "control/CatalogueBuilder.h"
-#include "control/Controls.h"
+#include "forms/Controls.h"
 
 namespace torvin::testing {
 

@@ -12,7 +12,7 @@
 
 #include "contract/Scene.h"
 #include "platform/win32/WideText.h"
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace {
 

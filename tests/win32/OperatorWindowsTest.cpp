@@ -12,7 +12,7 @@
 #include "aol/Timeouts.h"
 #include "app/Server.h"
 #include "platform/win32/Win32WindowSystem.h"
-#include "settings/MemorySettingsStore.h"
+#include "support/MemorySettingsStore.h"
 #include "win32/ui/ControlBinder.h"
 #include "win32/ui/ControlIds.h"
 #include "win32/ui/NativeDialogs.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "winsys/Scheduler.h"
+#include "sim/Scheduler.h"
 
 namespace torvin {
 namespace {

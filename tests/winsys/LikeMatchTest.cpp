@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "winsys/LikeMatch.h"
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/Scheduler.h"
 #include "winsys/Messages.h"
-#include "winsys/Scheduler.h"
 
 namespace torvin::sim {
 namespace {

@@ -6,11 +6,11 @@
 
 namespace torvin {
 
-Automation::Automation(WindowSystem& ws, EventLoop& loop, MainState& state, const Timeouts& timeouts, Log& log)
+Automation::Automation(WindowSystem& ws, EventLoop& loop, MainWindowLink& window, const Timeouts& timeouts, Log& log)
     : checkDuplicate([](ListBox& list, const std::string& name) { return list.ContainsNoCase(name); }),
       ws_(ws),
       loop_(loop),
-      state_(state),
+      window_(window),
       timeouts_(timeouts),
       log_(log) {}
 

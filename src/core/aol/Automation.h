@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "aol/MainWindowLink.h"
 #include "aol/Timeouts.h"
-#include "control/Controls.h"
-#include "control/MainState.h"
+#include "forms/Controls.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
 #include "winsys/WindowSystem.h"
@@ -21,7 +21,7 @@ namespace torvin {
 // status line and the log (with what it last saw) and returns its failure result.
 class Automation {
  public:
-  Automation(WindowSystem& ws, EventLoop& loop, MainState& state, const Timeouts& timeouts, Log& log);
+  Automation(WindowSystem& ws, EventLoop& loop, MainWindowLink& window, const Timeouts& timeouts, Log& log);
 
   WindowSystem& ws() { return ws_; }
   EventLoop& loop() { return loop_; }
@@ -130,12 +130,24 @@ class Automation {
   // Shrinks a mail window to a dot, runs the frame menu item that follows and pauses.
   void ShrinkMailWindow(Hwnd window);
 
+  // The steps of RestartAol. Closes the client (announcing the restart when it was signed on).
+  void CloseClient();
+  // Starts the client; its sign-on window once shown, 0 when it did not show in time.
+  Hwnd LaunchClient();
+  // Presses Sign On until the client is signed on; false when it did not sign on in time.
+  bool SignOn(Hwnd signOn);
+  // Closes the windows the client opens after signing on, opens the flashmail, switches instant
+  // messages off, sets the preferences and shrinks the mail windows.
+  void SettleAfterSignOn();
+  // Enters the private room `room`, answering the client's alerts, until its window is open.
+  void OpenChatRoom(const std::string& room);
+
   // The cost charged to one look of a wait that does not pump events.
   static constexpr Micros kLookCost = 100;
 
   WindowSystem& ws_;
   EventLoop& loop_;
-  MainState& state_;
+  MainWindowLink& window_;
   const Timeouts& timeouts_;
   Log& log_;
 };

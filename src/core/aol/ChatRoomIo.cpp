@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "aol/Automation.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Text.h"
 #include "winsys/WindowOps.h"
 
 namespace torvin {
@@ -38,7 +38,7 @@ void Automation::ChatSend(const std::string& text) {
   ws_.SendTextMessage(input, msg::kSetText, 0, "");
   loop_.PumpEvents();
   loop_.PumpEvents();
-  ws_.SendTextMessage(input, msg::kSetText, 0, std::string(kDecorationPrefix) + state_.Ascii + " " + ToLower(text));
+  ws_.SendTextMessage(input, msg::kSetText, 0, std::string(kDecorationPrefix) + window_.ChatDecoration() + " " + ToLower(text));
   loop_.PumpEvents();
   ClickIcon(ws_, sendButton);
   loop_.PumpEvents();
@@ -46,8 +46,8 @@ void Automation::ChatSend(const std::string& text) {
   // A room without its input line or send button took nothing: keep the line for a later try.
   if (input == 0 || sendButton == 0) return;
   // A handler that ran during the pumps may already have said and removed this very line.
-  if (state_.chatQueue.First() == text) state_.chatQueue.RemoveFirst();
-  if (state_.Speed == 0) loop_.Pause(0.1);
+  if (window_.Chat().First() == text) window_.Chat().RemoveFirst();
+  if (window_.FastChatPace()) loop_.Pause(0.1);
 }
 
 void Automation::GetRoomList(ListBox& list, bool filter) {

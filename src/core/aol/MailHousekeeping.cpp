@@ -122,7 +122,7 @@ void Automation::ShrinkMailWindows() {
   ShrinkMailWindow(write);
   loop_.PumpEvents();
 
-  state_.KeptSendWindow = write;
+  window_.KeepSendWindow(write);
   CloseMailWindows();
   CloseWindow(ws_, write);
 }

@@ -30,7 +30,7 @@ void Automation::CloseMailWindows() {
         ShrinkToDot(MdiChild("Status"));
         loop_.PumpEvents();
         send = FindSendWindow();
-        if (send != 0 && send != state_.KeptSendWindow) CloseWindow(ws_, send);
+        if (send != 0 && send != window_.KeptSendWindowHandle()) CloseWindow(ws_, send);
         read = FindOpenMail();
         loop_.PumpEvents();
         if (read != 0) {
@@ -48,7 +48,7 @@ void Automation::CloseMailWindows() {
       },
       [&] {
         std::string seen;
-        if (send != 0) seen += (send == state_.KeptSendWindow ? "the kept send window " : "a send window ") + Describe(send) + "; ";
+        if (send != 0) seen += (send == window_.KeptSendWindowHandle() ? "the kept send window " : "a send window ") + Describe(send) + "; ";
         if (read != 0) seen += "a read-mail window " + Describe(read) + "; ";
         if (no != 0) seen += "the \"AOL Mail\" question; ";
         return seen;
@@ -80,7 +80,7 @@ void Automation::DismissAolAlert() {
         PressSpace(ws_, alert.button);
         PressSpace(ws_, question.button);
         if (question.button != 0) loop_.Pause(1);
-        state_.AlertAnswered = true;
+        window_.NoteAlertAnswered();
         return alert.window == 0 && alert.button == 0 && question.window == 0 && question.button == 0;
       },
       [&] { return "the dialogs " + Describe(alert.window) + " and " + Describe(question.window); });

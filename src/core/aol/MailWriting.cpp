@@ -101,9 +101,9 @@ bool Automation::WriteMail(const std::string& recipient, const std::string& subj
   for (int i = 0; i < kSendPresses; ++i) PostClick(ws_, send);
   if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
   // The client closes the window once the mail has gone; until then it has not. Its alert, when
-  // the recipient cannot receive mail, ends the wait too: that mail never leaves.
-  const auto closed = [&] { return !Contains(OpenWriteMailWindows(*this), controls.window); };
-  const bool sent = AwaitSendOutcome(controls.window, timeouts_.sendOutcome) && closed();
+  // the recipient cannot receive mail, ends the wait too: that mail never leaves. A closing window
+  // is hidden first and may linger a moment before it is gone: hidden is closed.
+  const bool sent = AwaitSendOutcome(controls.window, timeouts_.sendOutcome) && !ws_.IsWindowVisible(controls.window);
 
   PostKey(ws_, Frame(), vk::kEscape);
   const Hwnd after = NthChild(ws_, controls.window, "_AOL_Icon", 17);

@@ -1,7 +1,7 @@
 #include "aol/Automation.h"
 #include "aol/WindowMap.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Text.h"
 #include "winsys/WindowOps.h"
 
 namespace torvin {

@@ -18,12 +18,23 @@ std::string Automation::GetAolPath() {
 void Automation::EnterPrivateRoom(const std::string& room) { GoKeyword("aol://2719:2-2-" + room); }
 
 void Automation::RestartAol(const std::string& room) {
-  state_.SetStatus("Status: Closing AOL...");
-  if (IsOnline()) state_.chatQueue.Append(kRestartComplete);
+  CloseClient();
+  const Hwnd signOn = LaunchClient();
+  if (signOn == 0) return;
+  if (!SignOn(signOn)) return;
+  SettleAfterSignOn();
+  OpenChatRoom(room);
+}
+
+void Automation::CloseClient() {
+  window_.SetStatus("Status: Closing AOL...");
+  if (IsOnline()) window_.Chat().Append(kRestartComplete);
   CloseWindow(ws_, Frame());
   loop_.Pause(2);
+}
 
-  state_.SetStatus("Status: Loading AOL...");
+Hwnd Automation::LaunchClient() {
+  window_.SetStatus("Status: Loading AOL...");
   const std::string path = GetAolPath();
   if (ws_.FileExists(path + "\\WAOL.exe")) LaunchAol(ws_, loop_, path + "\\WAOL.exe");
   if (ws_.FileExists(path + "\\AOL.exe")) LaunchAol(ws_, loop_, path + "\\AOL.exe");
@@ -39,10 +50,13 @@ void Automation::RestartAol(const std::string& room) {
         return signOn != 0;
       },
       [&] { return "frame " + Describe(Frame()); });
-  if (!shown) return;
+  if (!shown) return 0;
   loop_.Pause(2);
+  return signOn;
+}
 
-  state_.SetStatus("Status: Signing On...");
+bool Automation::SignOn(Hwnd signOn) {
+  window_.SetStatus("Status: Signing On...");
   const Hwnd button = StepSiblings(ws_, Child(signOn, "_AOL_Icon"), 3);
   ClickIcon(ws_, button);
   loop_.PumpEvents();
@@ -59,35 +73,39 @@ void Automation::RestartAol(const std::string& room) {
   };
   const auto lastSeen = [&] { return "signing-on modal " + Describe(modal) + ", sign-on window " + Describe(signOn); };
   const Micros signOnStart = loop_.Now();
-  if (!Repeat("Signing On", timeouts_.signOn, [&] { pass(); return modal != 0; }, lastSeen)) return;
+  if (!Repeat("Signing On", timeouts_.signOn, [&] { pass(); return modal != 0; }, lastSeen)) return false;
   const Micros left = std::max<Micros>(timeouts_.signOn - (loop_.Now() - signOnStart), 0);
-  if (!Repeat("Signing On", left, [&] { pass(); return IsOnline(); }, lastSeen)) return;
+  return Repeat("Signing On", left, [&] { pass(); return IsOnline(); }, lastSeen);
+}
 
-  state_.SetStatus("Status: Closing Windows...");
+void Automation::SettleAfterSignOn() {
+  window_.SetStatus("Status: Closing Windows...");
   loop_.Pause(5);
   for (const char* caption : {"Welcome, ", "Buddy List Window", "AOL Member Benefits"}) {
     const Hwnd mdi = Mdi();
     if (mdi != 0) CloseWindow(ws_, FindChildByTitle(ws_, mdi, caption));
   }
 
-  state_.SetStatus("Status: Loading Flashmail...");
+  window_.SetStatus("Status: Loading Flashmail...");
   OpenFlashmailWindow();
   loop_.Pause(3);
   if (const Hwnd mdi = Mdi(); mdi != 0) MinimizeWindow(ws_, FindChildByTitle(ws_, mdi, "Incoming/Saved Mail"));
 
-  state_.SetStatus("Status: Turning IMz OFF...");
+  window_.SetStatus("Status: Turning IMz OFF...");
   ImsOff();
   loop_.PumpEvents();
   loop_.Pause(2);
 
-  state_.SetStatus("Status: Setting Preferences...");
+  window_.SetStatus("Status: Setting Preferences...");
   SetAolPreferences();
   loop_.PumpEvents();
   loop_.PumpEvents();
   ShrinkMailWindows();
   loop_.Pause(1);
+}
 
-  state_.SetStatus("Status: Opening Chatroom...");
+void Automation::OpenChatRoom(const std::string& room) {
+  window_.SetStatus("Status: Opening Chatroom...");
   Repeat(
       "Chat Room", timeouts_.enterRoom,
       [&] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin {
 

@@ -33,7 +33,7 @@ Hwnd Automation::WaitForWindow(const char* what, Micros limit, const std::functi
 }
 
 void Automation::TimedOut(std::string_view what, std::string_view lastSeen) {
-  state_.SetStatus("Status: Timed Out Waiting For " + std::string(what));
+  window_.SetStatus("Status: Timed Out Waiting For " + std::string(what));
   log_.Write("Timed out waiting for " + std::string(what) + "; last saw: " + std::string(lastSeen));
 }
 

@@ -1,11 +1,11 @@
 #include "app/Server.h"
 
+#include "app/ShutdownSettings.h"
+#include "app/StartupSettings.h"
 #include "control/Announcements.h"
-#include "control/FormOps.h"
+#include "forms/FormOps.h"
 #include "intake/Warnings.h"
 #include "menus/ScreenNameMenu.h"
-#include "settings/ShutdownSettings.h"
-#include "settings/StartupSettings.h"
 
 namespace torvin {
 
@@ -35,7 +35,7 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
       bannedList_(ctx_),
       settingsMenu_(ctx_),
-      exit_(ctx_, settings_, ban_, [this] { End(); }),
+      exit_(ctx_, settings_, [this] { WriteShutdownSettings(state_, menu_, ban_, settings_); }, [this] { End(); }),
       tools_(ctx_) {
   Wire();
 }

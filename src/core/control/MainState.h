@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "control/ChatQueue.h"
-#include "control/Controls.h"
+#include "aol/ChatQueue.h"
+#include "aol/MainWindowLink.h"
+#include "forms/Controls.h"
 #include "winsys/EventLoop.h"
 #include "winsys/WindowSystem.h"
 
@@ -22,7 +23,7 @@ inline constexpr const char* kDefaultDownloadPage = "http://www.torvin-server.ex
 
 // The main window: the server's control panel and the home of its shared state. One object,
 // created first and handed to every part of the program that reads or changes it.
-struct MainState {
+struct MainState final : MainWindowLink {
   explicit MainState(EventLoop& loop)
       : Req(loop, 1), ChatSends(loop, 530), Lists(loop, 30000), Advertises(loop, 30000) {
     LayOut();
@@ -30,7 +31,13 @@ struct MainState {
   MainState(const MainState&) = delete;
   MainState& operator=(const MainState&) = delete;
 
-  void SetStatus(std::string text) { Status.SetCaption(std::move(text)); }
+  void SetStatus(std::string text) override { Status.SetCaption(std::move(text)); }
+  ChatQueue& Chat() override { return chatQueue; }
+  const std::string& ChatDecoration() const override { return Ascii; }
+  bool FastChatPace() const override { return Speed == 0; }
+  Hwnd KeptSendWindowHandle() const override { return KeptSendWindow; }
+  void KeepSendWindow(Hwnd window) override { KeptSendWindow = window; }
+  void NoteAlertAnswered() override { AlertAnswered = true; }
   bool Serving() const { return Start.Caption() == "&stop"; }
   // Puts the window's size and its visible controls' places in order.
   void LayOut();

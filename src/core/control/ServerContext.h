@@ -5,7 +5,7 @@
 #include "aol/Timeouts.h"
 #include "control/Dialogs.h"
 #include "control/MainState.h"
-#include "menus/MenuForm.h"
+#include "forms/MenuForm.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
 #include "winsys/WindowSystem.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "control/Announcements.h"
-#include "control/FormOps.h"
+#include "forms/FormOps.h"
 
 namespace torvin {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "control/Controls.h"
 #include "control/Dialogs.h"
 #include "control/MainState.h"
-#include "control/WindowForm.h"
+#include "forms/Controls.h"
+#include "forms/WindowForm.h"
 #include "settings/SettingsStore.h"
 #include "winsys/EventLoop.h"
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "intake/Numeric.h"
 #include "intake/RequestQueues.h"
-#include "winsys/Text.h"
+#include "util/Numeric.h"
+#include "util/Text.h"
 
 namespace torvin {
 

@@ -6,8 +6,8 @@
 
 #include "aol/ChatScanner.h"
 #include "control/MainState.h"
+#include "forms/MenuForm.h"
 #include "intake/Warnings.h"
-#include "menus/MenuForm.h"
 
 namespace torvin {
 

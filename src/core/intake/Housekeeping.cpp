@@ -3,8 +3,8 @@
 #include <string>
 
 #include "control/RoomWait.h"
-#include "intake/Numeric.h"
 #include "intake/RequestQueues.h"
+#include "util/Numeric.h"
 #include "winsys/WindowOps.h"
 
 namespace torvin {

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "intake/RequestQueues.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Text.h"
 #include "winsys/WindowOps.h"
 
 namespace torvin {

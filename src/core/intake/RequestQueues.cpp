@@ -1,7 +1,7 @@
 #include "intake/RequestQueues.h"
 
-#include "intake/Numeric.h"
-#include "winsys/Text.h"
+#include "util/Numeric.h"
+#include "util/Text.h"
 
 namespace torvin {
 

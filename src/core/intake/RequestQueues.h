@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/Controls.h"
+#include "forms/Controls.h"
 
 namespace torvin {
 

@@ -1,9 +1,9 @@
 #include "intake/ServingLoop.h"
 
 #include "control/RoomWait.h"
-#include "intake/Numeric.h"
 #include "intake/RequestQueues.h"
-#include "winsys/Text.h"
+#include "util/Numeric.h"
+#include "util/Text.h"
 
 namespace torvin {
 

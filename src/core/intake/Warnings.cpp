@@ -1,8 +1,8 @@
 #include "intake/Warnings.h"
 
-#include "intake/Numeric.h"
 #include "intake/RequestQueues.h"
-#include "winsys/Text.h"
+#include "util/Numeric.h"
+#include "util/Text.h"
 
 namespace torvin {
 

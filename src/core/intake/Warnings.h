@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "control/Controls.h"
 #include "control/MainState.h"
+#include "forms/Controls.h"
 
 namespace torvin {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "control/Announcements.h"
-#include "settings/ShutdownSettings.h"
 #include "winsys/WindowOps.h"
 
 namespace torvin {
@@ -28,7 +27,7 @@ void ExitCommand::Choose() {
   ctx_.scanner.ScanOff();
   state.form.visible = false;
 
-  WriteShutdownSettings(state, ctx_.menu, ban_, settings_);
+  writeSettings_();
   WaitForGoodbye();
 
   WindowSystem& ws = ctx_.ws();

@@ -4,16 +4,15 @@
 
 #include "control/ServerContext.h"
 #include "settings/SettingsStore.h"
-#include "windows/BanOptions.h"
 
 namespace torvin {
 
 // "Exit" of the settings menu, the orderly end of the program in any state of the server: it
 // switches the client's instant messages back on, says goodbye in the room, stops all serving
-// (its timers and the taking of requests), hides the main window, folds the run's counts into the
-// stored totals and writes every setting, waits for the room to see the goodbye, closes the
-// client's flashmail window and ends the program through `end`, which must end it at once,
-// without the main window's close handling.
+// (its timers and the taking of requests), hides the main window, has every setting written
+// through `writeSettings` (which also folds the run's counts into the stored totals), waits for
+// the room to see the goodbye, closes the client's flashmail window and ends the program through
+// `end`, which must end it at once, without the main window's close handling.
 //
 // The wait for the room is bounded: it ends as soon as the client is signed off (nothing can be
 // said then), or once no line has been said for `goodbyeStall`; the log tells how many lines
@@ -23,8 +22,9 @@ class ExitCommand {
  public:
   static constexpr Micros kGoodbyeStall = Seconds(10);
 
-  ExitCommand(ServerContext& ctx, SettingsStore& settings, BanOptions& ban, std::function<void()> end)
-      : ctx_(ctx), settings_(settings), ban_(ban), end_(std::move(end)) {}
+  ExitCommand(ServerContext& ctx, SettingsStore& settings, std::function<void()> writeSettings,
+              std::function<void()> end)
+      : ctx_(ctx), settings_(settings), writeSettings_(std::move(writeSettings)), end_(std::move(end)) {}
 
   void Choose();
 
@@ -35,7 +35,7 @@ class ExitCommand {
 
   ServerContext& ctx_;
   SettingsStore& settings_;
-  BanOptions& ban_;
+  std::function<void()> writeSettings_;
   std::function<void()> end_;
 };
 

@@ -1,7 +1,7 @@
 #include "menus/ScreenNameMenu.h"
 
 #include "intake/RequestQueues.h"
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "control/MainState.h"
-#include "menus/MenuForm.h"
+#include "forms/MenuForm.h"
 
 namespace torvin {
 

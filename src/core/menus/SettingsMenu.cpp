@@ -1,6 +1,6 @@
 #include "menus/SettingsMenu.h"
 
-#include "control/FormOps.h"
+#include "forms/FormOps.h"
 
 namespace torvin {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "control/FormOps.h"
-#include "intake/Numeric.h"
+#include "forms/FormOps.h"
 #include "menus/MenuNumber.h"
-#include "winsys/Text.h"
+#include "util/Numeric.h"
+#include "util/Text.h"
 
 namespace torvin {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 

@@ -1,6 +1,6 @@
 #include "settings/SettingsStore.h"
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control/ServerContext.h"
-#include "menus/MenuForm.h"
+#include "forms/MenuForm.h"
 
 namespace torvin {
 

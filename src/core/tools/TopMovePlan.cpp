@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 

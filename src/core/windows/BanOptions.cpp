@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "intake/Numeric.h"
+#include "util/Numeric.h"
 
 namespace torvin {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "control/Controls.h"
-#include "control/WindowForm.h"
+#include "forms/Controls.h"
+#include "forms/WindowForm.h"
 #include "intake/Warnings.h"
 #include "settings/SettingsStore.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "intake/Numeric.h"
+#include "util/Numeric.h"
 
 namespace torvin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/Controls.h"
-#include "control/WindowForm.h"
+#include "forms/Controls.h"
+#include "forms/WindowForm.h"
 #include "settings/SettingsStore.h"
 
 namespace torvin {

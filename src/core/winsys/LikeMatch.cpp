@@ -1,6 +1,6 @@
 #include "winsys/LikeMatch.h"
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 

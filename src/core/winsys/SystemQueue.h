@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Text.h"
 
 namespace torvin {
 

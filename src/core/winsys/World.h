@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "winsys/Time.h"
+#include "util/Time.h"
 
 namespace torvin {
 

@@ -8,8 +8,8 @@
 
 #include "platform/win32/Handles.h"
 #include "platform/win32/WideText.h"
+#include "util/Text.h"
 #include "winsys/Messages.h"
-#include "winsys/Text.h"
 
 namespace torvin::win32 {
 

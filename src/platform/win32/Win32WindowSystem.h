@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/win32/UniqueHandle.h"
-#include "winsys/Time.h"
+#include "util/Time.h"
 #include "winsys/WindowSystem.h"
 
 namespace torvin::win32 {

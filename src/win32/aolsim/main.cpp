@@ -21,11 +21,11 @@
 #include "program/TextFiles.h"
 #include "program/Transcript.h"
 #include "sim/AolClient.h"
+#include "util/Text.h"
 #include "win32/CommandLineArgs.h"
 #include "win32/WallClock.h"
 #include "win32/aolsim/ControlWindow.h"
 #include "win32/aolsim/Win32Host.h"
-#include "winsys/Text.h"
 
 namespace {
 

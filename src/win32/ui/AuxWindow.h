@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "control/WindowForm.h"
+#include "forms/WindowForm.h"
 #include "win32/ui/NativeWindow.h"
 
 namespace torvin::win32::ui {

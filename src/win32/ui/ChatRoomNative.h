@@ -1,6 +1,6 @@
 #pragma once
 
-#include "aol/ChatRoomWindow.h"
+#include "windows/ChatRoomWindow.h"
 #include "win32/ui/AuxWindow.h"
 
 namespace torvin::win32::ui {

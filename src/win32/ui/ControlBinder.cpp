@@ -3,7 +3,7 @@
 #include <windowsx.h>
 
 #include "platform/win32/WideText.h"
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin::win32::ui {
 

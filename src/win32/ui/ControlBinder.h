@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "control/Controls.h"
+#include "forms/Controls.h"
 #include "platform/win32/WindowsApi.h"
 #include "win32/ui/Metrics.h"
 #include "winsys/EventLoop.h"

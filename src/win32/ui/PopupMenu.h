@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/MenuForm.h"
+#include "forms/MenuForm.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32::ui {

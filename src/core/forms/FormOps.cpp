@@ -1,4 +1,4 @@
-#include "control/FormOps.h"
+#include "forms/FormOps.h"
 
 namespace torvin {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "aol/ChatQueue.h"
 #include "aol/ChatScanner.h"
-#include "control/ChatQueue.h"
-#include "control/Controls.h"
-#include "control/WindowForm.h"
-#include "menus/MenuForm.h"
+#include "forms/Controls.h"
+#include "forms/MenuForm.h"
+#include "forms/WindowForm.h"
 #include "winsys/EventLoop.h"
 
 namespace torvin {

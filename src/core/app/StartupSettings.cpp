@@ -1,4 +1,4 @@
-#include "settings/StartupSettings.h"
+#include "app/StartupSettings.h"
 
 #include <cstdint>
 #include <limits>
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "intake/Numeric.h"
+#include "util/Numeric.h"
 
 namespace torvin {
 

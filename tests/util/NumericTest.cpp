@@ -1,4 +1,4 @@
-#include "intake/Numeric.h"
+#include "util/Numeric.h"
 
 #include <gtest/gtest.h>
 

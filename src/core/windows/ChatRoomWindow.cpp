@@ -1,6 +1,6 @@
-#include "aol/ChatRoomWindow.h"
+#include "windows/ChatRoomWindow.h"
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 

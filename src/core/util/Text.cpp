@@ -1,4 +1,4 @@
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "winsys/Scheduler.h"
+#include "sim/Scheduler.h"
 
 namespace torvin {
 

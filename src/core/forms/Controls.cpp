@@ -1,8 +1,8 @@
-#include "control/Controls.h"
+#include "forms/Controls.h"
 
 #include <algorithm>
 
-#include "winsys/Text.h"
+#include "util/Text.h"
 
 namespace torvin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/Controls.h"
+#include "forms/Controls.h"
 #include "winsys/WindowSystem.h"
 
 namespace torvin {

@@ -1,4 +1,4 @@
-#include "settings/ShutdownSettings.h"
+#include "app/ShutdownSettings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "intake/Numeric.h"
+#include "util/Numeric.h"
 
 namespace torvin {
 

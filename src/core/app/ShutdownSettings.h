@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control/MainState.h"
-#include "menus/MenuForm.h"
+#include "forms/MenuForm.h"
 #include "settings/SettingsStore.h"
 #include "windows/BanOptions.h"
 

@@ -1,4 +1,4 @@
-#include "menus/MenuForm.h"
+#include "forms/MenuForm.h"
 
 namespace torvin {
 
