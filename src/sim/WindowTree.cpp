@@ -607,6 +607,16 @@ std::string WindowTree::Caption(Hwnd window) {
   return w ? w->caption.bytes() : std::string{};
 }
 
+void WindowTree::ReadCaption(Hwnd window, std::string& into) {
+  loop_.Spend(callCost);
+  const auto* w = impl_->Find(window);
+  if (w) {
+    into.assign(w->caption.bytes());
+  } else {
+    into.clear();
+  }
+}
+
 void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {
   loop_.Spend(callCost);
   auto* w = impl_->Find(window);

@@ -1,13 +1,12 @@
 #include "aol/WindowMap.h"
 
-#include <functional>
-
 namespace torvin::aolwin {
 
 namespace {
 
 // Walks the "AOL Child" windows under the MDI area in stacking order; the first that passes.
-Hwnd FirstAolChild(WindowSystem& ws, const std::function<bool(Hwnd)>& passes) {
+template <typename Test>
+Hwnd FirstAolChild(WindowSystem& ws, Test passes) {
   const Hwnd mdi = Mdi(ws);
   if (mdi == 0) return 0;
   for (Hwnd child = ws.FindChild(mdi, 0, "AOL Child", std::nullopt); child != 0;

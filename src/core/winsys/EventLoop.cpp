@@ -1,6 +1,7 @@
 #include "winsys/EventLoop.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace torvin {
@@ -15,7 +16,8 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 }
 }  // namespace
 
-EventLoop::EventLoop(Clock& clock) : clock_(clock), system_(clock.IsVirtual() ? nullptr : MakeSystemQueue()) {}
+EventLoop::EventLoop(Clock& clock)
+    : clock_(clock), virtual_(clock.IsVirtual()), system_(virtual_ ? nullptr : MakeSystemQueue()) {}
 
 // Tasks still suspended are dropped without unwinding: what their handlers refer to may be gone.
 EventLoop::~EventLoop() = default;
@@ -108,8 +110,22 @@ void EventLoop::RunWorlds(Micros upTo) {
       continue;
     }
     if (!SleepUntil(*next)) continue;
-    for (World* world : std::vector<World*>(worlds_)) world->RunDue(*next);
+    RunWorldsDue(*next);
   }
+}
+
+void EventLoop::RunWorldsDue(Micros now) {
+  // The worlds as they were when the moment came: one added or removed by another's action
+  // neither acts nor is skipped this time. Kept on the stack for the usual few.
+  constexpr std::size_t kUsualWorlds = 8;
+  if (worlds_.size() > kUsualWorlds) {
+    for (World* world : std::vector<World*>(worlds_)) world->RunDue(now);
+    return;
+  }
+  std::array<World*, kUsualWorlds> acting{};
+  const std::size_t count = worlds_.size();
+  std::copy(worlds_.begin(), worlds_.end(), acting.begin());
+  for (std::size_t i = 0; i < count; ++i) acting[i]->RunDue(now);
 }
 
 bool EventLoop::SleepUntil(Micros t) {
@@ -157,13 +173,13 @@ void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {
       if (programCameFirst()) return;
       continue;
     }
-    for (World* world : std::vector<World*>(worlds_)) world->RunDue(*next);
+    RunWorldsDue(*next);
     if (programCameFirst()) return;
   }
 }
 
-void EventLoop::Spend(Micros cost) {
-  if (clock_.IsVirtual()) {
+void EventLoop::SpendActing(Micros cost) {
+  if (virtual_) {
     RunWorlds(Now() + cost);
   } else {
     RunWorlds(Now());

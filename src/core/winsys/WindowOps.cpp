@@ -61,12 +61,30 @@ Hwnd FindChildByClass(WindowSystem& ws, Hwnd parent, std::string_view cls) {
 
 Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
   if (parent == 0) return 0;
-  LikePattern pattern(ToUpper(title));
+  // The program asks for the same few titles over and over (whether it is still signed on, many
+  // times a second): the last title's pattern is kept, read once. The walk works on its own copy,
+  // whatever is looked for while it goes on.
+  struct TitlePattern {
+    std::string title;
+    LikePattern pattern{std::string()};
+  };
+  thread_local TitlePattern last;
+  if (last.title.empty() || last.title != title) {
+    last.title = title;
+    last.pattern = LikePattern(ToUpper(title));
+  }
+  LikePattern pattern = last.pattern;
+  // Each caption is tested as soon as it is read, so one buffer serves every finder on the thread.
+  thread_local std::string caption;
   const Hwnd first = ws.FirstChild(parent);
   if (first == 0) return 0;
-  if (pattern.MatchesUpperCased(GetCaption(ws, first))) return first;
+  ws.ReadCaption(first, caption);
+  if (pattern.MatchesUpperCased(caption)) return first;
   pattern.AppendRun();
-  return FirstChildWhere(ws, parent, [&](Hwnd child) { return pattern.MatchesUpperCased(GetCaption(ws, child)); });
+  return FirstChildWhere(ws, parent, [&](Hwnd child) {
+    ws.ReadCaption(child, caption);
+    return pattern.MatchesUpperCased(caption);
+  });
 }
 
 Hwnd NthChild(WindowSystem& ws, Hwnd parent, std::string_view cls, int n) {
