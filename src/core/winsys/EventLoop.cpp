@@ -293,13 +293,26 @@ bool EventLoop::RunProgramDue() {
   // Each event posted before this pass began and each timer due now runs once, earliest first;
   // at the same moment a posted event runs before a timer, and timers in the order they were made.
   const std::uint64_t horizon = nextSeq_;
-  std::vector<bool> fired(timers_.size(), false);
+  // The timers made before this pass, and which of them have fired in it: on the stack for the
+  // usual few, since the loop passes here at every pump.
+  constexpr std::size_t kUsualTimers = 64;
+  const std::size_t timerCount = timers_.size();
+  std::array<bool, kUsualTimers> firedUsual{};
+  std::vector<bool> firedMany(timerCount > kUsualTimers ? timerCount : 0, false);
+  const auto hasFired = [&](std::size_t i) -> bool { return timerCount > kUsualTimers ? firedMany[i] : firedUsual[i]; };
+  const auto markFired = [&](std::size_t i) {
+    if (timerCount > kUsualTimers) {
+      firedMany[i] = true;
+    } else {
+      firedUsual[i] = true;
+    }
+  };
   for (;;) {
     const bool postedDue = !posted_.empty() && posted_.front().when <= now && posted_.front().seq < horizon;
     std::optional<TimerId> timerDue;
-    for (std::size_t i = 0; i < fired.size(); ++i) {
+    for (std::size_t i = 0; i < timerCount; ++i) {
       const Timer& timer = timers_[i];
-      if (fired[i] || !timer.enabled || timer.running || timer.due > now) continue;
+      if (hasFired(i) || !timer.enabled || timer.running || timer.due > now) continue;
       if (!timerDue || timer.due < At(*timerDue).due) timerDue = static_cast<TimerId>(i);
     }
     if (postedDue && (!timerDue || posted_.front().when <= At(*timerDue).due)) {
@@ -307,7 +320,7 @@ bool EventLoop::RunProgramDue() {
       posted_.pop_front();
       Dispatch(std::move(event));
     } else if (timerDue) {
-      fired[static_cast<std::size_t>(*timerDue)] = true;
+      markFired(static_cast<std::size_t>(*timerDue));
       FireTimer(*timerDue);
     } else {
       break;
