@@ -152,7 +152,23 @@ struct WindowTree::Impl {
 
   Table windows;
   std::vector<Link> topLevel;
-  std::size_t siblingHint = 0;  // where NextSibling expects the window it is asked about
+  // Where a walk over siblings stands: the list walked and the place in it of the window the next
+  // step is expected to start from. Finders step from one window to the next, so that place is
+  // tried before the list is searched. A list belongs to a live window or is the top level:
+  // destroying any window forgets both walks.
+  struct Walk {
+    const std::vector<Link>* list = nullptr;
+    std::size_t at = 0;
+  };
+  Walk siblingWalk;  // NextSibling's
+  Walk childWalk;    // FindChild's, from the child it found last
+  // The place of `h` in `list` (its size when absent), tried first where `walk` expects it.
+  static std::size_t PlaceIn(const Walk& walk, const std::vector<Link>& list, Hwnd h) {
+    if (walk.list == &list && walk.at < list.size() && list[walk.at].handle == h) return walk.at;
+    const auto found = std::find_if(list.begin(), list.end(), [h](const Link& link) { return link.handle == h; });
+    return static_cast<std::size_t>(found - list.begin());
+  }
+  void ForgetWalks() { siblingWalk = childWalk = Walk{}; }
   // Every class name a window has had, letter case folded, by number: the finders compare
   // numbers while they walk the windows, not names.
   std::unordered_map<std::string, int> classIds;
@@ -260,6 +276,7 @@ void WindowTree::Destroy(Hwnd window) {
   Impl::Window* w = impl_->Find(window);
   if (!w) return;
   for (Hwnd child : Impl::Handles(w->children)) Destroy(child);
+  impl_->ForgetWalks();
   impl_->Unlink(w);
   impl_->windows.Remove(window);
 }
@@ -559,16 +576,20 @@ Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::o
   loop_.Spend(callCost);
   Impl::Window* owner = parent == 0 ? nullptr : impl_->Find(parent);
   if (parent != 0 && owner == nullptr) return 0;
-  std::vector<Impl::Link>& children = owner == nullptr ? impl_->topLevel : owner->children;
-  auto from = children.begin();
+  const std::vector<Impl::Link>& children = owner == nullptr ? impl_->topLevel : owner->children;
+  std::size_t from = 0;
   if (after != 0) {
-    from = Impl::Place(children, after);
-    if (from == children.end()) return 0;
+    from = Impl::PlaceIn(impl_->childWalk, children, after);
+    if (from == children.size()) return 0;
     ++from;
   }
   const int classId = impl_->ClassIdOf(cls);
-  for (auto it = from; it != children.end(); ++it) {
-    if (it->classId == classId && (!title || EqualsNoCase(it->window->caption.bytes(), *title))) return it->handle;
+  for (std::size_t i = from; i < children.size(); ++i) {
+    const Impl::Link& link = children[i];
+    if (link.classId == classId && (!title || EqualsNoCase(link.window->caption.bytes(), *title))) {
+      impl_->childWalk = Impl::Walk{&children, i};
+      return link.handle;
+    }
   }
   return 0;
 }
@@ -576,22 +597,25 @@ Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::o
 Hwnd WindowTree::FirstChild(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
-  impl_->siblingHint = 0;
+  impl_->siblingWalk = Impl::Walk{w ? &w->children : nullptr, 0};
   return w && !w->children.empty() ? w->children.front().handle : 0;
 }
 
 Hwnd WindowTree::NextSibling(Hwnd window) {
   loop_.Spend(callCost);
-  const auto* w = impl_->Find(window);
-  if (!w) return 0;
-  // Walks go from one sibling to the next: where the last step ended is tried first.
-  auto& siblings = impl_->SiblingsOf(*w);
-  std::size_t& hint = impl_->siblingHint;
-  const std::size_t at = hint < siblings.size() && siblings[hint].handle == window
-                             ? hint
-                             : static_cast<std::size_t>(Impl::Place(siblings, window) - siblings.begin());
-  hint = at + 1;
-  return at + 1 < siblings.size() ? siblings[at + 1].handle : 0;
+  // Walks go from one sibling to the next: where the last step ended is tried first. A window
+  // found in a list is alive, so the window itself need not be looked up.
+  Impl::Walk& walk = impl_->siblingWalk;
+  const std::vector<Impl::Link>* siblings = walk.list;
+  std::size_t at = walk.at;
+  if (siblings == nullptr || at >= siblings->size() || (*siblings)[at].handle != window) {
+    const auto* w = impl_->Find(window);
+    if (!w) return 0;
+    siblings = &impl_->SiblingsOf(*w);
+    at = Impl::PlaceIn(Impl::Walk{}, *siblings, window);
+  }
+  walk = Impl::Walk{siblings, at + 1};
+  return at + 1 < siblings->size() ? (*siblings)[at + 1].handle : 0;
 }
 
 std::string WindowTree::ClassName(Hwnd window, int bufferChars) {
@@ -605,6 +629,16 @@ std::string WindowTree::Caption(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
   return w ? w->caption.bytes() : std::string{};
+}
+
+void WindowTree::ReadCaption(Hwnd window, std::string& into) {
+  loop_.Spend(callCost);
+  const auto* w = impl_->Find(window);
+  if (w) {
+    into.assign(w->caption.bytes());
+  } else {
+    into.clear();
+  }
 }
 
 void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {

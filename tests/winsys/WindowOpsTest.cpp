@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sim/WindowTree.h"
 #include "winsys/Messages.h"
@@ -36,6 +38,19 @@ TEST_F(WindowOpsTest, FindChildByTitleTriesTheFirstChildAgainstTheTitleAlone) {
   const Hwnd first = tree.Create(mdi, "AOL Child", "Mail 7");
   tree.Create(mdi, "AOL Child", "Mail 9");
   EXPECT_EQ(FindChildByTitle(tree, mdi, "Mail #"), first);
+}
+
+TEST_F(WindowOpsTest, FindChildByTitleAnswersEachTitleInTurnWhenManyAreAskedAlternately) {
+  const Hwnd buddy = tree.Create(mdi, "AOL Child", "Buddy List Window");
+  const Hwnd mail = tree.Create(mdi, "AOL Child", "Incoming/Saved Mail");
+  const Hwnd welcome = tree.Create(mdi, "AOL Child", "Welcome, Bob!");
+  const std::vector<std::pair<std::string, Hwnd>> asked = {
+      {"Welcome, ", welcome}, {"Incoming/Saved Mail", mail}, {"Buddy", buddy}, {"Welcome, Alice", 0},
+      {"incoming", mail},     {"America Online Timer", 0},   {"WELCOME", welcome}, {"Buddy List Window", buddy},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [title, expected] : asked) EXPECT_EQ(FindChildByTitle(tree, mdi, title), expected) << title;
+  }
 }
 
 TEST_F(WindowOpsTest, FindChildByClassMatchesALeadingPartIgnoringCase) {

@@ -46,6 +46,40 @@ TEST_F(WindowTreeTest, FindersIgnoreLetterCaseAndFollowStackingOrder) {
   EXPECT_EQ(tree.RectOf(b).cx, 1);
 }
 
+// A finder steps from one window to the next while the client reorders, adds and closes windows
+// between its steps: every step answers from the windows as they stand at that moment.
+TEST_F(WindowTreeTest, StepsFollowTheWindowsAsTheyStandWhenTheyAreChangedMidWalk) {
+  const Hwnd mdi = tree.Create(frame, "MDIClient", "");
+  const Hwnd a = tree.Create(mdi, "AOL Child", "A");
+  const Hwnd b = tree.Create(mdi, "AOL Child", "B");
+  const Hwnd c = tree.Create(mdi, "AOL Child", "C");
+  EXPECT_EQ(tree.FindChild(mdi, a, "AOL Child", std::nullopt), b);
+  tree.BringToTop(b);  // b, a, c
+  EXPECT_EQ(tree.FindChild(mdi, b, "AOL Child", std::nullopt), a);
+  EXPECT_EQ(tree.FindChild(mdi, a, "AOL Child", std::nullopt), c);
+
+  EXPECT_EQ(tree.FirstChild(mdi), b);
+  EXPECT_EQ(tree.NextSibling(b), a);
+  tree.BringToTop(c);  // c, b, a
+  EXPECT_EQ(tree.NextSibling(a), 0u);
+  EXPECT_EQ(tree.NextSibling(c), b);
+
+  // The parent of the walk under way goes, and with it the list the walk stood in.
+  const Hwnd other = tree.Create(frame, "AOL Child", "Other");
+  const Hwnd inner = tree.Create(other, "_AOL_Static", "1");
+  const Hwnd last = tree.Create(other, "_AOL_Static", "2");
+  EXPECT_EQ(tree.FirstChild(other), inner);
+  EXPECT_EQ(tree.FindChild(other, inner, "_AOL_Static", std::nullopt), last);
+  tree.Destroy(other);
+  EXPECT_EQ(tree.NextSibling(inner), 0u);
+  EXPECT_EQ(tree.FindChild(other, inner, "_AOL_Static", std::nullopt), 0u);
+  EXPECT_EQ(tree.NextSibling(b), a);
+  tree.Destroy(a);
+  EXPECT_EQ(tree.NextSibling(b), 0u);
+  EXPECT_EQ(tree.FindChild(mdi, c, "AOL Child", std::nullopt), b);
+  EXPECT_EQ(tree.FindChild(mdi, b, "AOL Child", std::nullopt), 0u);
+}
+
 TEST_F(WindowTreeTest, HandlesAreNeverReused) {
   const Hwnd first = tree.Create(frame, "AOL Child", "");
   tree.Destroy(frame);

@@ -1,17 +1,21 @@
 #include "aol/WindowMap.h"
 
-#include <functional>
-
 namespace torvin::aolwin {
 
 namespace {
 
+// The titles the finders pass on every look, made once: an optional built afresh at each call is
+// written piecemeal and read whole, which stalls the processor on these hot paths.
+constexpr std::optional<std::string_view> kAnyTitle;
+constexpr std::optional<std::string_view> kSendNowTitle{"Send Now"};
+
 // Walks the "AOL Child" windows under the MDI area in stacking order; the first that passes.
-Hwnd FirstAolChild(WindowSystem& ws, const std::function<bool(Hwnd)>& passes) {
+template <typename Test>
+Hwnd FirstAolChild(WindowSystem& ws, Test passes) {
   const Hwnd mdi = Mdi(ws);
   if (mdi == 0) return 0;
-  for (Hwnd child = ws.FindChild(mdi, 0, "AOL Child", std::nullopt); child != 0;
-       child = ws.FindChild(mdi, child, "AOL Child", std::nullopt)) {
+  for (Hwnd child = ws.FindChild(mdi, 0, "AOL Child", kAnyTitle); child != 0;
+       child = ws.FindChild(mdi, child, "AOL Child", kAnyTitle)) {
     if (passes(child)) return child;
   }
   return 0;
@@ -26,9 +30,9 @@ Hwnd Child(WindowSystem& ws, Hwnd parent, std::string_view cls, std::optional<st
   return ws.FindChild(parent, 0, cls, title);
 }
 
-Hwnd Frame(WindowSystem& ws) { return ws.FindWindow("AOL Frame25", std::nullopt); }
+Hwnd Frame(WindowSystem& ws) { return ws.FindWindow("AOL Frame25", kAnyTitle); }
 
-Hwnd Mdi(WindowSystem& ws) { return Child(ws, Frame(ws), "MDIClient"); }
+Hwnd Mdi(WindowSystem& ws) { return Child(ws, Frame(ws), "MDIClient", kAnyTitle); }
 
 Hwnd ChatRoom(WindowSystem& ws) {
   return FirstAolChild(ws, [&](Hwnd w) {
@@ -45,7 +49,7 @@ Hwnd OpenMail(WindowSystem& ws) {
 }
 
 Hwnd SendWindow(WindowSystem& ws) {
-  return FirstAolChild(ws, [&](Hwnd w) { return Child(ws, w, "_AOL_Static", "Send Now") != 0; });
+  return FirstAolChild(ws, [&](Hwnd w) { return Child(ws, w, "_AOL_Static", kSendNowTitle) != 0; });
 }
 
 Hwnd MailboxTabs(WindowSystem& ws) {

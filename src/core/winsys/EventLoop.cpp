@@ -1,6 +1,7 @@
 #include "winsys/EventLoop.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace torvin {
@@ -15,7 +16,8 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 }
 }  // namespace
 
-EventLoop::EventLoop(Clock& clock) : clock_(clock), system_(clock.IsVirtual() ? nullptr : MakeSystemQueue()) {}
+EventLoop::EventLoop(Clock& clock)
+    : clock_(clock), virtual_(clock.IsVirtual()), system_(virtual_ ? nullptr : MakeSystemQueue()) {}
 
 // Tasks still suspended are dropped without unwinding: what their handlers refer to may be gone.
 EventLoop::~EventLoop() = default;
@@ -108,8 +110,22 @@ void EventLoop::RunWorlds(Micros upTo) {
       continue;
     }
     if (!SleepUntil(*next)) continue;
-    for (World* world : std::vector<World*>(worlds_)) world->RunDue(*next);
+    RunWorldsDue(*next);
   }
+}
+
+void EventLoop::RunWorldsDue(Micros now) {
+  // The worlds as they were when the moment came: one added or removed by another's action
+  // neither acts nor is skipped this time. Kept on the stack for the usual few.
+  constexpr std::size_t kUsualWorlds = 8;
+  if (worlds_.size() > kUsualWorlds) {
+    for (World* world : std::vector<World*>(worlds_)) world->RunDue(now);
+    return;
+  }
+  std::array<World*, kUsualWorlds> acting{};
+  const std::size_t count = worlds_.size();
+  std::copy(worlds_.begin(), worlds_.end(), acting.begin());
+  for (std::size_t i = 0; i < count; ++i) acting[i]->RunDue(now);
 }
 
 bool EventLoop::SleepUntil(Micros t) {
@@ -157,13 +173,13 @@ void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {
       if (programCameFirst()) return;
       continue;
     }
-    for (World* world : std::vector<World*>(worlds_)) world->RunDue(*next);
+    RunWorldsDue(*next);
     if (programCameFirst()) return;
   }
 }
 
-void EventLoop::Spend(Micros cost) {
-  if (clock_.IsVirtual()) {
+void EventLoop::SpendActing(Micros cost) {
+  if (virtual_) {
     RunWorlds(Now() + cost);
   } else {
     RunWorlds(Now());
@@ -277,13 +293,26 @@ bool EventLoop::RunProgramDue() {
   // Each event posted before this pass began and each timer due now runs once, earliest first;
   // at the same moment a posted event runs before a timer, and timers in the order they were made.
   const std::uint64_t horizon = nextSeq_;
-  std::vector<bool> fired(timers_.size(), false);
+  // The timers made before this pass, and which of them have fired in it: on the stack for the
+  // usual few, since the loop passes here at every pump.
+  constexpr std::size_t kUsualTimers = 64;
+  const std::size_t timerCount = timers_.size();
+  std::array<bool, kUsualTimers> firedUsual{};
+  std::vector<bool> firedMany(timerCount > kUsualTimers ? timerCount : 0, false);
+  const auto hasFired = [&](std::size_t i) -> bool { return timerCount > kUsualTimers ? firedMany[i] : firedUsual[i]; };
+  const auto markFired = [&](std::size_t i) {
+    if (timerCount > kUsualTimers) {
+      firedMany[i] = true;
+    } else {
+      firedUsual[i] = true;
+    }
+  };
   for (;;) {
     const bool postedDue = !posted_.empty() && posted_.front().when <= now && posted_.front().seq < horizon;
     std::optional<TimerId> timerDue;
-    for (std::size_t i = 0; i < fired.size(); ++i) {
+    for (std::size_t i = 0; i < timerCount; ++i) {
       const Timer& timer = timers_[i];
-      if (fired[i] || !timer.enabled || timer.running || timer.due > now) continue;
+      if (hasFired(i) || !timer.enabled || timer.running || timer.due > now) continue;
       if (!timerDue || timer.due < At(*timerDue).due) timerDue = static_cast<TimerId>(i);
     }
     if (postedDue && (!timerDue || posted_.front().when <= At(*timerDue).due)) {
@@ -291,7 +320,7 @@ bool EventLoop::RunProgramDue() {
       posted_.pop_front();
       Dispatch(std::move(event));
     } else if (timerDue) {
-      fired[static_cast<std::size_t>(*timerDue)] = true;
+      markFired(static_cast<std::size_t>(*timerDue));
       FireTimer(*timerDue);
     } else {
       break;

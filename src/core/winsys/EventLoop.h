@@ -87,7 +87,18 @@ class EventLoop {
   // Work outside the program's own events that takes `cost` (for example a call into another
   // program): on the virtual clock time moves by `cost`; on every clock the worlds act on what
   // fell due. No handler of the program runs.
-  void Spend(Micros cost);
+  void Spend(Micros cost) {
+    // Made at every call into another program: most end before any world is due, and then time
+    // just moves on.
+    if (virtual_) {
+      const Micros upTo = clock_.Now() + cost;
+      if (WorldsQuietThrough(upTo)) {
+        clock_.SleepUntil(upTo);
+        return;
+      }
+    }
+    SpendActing(cost);
+  }
 
   // Ends the program's handling of events at once: from now on every wait, pause or pump inside
   // a handler throws LoopEnded, so no handler goes on past its next wait; Run() unwinds the
@@ -142,8 +153,19 @@ class EventLoop {
   const Timer& At(TimerId id) const;
   std::optional<Micros> NextProgramDue() const;
   std::optional<Micros> NextWorldDue() const;
+  // True when NextWorldDue's last answer still holds and no world is due at or before `t`.
+  bool WorldsQuietThrough(Micros t) const {
+    if (!worldDueKnown_) return false;
+    std::uint64_t changes = 0;
+    for (const World* world : worlds_) changes += world->Changes();
+    return changes == worldDueChanges_ && (!worldDue_ || *worldDue_ > t);
+  }
+  // Spend when a world may act before the cost is over.
+  void SpendActing(Micros cost);
   std::optional<Micros> AskWorlds(std::uint64_t changes) const;
   void RunWorlds(Micros upTo);
+  // Every world acts on what is due at `now`.
+  void RunWorldsDue(Micros now);
   // Sleeps until `t`. On the real clock it handles the system's events meanwhile and returns
   // early, false, once one has come or has made something due sooner, so that the caller looks
   // again at what is due. The virtual
@@ -178,6 +200,7 @@ class EventLoop {
   void WaitStep(Micros deadline, bool eachPass);
 
   Clock& clock_;
+  const bool virtual_;
   // The system's events of this thread; none on the virtual clock.
   std::unique_ptr<SystemQueue> system_;
   bool quitting_ = false;

@@ -1,6 +1,8 @@
 #include "winsys/WindowOps.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "util/Text.h"
 #include "winsys/Messages.h"
@@ -61,12 +63,39 @@ Hwnd FindChildByClass(WindowSystem& ws, Hwnd parent, std::string_view cls) {
 
 Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
   if (parent == 0) return 0;
-  LikePattern pattern(ToUpper(title));
+  // The program asks for the same few titles over and over (whether it is still signed on, many
+  // times a second): the patterns of the last few titles are kept, read once. A walk holds on to
+  // its own, whatever is looked for while it goes on.
+  struct TitlePatterns {
+    std::string title;
+    LikePattern exact;   // the first child's test
+    LikePattern prefix;  // every child's test, with `*` behind
+  };
+  constexpr std::size_t kTitlesKept = 4;
+  thread_local std::array<std::shared_ptr<const TitlePatterns>, kTitlesKept> kept;
+  thread_local std::size_t nextToReplace = 0;
+  std::shared_ptr<const TitlePatterns> patterns;
+  for (const auto& entry : kept) {
+    if (entry && entry->title == title) patterns = entry;
+  }
+  if (!patterns) {
+    LikePattern exact(ToUpper(title));
+    LikePattern prefix = exact;
+    prefix.AppendRun();
+    patterns = std::make_shared<const TitlePatterns>(TitlePatterns{std::string(title), std::move(exact), std::move(prefix)});
+    kept[nextToReplace] = patterns;
+    nextToReplace = (nextToReplace + 1) % kTitlesKept;
+  }
+  // Each caption is tested as soon as it is read, so one buffer serves every finder on the thread.
+  thread_local std::string caption;
   const Hwnd first = ws.FirstChild(parent);
   if (first == 0) return 0;
-  if (pattern.MatchesUpperCased(GetCaption(ws, first))) return first;
-  pattern.AppendRun();
-  return FirstChildWhere(ws, parent, [&](Hwnd child) { return pattern.MatchesUpperCased(GetCaption(ws, child)); });
+  ws.ReadCaption(first, caption);
+  if (patterns->exact.MatchesUpperCased(caption)) return first;
+  return FirstChildWhere(ws, parent, [&](Hwnd child) {
+    ws.ReadCaption(child, caption);
+    return patterns->prefix.MatchesUpperCased(caption);
+  });
 }
 
 Hwnd NthChild(WindowSystem& ws, Hwnd parent, std::string_view cls, int n) {

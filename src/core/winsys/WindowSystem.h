@@ -52,6 +52,8 @@ class WindowSystem {
 
   // GetWindowTextLengthA then GetWindowTextA: the caption the window system holds.
   virtual std::string Caption(Hwnd window) = 0;
+  // The same call, written into `into` so that a walk over many windows reuses one buffer.
+  virtual void ReadCaption(Hwnd window, std::string& into) { into = Caption(window); }
 
   // SendMessageA with numeric arguments: waits for the window to handle it; its result.
   virtual std::intptr_t SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) = 0;
