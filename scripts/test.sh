@@ -82,6 +82,31 @@ e2e_expect "report of the silent client" '"Status: Timed Out Waiting For AOL To 
 e2e_expect "request served after the silence" '"to":["bob"],"cc":[],"subject":"Golden Meadow Photo Pack"'
 [ -z "$(grep -F '"event":"mail"' build-win/e2e/transcript.jsonl | sed 's/^{"t":[0-9.]*,//' | sort | uniq -d)" ] \
   || fail "end to end under Wine: a mail delivered twice"
+[ -s build-win/e2e/main-window.png ] || fail "end to end under Wine: no picture of the main window"
+
+section "Windows end to end under Wine: every operator window, driven from outside"
+timeout 900 bash scripts/win-e2e.sh examples/windows-every.txt examples/mails-small.txt build-win/e2e-every \
+  || fail "scripts/win-e2e.sh examples/windows-every.txt"
+every_expect() {
+  grep -qF -- "$2" build-win/e2e-every/transcript.jsonl || fail "every window under Wine: no $1"
+  echo "every window under Wine: $1"
+}
+every_expect "prompt answered" '"event":"prompt","title":"AMOUNT OF MAILS","text":"How Many Mails Per List?","answer":"62.5"'
+every_expect "refusal of a number out of range" '"title":"INVALID NUMBER","text":"Please Pick A Number Between (5 - 100). "'
+every_expect "Chat Messages window shown" '"event":"window","name":"Messages","state":"shown"'
+every_expect "Ban window stored and unloaded" '"event":"window","name":"Ban","state":"unloaded"'
+every_expect "line said from the Chat Room window" 'hello lounge, serving soon"}'
+every_expect "refusal while serving" "You Can't Change The Delete Mail Number When The Server Is On. "
+every_expect "unban by double-click" 'pest, you are now unbanned!'
+every_expect "Ignore menu" '"event":"popup","menu":"Ignore"'
+every_expect "Statistics window shown" '"event":"window","name":"Stats","state":"shown'
+every_expect "brag refused while serving" "You Can't Brag When The Server Is On. "
+every_expect "Chat Room window closed" '"event":"window","name":"ChatRoom","state":"unloaded"'
+every_expect "final state after Exit" '"event":"state"'
+for picture in settings-menu stats messages ban chatroom; do
+  [ -s "build-win/e2e-every/$picture.png" ] || fail "every window under Wine: no picture $picture.png"
+done
+echo "every window under Wine: pictures of the settings menu and the four auxiliary windows"
 
 section "Fuzzing (clang, ASan + UBSan, ${fuzz_seconds} s per target)"
 bash scripts/fuzz.sh "$fuzz_seconds"

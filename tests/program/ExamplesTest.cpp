@@ -209,6 +209,25 @@ TEST(Examples, TheSecondaryWindowsAndTheBannedListDoTheirWork) {
   EXPECT_NE(state["settings"].text.find("ERRORS=2\r\n"), std::string::npos);
 }
 
+// The script the Windows build plays on its native windows runs headless to the same end.
+TEST(Examples, EveryWindowOfTheOperatorsSurfaceInOneRun) {
+  const ScenarioRun run = RunExample("windows-every.txt", "mails-small.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  const std::vector<std::string> said = run.RoomLinesOf(kServer);
+  EXPECT_TRUE(AnyLineContains(said, "hello lounge, serving soon"));
+  EXPECT_TRUE(AnyLineContains(said, "pest, you are now unbanned!"));
+  EXPECT_EQ(run.Of("prompt").size(), 3u);
+  EXPECT_EQ(run.Of("box").size(), 3u) << "one number out of range, two refusals while serving";
+  ASSERT_EQ(run.Of("popup").size(), 1u);
+
+  const JsonValue& state = run.State();
+  EXPECT_EQ(state["List4"].Strings(), std::vector<std::string>{"pest"});
+  EXPECT_NE(state["settings"].text.find("LISTSIZE=62\r\n"), std::string::npos);
+  EXPECT_NE(state["settings"].text.find("MAX BLOCKS=8\r\n"), std::string::npos);
+}
+
 TEST(ScenarioRunner, RunsToTheEndOfAScriptAndAHiddenMenuItemDoesNothing) {
   const ScenarioRun ended = RunScript("5 chat bob: hello\n10 end\n", Subjects(3));
   EXPECT_EQ(ended.outcome.exitCode, 0);
