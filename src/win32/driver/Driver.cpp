@@ -71,7 +71,9 @@ void Driver::Observe() {
 
 void Driver::Picture(HWND window, const std::string& name) {
   if (picturesFolder.empty() || window == nullptr || !pictured_.insert(name).second) return;
-  // Let the window paint itself once before the picture is taken.
+  // The window in front of the client's, as an operator brings it up to look at it; then it
+  // paints itself once before the picture is taken.
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   SaveWindowPicture(window, picturesFolder + "\\" + name + ".bmp");
