@@ -59,9 +59,14 @@ tr -d '\r' <build-win/probe.log
 grep -qF "Torvin' Server $version" build-win/probe.log || fail "the probe did not print \"Torvin' Server $version\""
 # The WindowSystem contract on user32 against real windows of another program, the event loop on
 # the message queue, the settings file's place.
-timeout 600 wine build-win/tests_win32.exe >build-win/tests_win32.log 2>&1 \
+# The driver's tests run in a process of their own: the native windows the other tests make in
+# theirs would stand beside the stand-in program the driver acts on.
+timeout 600 wine build-win/tests_win32.exe '--gtest_filter=-DriverTest.*' >build-win/tests_win32.log 2>&1 \
   || { tr -d '\r' <build-win/tests_win32.log; fail "tests_win32.exe"; }
 tr -d '\r' <build-win/tests_win32.log | grep -E '^\[  (PASSED|SKIPPED) |tests? from .* ran'
+timeout 300 wine build-win/tests_win32.exe '--gtest_filter=DriverTest.*' >build-win/tests_driver.log 2>&1 \
+  || { tr -d '\r' <build-win/tests_driver.log; fail "tests_win32.exe --gtest_filter=DriverTest.*"; }
+tr -d '\r' <build-win/tests_driver.log | grep -E '^\[  (PASSED|SKIPPED) |tests? from .* ran'
 torvin_wine_end
 
 section "Windows end to end under Wine: torvin-server.exe serving aolsim.exe"

@@ -7,7 +7,13 @@ namespace torvin::win32::driver {
 
 HWND FindOperatorWindow(std::string_view window) {
   for (const ui::WindowClass& entry : ui::kWindowClasses) {
-    if (window == entry.window) return FindWindowW(entry.klass, nullptr);
+    if (window != entry.window) continue;
+    // Only another program's: a window of the driver's own process is never the server's.
+    for (HWND found = FindWindowExW(nullptr, nullptr, entry.klass, nullptr); found != nullptr;
+         found = FindWindowExW(nullptr, found, entry.klass, nullptr)) {
+      if (ProcessOf(found) != GetCurrentProcessId()) return found;
+    }
+    return nullptr;
   }
   return nullptr;
 }
