@@ -53,6 +53,8 @@ torvin_wine_end() {
   if [ -n "$TORVIN_XVFB_PID" ]; then
     kill "$TORVIN_XVFB_PID" 2>/dev/null || true
     wait "$TORVIN_XVFB_PID" 2>/dev/null || true
+    # The display is gone with it: whatever runs next starts a display of its own.
+    unset DISPLAY
     TORVIN_XVFB_PID=
   fi
 }
