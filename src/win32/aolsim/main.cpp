@@ -15,6 +15,7 @@
 #include <iostream>
 #include <memory>
 
+#include "win32/TranscriptFile.h"
 #include "platform/win32/WideText.h"
 #include "program/ClientSide.h"
 #include "program/ScenarioScript.h"
@@ -78,17 +79,12 @@ int Run(const AolSimOptions& options) {
     }
     actions = std::move(script.actions);
   }
-  std::ofstream transcriptFile;
-  std::unique_ptr<Transcript> transcript;
-  if (!options.transcript.empty()) {
-    transcriptFile.open(std::filesystem::path(std::u8string(options.transcript.begin(), options.transcript.end())),
-                        std::ios::binary | std::ios::trunc);
-    if (!transcriptFile) {
-      std::cerr << "aolsim: cannot write the transcript " << options.transcript << "\n";
-      return 2;
-    }
-    transcript = std::make_unique<Transcript>(transcriptFile);
+  win32::TranscriptFile transcriptFile;
+  if (!transcriptFile.Open(options.transcript)) {
+    std::cerr << "aolsim: cannot write the transcript " << options.transcript << "\n";
+    return 2;
   }
+  Transcript* const transcript = transcriptFile.get();
 
   aolsim::Win32Host host;
   if (!host.ReserveMemory(kMemberHeap, kMemberHeapBytes)) {

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "win32/TranscriptFile.h"
 #include "program/ScenarioScript.h"
 #include "program/TextFiles.h"
 #include "program/Transcript.h"
@@ -55,15 +56,10 @@ int main() {
     }
     return 0;
   }
-  std::ofstream file;
-  std::unique_ptr<Transcript> transcript;
-  if (!transcriptPath.empty()) {
-    file.open(std::filesystem::path(std::u8string(transcriptPath.begin(), transcriptPath.end())), std::ios::binary | std::ios::trunc);
-    if (!file) {
-      std::cerr << "torvin-driver: cannot write the transcript " << transcriptPath << "\n";
-      return 2;
-    }
-    transcript = std::make_unique<Transcript>(file);
+  win32::TranscriptFile transcript;
+  if (!transcript.Open(transcriptPath)) {
+    std::cerr << "torvin-driver: cannot write the transcript " << transcriptPath << "\n";
+    return 2;
   }
   win32::driver::Driver driver(std::move(script.actions), transcript.get(), origin > 0 ? origin : win32::WallMillisNow());
   driver.picturesFolder = picturesFolder;

@@ -1,3 +1,4 @@
+#include "win32/TranscriptFile.h"
 #include "win32/server/GuiProgram.h"
 
 #include <filesystem>
@@ -19,17 +20,12 @@ namespace torvin {
 
 int RunGui(const GuiOptions& options) {
   win32::ui::BecomeDpiAware();
-  std::ofstream transcriptFile;
-  std::unique_ptr<Transcript> transcript;
-  if (!options.transcript.empty()) {
-    transcriptFile.open(std::filesystem::path(std::u8string(options.transcript.begin(), options.transcript.end())),
-                        std::ios::binary | std::ios::trunc);
-    if (!transcriptFile) {
-      std::cerr << "torvin-server: cannot write the transcript " << options.transcript << "\n";
-      return 2;
-    }
-    transcript = std::make_unique<Transcript>(transcriptFile);
+  win32::TranscriptFile transcriptFile;
+  if (!transcriptFile.Open(options.transcript)) {
+    std::cerr << "torvin-server: cannot write the transcript " << options.transcript << "\n";
+    return 2;
   }
+  Transcript* const transcript = transcriptFile.get();
   std::cerr << "torvin-server: settings file: " << options.settingsPath << "\n";
   const Micros startsAt =
       options.timeOrigin > 0 ? Millis(std::max<std::int64_t>(0, win32::WallMillisNow() - options.timeOrigin)) : 0;

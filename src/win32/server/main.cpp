@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 
+#include "win32/TranscriptFile.h"
 #include "Version.h"
 #include "program/ScenarioRunner.h"
 #include "program/StreamLog.h"
@@ -45,17 +46,12 @@ int Run(const ServerOptions& options) {
     std::cerr << "torvin-server: " << options.script << ": " << script.error << "\n";
     return 2;
   }
-  std::ofstream transcriptFile;
-  std::unique_ptr<Transcript> transcript;
-  if (!options.transcript.empty()) {
-    transcriptFile.open(std::filesystem::path(std::u8string(options.transcript.begin(), options.transcript.end())),
-                        std::ios::binary | std::ios::trunc);
-    if (!transcriptFile) {
-      std::cerr << "torvin-server: cannot write the transcript " << options.transcript << "\n";
-      return 2;
-    }
-    transcript = std::make_unique<Transcript>(transcriptFile);
+  win32::TranscriptFile transcriptFile;
+  if (!transcriptFile.Open(options.transcript)) {
+    std::cerr << "torvin-server: cannot write the transcript " << options.transcript << "\n";
+    return 2;
   }
+  Transcript* const transcript = transcriptFile.get();
 
   const std::string settingsPath = options.settings.empty() ? DefaultSettingsPath() : options.settings;
   std::cerr << "torvin-server: settings file: " << settingsPath << "\n";
@@ -70,7 +66,7 @@ int Run(const ServerOptions& options) {
       loop, settingsPath,
       [&](Dialogs& dialogs) { return std::make_unique<RealClientProgram>(loop, dialogs, log, settingsPath, timeouts, options.seed); },
       std::move(script.actions));
-  runner.transcript = transcript.get();
+  runner.transcript = transcript;
   const ScenarioOutcome outcome = runner.Run();
   if (outcome.exitCode != 0) std::cerr << "torvin-server: " << options.script << ": " << outcome.message << "\n";
   return outcome.exitCode;
