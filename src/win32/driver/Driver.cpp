@@ -16,6 +16,7 @@ namespace {
 constexpr std::int64_t kPollMicros = 10'000;
 constexpr std::int64_t kStartLimit = Seconds(120);
 constexpr std::int64_t kEndLimit = Seconds(60);
+constexpr std::int64_t kShowGrace = Seconds(5);
 // Without `end`, the server is closed this long after the script's last action.
 constexpr std::int64_t kIdleAfterScript = Seconds(60);
 
@@ -166,8 +167,9 @@ bool Driver::CloseServer() {
 }
 
 DriverOutcome Driver::Run() {
-  WaitWhile([&] { return (main_ = FindOperatorWindow("Main")) != nullptr; }, kStartLimit);
-  if (main_ == nullptr) return {1, "the server's main window did not appear"};
+  // The window exists a moment before it is shown; the script starts once an operator could see it.
+  WaitWhile([&] { return Shown(main_ = FindOperatorWindow("Main")); }, kStartLimit);
+  if (!Shown(main_)) return {1, "the server's main window did not appear"};
   process_ = ProcessOf(main_);
   processHandle_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_);
   dialogs_ = std::make_unique<DialogWatcher>(process_, main_);
@@ -194,6 +196,8 @@ DriverOutcome Driver::Run() {
       CloseHandle(processHandle_);
       return outcome;
     }
+    // A window the line acts on may still be opening on a busy machine, as an operator would wait for it.
+    if (!action.window.window.empty()) WaitWhile([&] { return Shown(FindOperatorWindow(action.window.window)); }, kShowGrace);
     if (std::string why = Perform(action); !why.empty()) {
       outcome = {1, "line " + std::to_string(action.line) + ": " + why};
       break;
