@@ -158,6 +158,8 @@ class Timer {
   void SetEnabled(bool enabled) { loop_.SetTimerEnabled(id_, enabled); }
   int Interval() const { return loop_.TimerInterval(id_); }
   void SetInterval(int ms) { loop_.SetTimerInterval(id_, ms); }
+  // The tick found nothing to do: the next may wait for the loop's idle rest.
+  void Rest() { loop_.RestTimer(id_); }
   std::function<void()> onTick;
 
  private:

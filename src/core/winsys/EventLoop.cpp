@@ -61,6 +61,11 @@ void EventLoop::SetTimerInterval(TimerId id, int intervalMs) {
 
 int EventLoop::TimerInterval(TimerId id) const { return At(id).interval; }
 
+void EventLoop::RestTimer(TimerId id) {
+  Timer& timer = At(id);
+  if (timer.enabled && idleRest_ > 0) timer.due = std::max(timer.due, Now() + idleRest_);
+}
+
 void EventLoop::Post(std::function<void()> event) { PostAt(Now(), std::move(event)); }
 
 void EventLoop::PostAt(Micros when, std::function<void()> event) {

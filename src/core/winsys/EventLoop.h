@@ -63,6 +63,12 @@ class EventLoop {
   // fresh interval from now.
   void SetTimerInterval(TimerId id, int intervalMs);
   int TimerInterval(TimerId id) const;
+  // Called from a timer's handler that found nothing to do: its next tick comes one idle rest
+  // from now rather than one interval. The rest is zero unless set, which keeps every tick on
+  // time as the scenarios' exact timings need; a program beside a real client sets one so that a
+  // fast timer with nothing to do does not keep the processor awake.
+  void RestTimer(TimerId id);
+  void SetIdleRest(Micros rest) { idleRest_ = rest; }
 
   // Queues `event` to run at the next pump (or, with PostAt, the first pump at or after `when`).
   void Post(std::function<void()> event);
@@ -210,6 +216,7 @@ class EventLoop {
   mutable std::uint64_t worldDueChanges_ = 0;
   mutable std::optional<Micros> worldDue_;
   std::vector<Timer> timers_;
+  Micros idleRest_ = 0;
   std::deque<Posted> posted_;
   std::uint64_t nextSeq_ = 0;
   // Suspended tasks, oldest first; the one running now, if any; whether a handler runs on the
