@@ -154,11 +154,12 @@ TEST_F(ServingLoopTest, PauseWaitsForTheRoomAndRequestsWaitForTheUnpause) {
   EXPECT_FALSE(rig.menu().PausePendingMails.checked);
 }
 
-TEST_F(ServingLoopTest, AnIdleRestDelaysARequestByNoMoreThanTheRest) {
-  // Beside a real client the serving timer rests while there is nothing to do; a request that
-  // comes in meanwhile, or one held by a pause, is still taken up within one rest.
-  rig.loop.SetIdleRest(Millis(250));
+TEST_F(ServingLoopTest, AnIdleRestNeverKeepsAChattersRequestWaiting) {
+  // Beside a real client the serving timer rests while there is nothing to do. A chatter's
+  // command wakes it; a request held back by a pause is taken up within one rest of the unpause.
+  rig.loop.SetIdleRest(Seconds(1));
   SetUpServer(10);
+  rig.client->Join("bob");
   StartServing();
   std::vector<Micros> leftIdle;
   rig.state().Status.onChange = [&](const std::string& text) {
@@ -166,10 +167,11 @@ TEST_F(ServingLoopTest, AnIdleRestDelaysARequestByNoMoreThanTheRest) {
   };
   rig.RunFor(3.3);
   Micros asked = rig.loop.Now();
-  rig.state().List1.Add("bob - 5");
+  rig.client->Say("bob", "/srv send 5");
   ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 1; }, 60));
   ASSERT_FALSE(leftIdle.empty());
-  EXPECT_LE(leftIdle.front() - asked, Millis(260));
+  // The room is read every 250 ms; the mail step starts at the next tick of the serving timer.
+  EXPECT_LE(leftIdle.front() - asked, Millis(300));
 
   rig.menu().PausePendingMails.checked = true;
   rig.state().List1.Add("amy - 7");
@@ -180,7 +182,7 @@ TEST_F(ServingLoopTest, AnIdleRestDelaysARequestByNoMoreThanTheRest) {
   rig.menu().PausePendingMails.checked = false;
   ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 2; }, 60));
   ASSERT_FALSE(leftIdle.empty());
-  EXPECT_LE(leftIdle.front() - asked, Millis(260));
+  EXPECT_LE(leftIdle.front() - asked, Seconds(1));
 }
 
 TEST(RandomNumbers, DrawsEveryValueFromOneToNAndRepeatsWithItsSeed) {

@@ -160,6 +160,8 @@ class Timer {
   void SetInterval(int ms) { loop_.SetTimerInterval(id_, ms); }
   // The tick found nothing to do: the next may wait for the loop's idle rest.
   void Rest() { loop_.RestTimer(id_); }
+  // Something to do came up: a resting timer ticks after its own interval.
+  void Wake() { loop_.WakeTimer(id_); }
   std::function<void()> onTick;
 
  private:

@@ -29,6 +29,8 @@ void ChatIntake::ChatLine(const std::string& screenName, const std::string& text
   const std::string handle = ToUpper(main_.User.Text());
   if (!StartsWith(upper, "/" + handle)) return;
   main_.OldWho = screenName;
+  // A command may queue work: a serving loop resting for want of it takes it up at once.
+  main_.Req.Wake();
 
   // Character 1 is "/", the handle follows, then one separator of any kind, then the command.
   const std::size_t commandAt = CharCount(handle) + 2;

@@ -66,6 +66,12 @@ void EventLoop::RestTimer(TimerId id) {
   if (timer.enabled && idleRest_ > 0) timer.due = std::max(timer.due, Now() + idleRest_);
 }
 
+void EventLoop::WakeTimer(TimerId id) {
+  Timer& timer = At(id);
+  const Micros next = Now() + Millis(Effective(timer.interval));
+  if (timer.enabled && !timer.running && timer.due > next) timer.due = next;
+}
+
 void EventLoop::Post(std::function<void()> event) { PostAt(Now(), std::move(event)); }
 
 void EventLoop::PostAt(Micros when, std::function<void()> event) {
@@ -145,6 +151,7 @@ bool EventLoop::SleepUntil(Micros t) {
     system_->Pump();
     const std::optional<Micros> world = NextWorldDue();
     if (nextSeq_ != posted || (world && *world < t)) return false;
+    RefreshViews();
     if (system_->Wait(clock_.WallDuration(t - Now()))) {
       system_->Pump();
       return false;
@@ -154,7 +161,14 @@ bool EventLoop::SleepUntil(Micros t) {
 }
 
 void EventLoop::PumpSystem() {
-  if (system_ && !current_) system_->Pump();
+  if (!system_ || current_) return;
+  system_->Pump();
+  if (Now() - viewsRefreshedAt_ >= kViewRefresh) RefreshViews();
+}
+
+void EventLoop::RefreshViews() {
+  viewsRefreshedAt_ = Now();
+  if (viewRefresh_) viewRefresh_();
 }
 
 void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {

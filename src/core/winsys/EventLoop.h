@@ -68,7 +68,15 @@ class EventLoop {
   // time as the scenarios' exact timings need; a program beside a real client sets one so that a
   // fast timer with nothing to do does not keep the processor awake.
   void RestTimer(TimerId id);
+  // Ends a rest: the timer's next tick comes one interval from now. Without a rest, nothing changes.
+  void WakeTimer(TimerId id);
   void SetIdleRest(Micros rest) { idleRest_ = rest; }
+
+  // Windows drawn from the models bring themselves up to date here: each time the loop is about
+  // to sleep on the system's queue, and every kViewRefresh while it pumps without sleeping. An idle
+  // program then wakes for nothing but its own timers.
+  static constexpr Micros kViewRefresh = 30 * kMicrosPerMilli;
+  void SetViewRefresh(std::function<void()> refresh) { viewRefresh_ = std::move(refresh); }
 
   // Queues `event` to run at the next pump (or, with PostAt, the first pump at or after `when`).
   void Post(std::function<void()> event);
@@ -198,6 +206,7 @@ class EventLoop {
   void CancelTasks();
   // A wait that finds the loop quitting: inside a handler it unwinds the handler.
   void EndWaitIfQuitting();
+  void RefreshViews();
   // One step of waiting: sleep to the next thing due (no later than `deadline`) and run it.
   void Step(Micros deadline);
   // One step of waiting under a Hold: only the worlds act.
@@ -209,6 +218,8 @@ class EventLoop {
   const bool virtual_;
   // The system's events of this thread; none on the virtual clock.
   std::unique_ptr<SystemQueue> system_;
+  std::function<void()> viewRefresh_;
+  Micros viewsRefreshedAt_ = 0;
   bool quitting_ = false;
   std::vector<World*> worlds_;
   // NextWorldDue's last answer, good while the worlds' change counts add up to worldDueChanges_.

@@ -16,11 +16,18 @@ namespace {
 // time is up or a message arrives.
 class MessageQueue final : public SystemQueue {
  public:
+  // Only keys move the focus: other messages skip the look at their window's property, which
+  // costs a call to the system.
+  static bool IsKeyboardNavigation(MSG& message) {
+    if (message.hwnd == nullptr || message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    return root && GetPropW(root, win32::kKeyboardNavigationProp) && IsDialogMessageW(root, &message);
+  }
+
   void Pump() override {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-      if (root && GetPropW(root, win32::kKeyboardNavigationProp) && IsDialogMessageW(root, &message)) continue;
+      if (IsKeyboardNavigation(message)) continue;
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

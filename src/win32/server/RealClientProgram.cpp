@@ -14,8 +14,9 @@ RealClientProgram::RealClientProgram(EventLoop& loop, Dialogs& dialogs, Log& log
       settings_(settingsPath),
       server_(ws_, loop, dialogs, settings_, log, timeouts, seed) {
   ws_.onSendTimedOut = [this](Hwnd window, std::uint32_t msg) { ReportSilence(window, msg); };
-  // Every look at the client costs a round trip to the system; a serving timer with nothing to do
-  // looks four times a second instead of a hundred. A chatter's request waits at most that long.
+  // Every look at the client costs a round trip to the system: a serving timer with nothing to do
+  // looks once a second instead of a hundred times. A chatter's command wakes it at once; the
+  // idle prompts and the rhythm timers' flags wait at most that second.
   loop.SetIdleRest(kIdleRest);
 }
 

@@ -29,7 +29,7 @@ class RealClientProgram final : public ScenarioProgram {
   std::optional<TranscriptClient> ClientState() override { return std::nullopt; }
 
  private:
-  static constexpr Micros kIdleRest = Millis(250);
+  static constexpr Micros kIdleRest = Millis(1000);
 
   void ReportSilence(Hwnd window, std::uint32_t msg);
 

@@ -7,10 +7,6 @@
 
 namespace torvin::win32::ui {
 
-namespace {
-constexpr const wchar_t* kMouseHookProp = L"Torvin.MouseHook";
-}  // namespace
-
 Place PlaceOf(const Rect& twips) {
   return Place{TwipsToPixels96(twips.left), TwipsToPixels96(twips.top), TwipsToPixels96(twips.width),
                TwipsToPixels96(twips.height)};
@@ -27,12 +23,14 @@ std::string TextOf(HWND window) {
 void SetTextOf(HWND window, const std::string& text) { SetWindowTextW(window, Widen(text).c_str()); }
 
 // A control's own window procedure, wrapped so that the mouse buttons pressed on it reach a handler.
+// The hook sits in the control's user data, which the system's own controls leave to the program:
+// read for every message, it must not cost a call to the system.
 struct ControlBinder::MouseHook {
   WNDPROC original = nullptr;
   std::function<void(int)> handler;
 
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* hook = static_cast<MouseHook*>(GetPropW(hwnd, kMouseHookProp));
+    auto* hook = reinterpret_cast<MouseHook*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!hook) return DefWindowProcW(hwnd, message, wParam, lParam);
     const WNDPROC original = hook->original;
     switch (message) {
@@ -41,7 +39,7 @@ struct ControlBinder::MouseHook {
       case WM_MBUTTONDOWN: hook->handler(4); break;
       case WM_NCDESTROY:
         SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        RemovePropW(hwnd, kMouseHookProp);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         break;
       default: break;
     }
@@ -220,7 +218,7 @@ void ControlBinder::OnMouseDown(HWND control, std::function<void(int button)> ha
   } else {
     hook->handler = std::move(handler);
   }
-  SetPropW(control, kMouseHookProp, hook.get());
+  SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(hook.get()));
   hook->original =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MouseHook::Procedure)));
   hooks_.push_back(std::move(hook));

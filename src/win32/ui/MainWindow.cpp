@@ -62,13 +62,11 @@ MainWindow::MainWindow(EventLoop& loop, Server& server) : NativeWindow(loop), se
     SendMessageW(hwnd_, WM_SYSCOMMAND, 0xF012, 0);
   };
   server.menu().onPopup = [this](MenuItem& popup, int x, int y) { Popup(popup, x, y); };
-  SetTimer(hwnd_, kRefreshTimer, 30, /*lpTimerFunc=*/nullptr);
 }
 
 MainWindow::~MainWindow() {
   server_.state().form.onDrag = nullptr;
   server_.menu().onPopup = nullptr;
-  if (hwnd_) KillTimer(hwnd_, kRefreshTimer);
 }
 
 void MainWindow::Popup(MenuItem& popup, int x, int y) {
@@ -139,11 +137,6 @@ void MainWindow::OnClose() {
 
 bool MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_COMMAND && lParam == 0 && HIWORD(wParam) == 0 && ChooseByCommand(LOWORD(wParam))) {
-    result = 0;
-    return true;
-  }
-  if (message == WM_TIMER && wParam == kRefreshTimer) {
-    if (onRefreshTimer) onRefreshTimer();
     result = 0;
     return true;
   }

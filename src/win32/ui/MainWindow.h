@@ -20,9 +20,6 @@ class MainWindow final : public NativeWindow {
   void Refresh() override;
   // The operator closed the window (its close box, Alt+F4, WM_CLOSE from another program).
   std::function<void()> onCloseRequested;
-  // The program's refresh timer ticked (it lives on this window).
-  std::function<void()> onRefreshTimer;
-  static constexpr UINT_PTR kRefreshTimer = 1;
 
  private:
   void OnClose() override;

@@ -3,7 +3,8 @@
 namespace torvin::win32::ui {
 
 OperatorWindows::OperatorWindows(EventLoop& loop, Server& server)
-    : main_(loop, server),
+    : loop_(loop),
+      main_(loop, server),
       stats_(server.statistics().Form(),
              [&] { return std::make_unique<StatsWindow>(loop, server.statistics(), main_.hwnd()); }),
       messages_(server.chatMessages().Form(),
@@ -11,8 +12,10 @@ OperatorWindows::OperatorWindows(EventLoop& loop, Server& server)
       ban_(server.banOptions().Form(), [&] { return std::make_unique<BanWindow>(loop, server.banOptions(), main_.hwnd()); }),
       chatRoom_(server.chatRoom().Form(),
                 [&] { return std::make_unique<ChatRoomNative>(loop, server.chatRoom(), main_.hwnd()); }) {
-  main_.onRefreshTimer = [this] { Refresh(); };
+  loop.SetViewRefresh([this] { Refresh(); });
 }
+
+OperatorWindows::~OperatorWindows() { loop_.SetViewRefresh(nullptr); }
 
 void OperatorWindows::Refresh() {
   main_.Refresh();

@@ -11,11 +11,15 @@
 namespace torvin::win32::ui {
 
 // The operator's whole surface on Windows: the main window, made at once, and the four secondary
-// windows, made and destroyed as their models load and unload. Every 30 ms (the main window's
-// timer) and before a dialog shows, each window takes in what its models changed.
+// windows, made and destroyed as their models load and unload. Whenever the loop goes to sleep,
+// every 30 ms while it is busy, and before a dialog shows, each window takes in what its models
+// changed.
 class OperatorWindows {
  public:
   OperatorWindows(EventLoop& loop, Server& server);
+  ~OperatorWindows();
+  OperatorWindows(const OperatorWindows&) = delete;
+  OperatorWindows& operator=(const OperatorWindows&) = delete;
 
   MainWindow& main() { return main_; }
   void Refresh();
@@ -26,6 +30,7 @@ class OperatorWindows {
   ChatRoomNative* chatRoom() { return chatRoom_.window(); }
 
  private:
+  EventLoop& loop_;
   MainWindow main_;
   AuxWindowSlot<StatsWindow> stats_;
   AuxWindowSlot<MessagesWindow> messages_;
