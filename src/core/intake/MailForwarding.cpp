@@ -63,10 +63,14 @@ std::string MailForwarding::PrepareMailForSend(int index) {
 
 void MailForwarding::PostEscape() { PostKey(ctx_.ws(), ctx_.aol.Frame(), vk::kEscape); }
 
-ForwardResult MailForwarding::GaveUp(const char* what) {
+ForwardResult MailForwarding::GaveUp(WaitOutcome outcome, const char* what) {
   if (!ctx_.aol.IsOnline()) return ForwardResult::SignedOff;
-  ctx_.log.Write(std::string("Forwarding a mail: the ") + what + " did not come in time");
-  ctx_.state.SetStatus(std::string("Status: Timed Out Waiting For The ") + what);
+  if (outcome == WaitOutcome::TimedOut) {
+    TimeoutReport report;
+    report.status = std::string("The ") + what;
+    report.logLine = [what] { return std::string("Forwarding a mail: the ") + what + " did not come in time"; };
+    ctx_.waiter().TimedOut(report);
+  }
   return ForwardResult::Failed;
 }
 
@@ -77,8 +81,10 @@ ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const s
 
   // The item was asked to open just before; give the client its time to show it.
   Hwnd read = 0;
-  loop.WaitFor([&] { return (read = aol.FindOpenMail()) != 0 || !aol.IsOnline(); }, ctx_.timeouts.windowOpen);
-  if (read == 0) return GaveUp("Read Window");
+  const WaitOutcome readShown = ctx_.waiter().Until(
+      [&] { return (read = aol.FindOpenMail()) != 0 || !aol.IsOnline(); }, ctx_.timeouts.windowOpen,
+      TimeoutReport::Silent());
+  if (read == 0) return GaveUp(readShown, "Read Window");
 
   loop.PumpEvents();
   PostEscape();
@@ -90,19 +96,23 @@ ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const s
 
   // Looked for without pausing; the forward button is pressed again every so many looks.
   Hwnd send = 0;
-  const Micros forwardDeadline = loop.Now() + ctx_.timeouts.forwardWindow;
-  for (int looks = 0; send == 0;) {
-    if (!aol.IsOnline()) return ForwardResult::SignedOff;
-    if (loop.Now() >= forwardDeadline || loop.Quitting()) return GaveUp("Forward Window");
-    if (++looks >= kLooksBeforeReclick) {
-      ClickIcon(ws, forwardIcon);
-      looks = 0;
-    }
-    send = aol.FindSendWindow();
-  }
+  bool signedOff = false;
+  int looks = 0;
+  const WaitOutcome forwardShown = ctx_.waiter().Repeat(
+      [&] {
+        if (!aol.IsOnline()) return signedOff = true;
+        if (++looks >= kLooksBeforeReclick) {
+          ClickIcon(ws, forwardIcon);
+          looks = 0;
+        }
+        return (send = aol.FindSendWindow()) != 0;
+      },
+      {}, ctx_.timeouts.forwardWindow, TimeoutReport::Silent());
+  if (signedOff) return ForwardResult::SignedOff;
+  if (send == 0) return GaveUp(forwardShown, "Forward Window");
 
   Hwnd to = 0, subject = 0, text = 0;
-  const bool ready = loop.WaitFor(
+  const WaitOutcome ready = ctx_.waiter().Until(
       [&] {
         loop.PumpEvents();
         to = NthChild(ws, send, "_AOL_Edit", 1);
@@ -112,8 +122,8 @@ ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const s
         const Hwnd icon = FindChildByClass(ws, send, "_AOL_Icon");
         return to && copy && subject && text && icon;
       },
-      ctx_.timeouts.windowOpen);
-  if (!ready) return GaveUp("Forward Window's Fields");
+      ctx_.timeouts.windowOpen, TimeoutReport::Silent());
+  if (ready != WaitOutcome::Done) return GaveUp(ready, "Forward Window's Fields");
 
   std::string shortened = GetText(ws, subject);
   if (!shortened.empty()) shortened = CharSubstr(shortened, kForwardPrefixChars);

@@ -53,8 +53,9 @@ class MailForwarding {
   ForwardResult ForwardMail(const std::string& recipients, const std::string& body);
 
  private:
-  // SignedOff when the client is signed off, else Failed after saying that `what` did not come.
-  ForwardResult GaveUp(const char* what);
+  // SignedOff when the client is signed off, else Failed, saying that `what` did not come when
+  // the wait for it ran out (and nothing when the program is ending).
+  ForwardResult GaveUp(WaitOutcome outcome, const char* what);
   void PostEscape();
   void DrawGreeting();
   void QueueNotice();
