@@ -16,6 +16,37 @@ namespace torvin {
 
 using TimerId = int;
 
+class EventLoop;
+
+// A timer of the event loop, owned by whoever made it: the timer goes with its handle, so a
+// handler never ticks into an owner that is gone. Move-only; an empty handle owns no timer. A
+// handle must not outlive its loop.
+class TimerHandle {
+ public:
+  TimerHandle() = default;
+  TimerHandle(TimerHandle&& other) noexcept;
+  TimerHandle& operator=(TimerHandle&& other) noexcept;
+  TimerHandle(const TimerHandle&) = delete;
+  TimerHandle& operator=(const TimerHandle&) = delete;
+  ~TimerHandle();
+
+  // Enabling starts a fresh interval from now; disabling drops a pending tick.
+  void SetEnabled(bool enabled);
+  bool Enabled() const;
+  // The interval as asked for; ticks use it raised to the minimum. An enabled timer starts a
+  // fresh interval from now.
+  void SetInterval(int intervalMs);
+  int Interval() const;
+
+ private:
+  friend class EventLoop;
+  TimerHandle(EventLoop& loop, TimerId id) : loop_(&loop), id_(id) {}
+  void Release();
+
+  EventLoop* loop_ = nullptr;
+  TimerId id_ = 0;
+};
+
 // Thrown inside a handler once the loop is quitting: it unwinds the handler, which never resumes.
 // The loop catches it; handlers never do.
 struct LoopEnded {};
@@ -54,15 +85,9 @@ class EventLoop {
   void AddWorld(World* world);
   void RemoveWorld(World* world);
 
-  // A new timer, disabled, with `intervalMs` (raised to the minimum). Timers live as long as the loop.
-  TimerId AddTimer(int intervalMs, std::function<void()> handler);
-  // Enabling starts a fresh interval from now; disabling drops a pending tick.
-  void SetTimerEnabled(TimerId id, bool enabled);
-  bool TimerEnabled(TimerId id) const;
-  // The interval as asked for; ticks use it raised to the minimum. An enabled timer starts a
-  // fresh interval from now.
-  void SetTimerInterval(TimerId id, int intervalMs);
-  int TimerInterval(TimerId id) const;
+  // A new timer, disabled, with `intervalMs` (raised to the minimum). It lives as long as the
+  // handle given back; a handler already running when its handle goes runs to its end.
+  [[nodiscard]] TimerHandle AddTimer(int intervalMs, std::function<void()> handler);
 
   // Queues `event` to run at the next pump (or, with PostAt, the first pump at or after `when`).
   void Post(std::function<void()> event);
@@ -90,14 +115,12 @@ class EventLoop {
   void Spend(Micros cost) {
     // Made at every call into another program: most end before any world is due, and then time
     // just moves on.
-    if (virtual_) {
-      const Micros upTo = clock_.Now() + cost;
-      if (WorldsQuietThrough(upTo)) {
-        clock_.SleepUntil(upTo);
-        return;
-      }
+    const Micros upTo = clock_.AfterWork(clock_.Now(), cost);
+    if (WorldsQuietThrough(upTo)) {
+      clock_.SleepUntil(upTo);
+      return;
     }
-    SpendActing(cost);
+    RunWorlds(upTo);
   }
 
   // Ends the program's handling of events at once: from now on every wait, pause or pump inside
@@ -127,6 +150,14 @@ class EventLoop {
   std::optional<Micros> NextDue() const;
 
  private:
+  friend class TimerHandle;
+  void SetTimerEnabled(TimerId id, bool enabled);
+  bool TimerEnabled(TimerId id) const;
+  void SetTimerInterval(TimerId id, int intervalMs);
+  int TimerInterval(TimerId id) const;
+  // The timer never ticks again and lets go of its handler.
+  void RemoveTimer(TimerId id);
+
   struct Timer {
     int interval = 0;
     bool enabled = false;
@@ -160,8 +191,6 @@ class EventLoop {
     for (const World* world : worlds_) changes += world->Changes();
     return changes == worldDueChanges_ && (!worldDue_ || *worldDue_ > t);
   }
-  // Spend when a world may act before the cost is over.
-  void SpendActing(Micros cost);
   std::optional<Micros> AskWorlds(std::uint64_t changes) const;
   void RunWorlds(Micros upTo);
   // Every world acts on what is due at `now`.
@@ -200,7 +229,6 @@ class EventLoop {
   void WaitStep(Micros deadline, bool eachPass);
 
   Clock& clock_;
-  const bool virtual_;
   // The system's events of this thread; none on the virtual clock.
   std::unique_ptr<SystemQueue> system_;
   bool quitting_ = false;
