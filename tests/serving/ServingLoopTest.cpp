@@ -154,6 +154,35 @@ TEST_F(ServingLoopTest, PauseWaitsForTheRoomAndRequestsWaitForTheUnpause) {
   EXPECT_FALSE(rig.menu().PausePendingMails.checked);
 }
 
+TEST_F(ServingLoopTest, AnIdleRestDelaysARequestByNoMoreThanTheRest) {
+  // Beside a real client the serving timer rests while there is nothing to do; a request that
+  // comes in meanwhile, or one held by a pause, is still taken up within one rest.
+  rig.loop.SetIdleRest(Millis(250));
+  SetUpServer(10);
+  StartServing();
+  std::vector<Micros> leftIdle;
+  rig.state().Status.onChange = [&](const std::string& text) {
+    if (text != kStatusIdle) leftIdle.push_back(rig.loop.Now());
+  };
+  rig.RunFor(3.3);
+  Micros asked = rig.loop.Now();
+  rig.state().List1.Add("bob - 5");
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 1; }, 60));
+  ASSERT_FALSE(leftIdle.empty());
+  EXPECT_LE(leftIdle.front() - asked, Millis(260));
+
+  rig.menu().PausePendingMails.checked = true;
+  rig.state().List1.Add("amy - 7");
+  rig.RunFor(5.3);
+  EXPECT_EQ(rig.Delivered().size(), 1u);
+  leftIdle.clear();
+  asked = rig.loop.Now();
+  rig.menu().PausePendingMails.checked = false;
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 2; }, 60));
+  ASSERT_FALSE(leftIdle.empty());
+  EXPECT_LE(leftIdle.front() - asked, Millis(260));
+}
+
 TEST(RandomNumbers, DrawsEveryValueFromOneToNAndRepeatsWithItsSeed) {
   RandomNumbers first(42), second(42);
   std::vector<int> seen(6, 0);

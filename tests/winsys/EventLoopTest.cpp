@@ -170,6 +170,28 @@ TEST(Timers, ATimerGoesWithItsHandle) {
   }
 }
 
+TEST(Timers, ATickWithNothingToDoRestsOnlyWhenTheLoopHasAnIdleRest) {
+  // The handler works on its first two ticks and from 600 ms on; in between it finds nothing.
+  const auto ticksWith = [](Micros idleRest) {
+    auto clock = MakeVirtualClock();
+    EventLoop loop(*clock);
+    loop.SetIdleRest(idleRest);
+    std::vector<Micros> ticks;
+    TimerHandle t;
+    t = loop.AddTimer(100, [&] {
+      ticks.push_back(loop.Now());
+      if (ticks.size() > 2 && loop.Now() < Millis(600)) t.Rest();
+    });
+    t.SetEnabled(true);
+    loop.WaitUntil(Millis(1000));
+    return ticks;
+  };
+  EXPECT_EQ(ticksWith(0), (std::vector<Micros>{Millis(100), Millis(200), Millis(300), Millis(400), Millis(500),
+                                               Millis(600), Millis(700), Millis(800), Millis(900), Millis(1000)}));
+  EXPECT_EQ(ticksWith(Millis(250)),
+            (std::vector<Micros>{Millis(100), Millis(200), Millis(300), Millis(550), Millis(800), Millis(900), Millis(1000)}));
+}
+
 TEST(PostedEvents, RunInTimeOrderThenInTheOrderPosted) {
   auto clock = MakeVirtualClock();
   EventLoop loop(*clock);

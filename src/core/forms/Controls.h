@@ -158,6 +158,8 @@ class Timer {
   void SetEnabled(bool enabled) { timer_.SetEnabled(enabled); }
   int Interval() const { return timer_.Interval(); }
   void SetInterval(int ms) { timer_.SetInterval(ms); }
+  // The tick found nothing to do: the next may wait for the loop's idle rest.
+  void Rest() { timer_.Rest(); }
   std::function<void()> onTick;
 
  private:

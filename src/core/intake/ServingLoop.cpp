@@ -35,6 +35,7 @@ void ServingLoop::Tick() {
   ctx_.aol.AnswerStayOnline();
   ShowCounts();
 
+  bool worked = true;
   if (housekeeping_.DeleteDue()) {
     housekeeping_.DeleteSentStep();
   } else if (housekeeping_.RestartDue()) {
@@ -44,12 +45,15 @@ void ServingLoop::Tick() {
   } else if (state.StatsDue) {
     housekeeping_.StatisticsStep();
   } else if (state.ListsDue) {
-    ListsStep();
+    worked = ListsStep();
   } else if (!state.List3.Empty()) {
-    FindStep();
+    worked = FindStep();
   } else if (!state.List1.Empty()) {
-    MailStep();
+    worked = MailStep();
+  } else {
+    worked = false;
   }
+  if (!worked) state.Req.Rest();
 }
 
 bool ServingLoop::OpenForForwarding(int index) {
@@ -67,9 +71,9 @@ void ServingLoop::AddToMailsSent() {
   sent.SetCaption(std::to_string(static_cast<long long>(total)));
 }
 
-void ServingLoop::ListsStep() {
+bool ServingLoop::ListsStep() {
   MainState& state = ctx_.state;
-  if (ctx_.menu.PausePendingLists.checked || state.List2.Empty()) return;
+  if (ctx_.menu.PausePendingLists.checked || state.List2.Empty()) return false;
   state.Lists.SetEnabled(false);
   WaitForRoom(ctx_);
   state.chatQueue.Append("Torvin' Server \u00B7 [Lists Are Being Sent]");
@@ -84,7 +88,7 @@ void ServingLoop::ListsStep() {
     if (!OpenForForwarding(item) ||
         forwarding_.ForwardMail(recipients, MailBody(state, "")) == ForwardResult::SignedOff) {
       RequeueListRequests(requests);
-      return;
+      return true;
     }
     ++state.ListsSent;
   }
@@ -98,6 +102,7 @@ void ServingLoop::ListsStep() {
   WaitForRoom(ctx_);
   state.ListsDue = false;
   state.Lists.SetEnabled(true);
+  return true;
 }
 
 void ServingLoop::RequeueListRequests(const std::vector<std::string>& entries) {
@@ -112,9 +117,9 @@ void ServingLoop::RequeueListRequests(const std::vector<std::string>& entries) {
   state.Lists.SetEnabled(true);
 }
 
-void ServingLoop::FindStep() {
+bool ServingLoop::FindStep() {
   MainState& state = ctx_.state;
-  if (ctx_.menu.PausePendingFinds.checked) return;
+  if (ctx_.menu.PausePendingFinds.checked) return false;
   const std::string entry = state.List3.Item(0);
   const std::string requester = FindEntryName(entry);
   const std::string searchText = FindEntryText(entry);
@@ -134,7 +139,7 @@ void ServingLoop::FindStep() {
     // A find is taken off its queue only once its results have gone out.
     if (!ctx_.aol.IsOnline()) {
       state.SetStatus(kStatusIdle);
-      return;
+      return true;
     }
     state.SetStatus("Status: Sending Find Request");
     const bool sent = ctx_.aol.WriteMail(requester, kFindSubject + searchText, MailBody(state, " - ", results));
@@ -143,7 +148,7 @@ void ServingLoop::FindStep() {
       // its queue and is tried again.
       if (!sent) ctx_.log.Write("The find results for " + requester + " did not leave; the find stays queued");
       state.SetStatus(kStatusIdle);
-      return;
+      return true;
     }
     AddToMailsSent();
     state.List3.Remove(0);
@@ -154,11 +159,12 @@ void ServingLoop::FindStep() {
   }
   WaitForRoom(ctx_);
   state.SetStatus(kStatusIdle);
+  return true;
 }
 
-void ServingLoop::MailStep() {
+bool ServingLoop::MailStep() {
   MainState& state = ctx_.state;
-  if (ctx_.menu.PausePendingMails.checked) return;
+  if (ctx_.menu.PausePendingMails.checked) return false;
 
   const std::string first = state.List1.Item(0);
   std::string recipients = EntryName(first);
@@ -194,7 +200,7 @@ void ServingLoop::MailStep() {
   // the queue, to be tried again.
   if (result == ForwardResult::SignedOff || result == ForwardResult::Failed) {
     RequeueMailRequests(served);
-    return;
+    return true;
   }
   state.ServedWho.clear();
   state.ServedNumber.clear();
@@ -202,6 +208,7 @@ void ServingLoop::MailStep() {
   AddToMailsSent();
   ++state.DeleteCount;
   ++state.RestartCount;
+  return true;
 }
 
 void ServingLoop::RequeueMailRequests(const std::vector<std::string>& entries) {

@@ -20,10 +20,10 @@ class ServingLoop {
 
   void Tick();
 
-  // The steps, each the whole work of a tick.
-  void ListsStep();
-  void FindStep();
-  void MailStep();
+  // The steps, each the whole work of a tick; false when a pause held the step back.
+  bool ListsStep();
+  bool FindStep();
+  bool MailStep();
 
  private:
   void ShowCounts();

@@ -67,6 +67,11 @@ void EventLoop::SetTimerInterval(TimerId id, int intervalMs) {
 
 int EventLoop::TimerInterval(TimerId id) const { return At(id).interval; }
 
+void EventLoop::RestTimer(TimerId id) {
+  Timer& timer = At(id);
+  if (timer.enabled && idleRest_ > 0) timer.due = std::max(timer.due, Now() + idleRest_);
+}
+
 TimerHandle::TimerHandle(TimerHandle&& other) noexcept : loop_(other.loop_), id_(other.id_) { other.loop_ = nullptr; }
 
 TimerHandle& TimerHandle::operator=(TimerHandle&& other) noexcept {
@@ -90,6 +95,7 @@ void TimerHandle::SetEnabled(bool enabled) { loop_->SetTimerEnabled(id_, enabled
 bool TimerHandle::Enabled() const { return loop_->TimerEnabled(id_); }
 void TimerHandle::SetInterval(int intervalMs) { loop_->SetTimerInterval(id_, intervalMs); }
 int TimerHandle::Interval() const { return loop_->TimerInterval(id_); }
+void TimerHandle::Rest() { loop_->RestTimer(id_); }
 
 void EventLoop::Post(std::function<void()> event) { PostAt(Now(), std::move(event)); }
 

@@ -37,6 +37,9 @@ class TimerHandle {
   // fresh interval from now.
   void SetInterval(int intervalMs);
   int Interval() const;
+  // Called from the timer's handler that found nothing to do: its next tick comes one idle rest
+  // of the loop from now rather than one interval.
+  void Rest();
 
  private:
   friend class EventLoop;
@@ -88,6 +91,11 @@ class EventLoop {
   // A new timer, disabled, with `intervalMs` (raised to the minimum). It lives as long as the
   // handle given back; a handler already running when its handle goes runs to its end.
   [[nodiscard]] TimerHandle AddTimer(int intervalMs, std::function<void()> handler);
+  // A timer's handler that found nothing to do may have its next tick wait one idle rest from now
+  // rather than one interval (TimerHandle::Rest). The rest is zero unless set, which keeps every
+  // tick on time as the scenarios' exact timings need; a program beside a real client sets one so
+  // that a fast timer with nothing to do does not keep the processor awake.
+  void SetIdleRest(Micros rest) { idleRest_ = rest; }
 
   // Queues `event` to run at the next pump (or, with PostAt, the first pump at or after `when`).
   void Post(std::function<void()> event);
@@ -155,6 +163,7 @@ class EventLoop {
   bool TimerEnabled(TimerId id) const;
   void SetTimerInterval(TimerId id, int intervalMs);
   int TimerInterval(TimerId id) const;
+  void RestTimer(TimerId id);
   // The timer never ticks again and lets go of its handler.
   void RemoveTimer(TimerId id);
 
@@ -238,6 +247,7 @@ class EventLoop {
   mutable std::uint64_t worldDueChanges_ = 0;
   mutable std::optional<Micros> worldDue_;
   std::vector<Timer> timers_;
+  Micros idleRest_ = 0;
   std::deque<Posted> posted_;
   std::uint64_t nextSeq_ = 0;
   // Suspended tasks, oldest first; the one running now, if any; whether a handler runs on the

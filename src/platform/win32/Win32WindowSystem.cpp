@@ -57,12 +57,24 @@ bool HasClass(HWND window, std::wstring_view cls) {
   return chars > 0 && SameIgnoringCase(std::wstring_view(name, static_cast<std::size_t>(chars)), cls);
 }
 
-bool HasCaption(HWND window, std::wstring_view caption) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
-  const int chars = length > 0 ? GetWindowTextW(window, text.data(), length + 1) : 0;
-  return SameIgnoringCase(std::wstring_view(text.data(), static_cast<std::size_t>(std::max(chars, 0))), caption);
+// A window's caption as the system keeps it, read without sending the window a message: the
+// client's windows are looked at many times a second, and a client that stops answering must not
+// hold the server up. (GetWindowTextLength would send WM_GETTEXTLENGTH across processes.)
+std::wstring CaptionText(HWND window) {
+  std::wstring text(256, L'\0');
+  for (;;) {
+    const int chars = InternalGetWindowText(window, text.data(), static_cast<int>(text.size()));
+    if (chars <= 0) return {};
+    // A caption that fills the buffer may go on: it is read again into a larger one.
+    if (static_cast<std::size_t>(chars) + 1 < text.size() || text.size() >= 65536) {
+      text.resize(static_cast<std::size_t>(chars));
+      return text;
+    }
+    text.assign(text.size() * 4, L'\0');
+  }
 }
+
+bool HasCaption(HWND window, std::wstring_view caption) { return SameIgnoringCase(CaptionText(window), caption); }
 
 }  // namespace
 
@@ -110,12 +122,7 @@ std::string Win32WindowSystem::ClassName(Hwnd window, int bufferChars) {
 
 std::string Win32WindowSystem::Caption(Hwnd window) {
   if (window == 0) return {};
-  const HWND hwnd = ToHwnd(window);
-  const int length = GetWindowTextLengthW(hwnd);
-  if (length <= 0) return {};
-  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
-  const int chars = GetWindowTextW(hwnd, buffer.data(), length + 1);
-  return chars > 0 ? Narrow(std::wstring_view(buffer.data(), static_cast<std::size_t>(chars))) : std::string();
+  return Narrow(CaptionText(ToHwnd(window)));
 }
 
 // --- Messages ---

@@ -13,6 +13,9 @@ RealClientProgram::RealClientProgram(EventLoop& loop, Dialogs& dialogs, Log& log
       settings_(settingsPath),
       server_(ws_, loop, dialogs, settings_, log, timeouts, seed) {
   ws_.onSendTimedOut = [this](Hwnd window, std::uint32_t msg) { ReportSilence(window, msg); };
+  // Every look at the client costs a round trip to the system; a serving timer with nothing to do
+  // looks four times a second instead of a hundred. A chatter's request waits at most that long.
+  loop.SetIdleRest(kIdleRest);
 }
 
 std::string RealClientProgram::SettingsText() const { return SettingsFileText(settings_.Path()); }
