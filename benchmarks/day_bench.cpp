@@ -80,12 +80,12 @@ void SimulatedDay(benchmark::State& state) {
     };
 
     // The operator builds the catalogue, starts serving once it is there, and stops after the day.
-    const TimerId operatorTimer = loop.AddTimer(1000, [&] {
+    TimerHandle operatorTimer = loop.AddTimer(1000, [&] {
       if (main.Refresher.Enabled() && main.ListTotal == 0 && !main.Start.Enabled()) main.Refresher.Click();
       if (main.Start.Enabled() && !main.Serving()) main.Start.Click();
       if (loop.Now() >= day) loop.Quit();
     });
-    loop.SetTimerEnabled(operatorTimer, true);
+    operatorTimer.SetEnabled(true);
     program.server().StartUp();
     const auto wallStart = std::chrono::steady_clock::now();
     loop.Run();

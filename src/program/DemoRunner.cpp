@@ -94,14 +94,14 @@ void DemoRunner::Run() {
        << people.pool().size() << " chatters, speed x" << speed << ", up to " << wallSeconds
        << " s (Ctrl-C ends it)." << std::endl;
 
-  const TimerId operatorTimer = loop_.AddTimer(kOperatorMs, [this] {
+  TimerHandle operatorTimer = loop_.AddTimer(kOperatorMs, [this] {
     Operate();
     CheckEnd();
   });
-  loop_.SetTimerEnabled(operatorTimer, true);
+  operatorTimer.SetEnabled(true);
   program_.server().StartUp();
   loop_.Run();
-  loop_.SetTimerEnabled(operatorTimer, false);
+  operatorTimer.SetEnabled(false);
   program_.server().Close();
 
   const MainState& state = program_.state();

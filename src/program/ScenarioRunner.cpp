@@ -200,7 +200,7 @@ ScenarioOutcome ScenarioRunner::Run() {
   Follow();
   Schedule();
   idleWatch_ = loop_.AddTimer(kIdleCheckMs, [this] { CheckIdle(); });
-  loop_.SetTimerEnabled(idleWatch_, true);
+  idleWatch_.SetEnabled(true);
 
   ProfileFileStore settings(settingsPath_);
   for (const ScriptAction& action : actions_) {
@@ -209,7 +209,7 @@ ScenarioOutcome ScenarioRunner::Run() {
   program_->server().StartUp();
   loop_.Run();
 
-  loop_.SetTimerEnabled(idleWatch_, false);
+  idleWatch_.SetEnabled(false);
   loop_.RemoveWorld(&script_);
   const ScenarioOutcome outcome = Outcome();
   // The main window as the run left it, before the run's own closing hides it.

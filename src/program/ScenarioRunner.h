@@ -74,7 +74,7 @@ class ScenarioRunner {
   std::string refusal_;
   bool programEnded_ = false;
   Micros lastActivity_ = 0;
-  TimerId idleWatch_ = 0;
+  TimerHandle idleWatch_;
 };
 
 }  // namespace torvin

@@ -38,8 +38,8 @@ void CheckVirtualPause() {
   auto clock = torvin::MakeVirtualClock(10.6);
   torvin::EventLoop loop(*clock);
   int ticks = 0;
-  torvin::TimerId timer = loop.AddTimer(100, [&ticks] { ++ticks; });
-  loop.SetTimerEnabled(timer, true);
+  torvin::TimerHandle timer = loop.AddTimer(100, [&ticks] { ++ticks; });
+  timer.SetEnabled(true);
   loop.Pause(1);
   Check(loop.Now() == torvin::Millis(1400), "Pause(1) at 10.6 s returns 1.4 s later");
   Check(ticks > 0, "the timer ticks during a pause");
@@ -51,8 +51,8 @@ void CheckRealWait() {
   auto clock = torvin::MakeRealClock();
   torvin::EventLoop loop(*clock);
   int ticks = 0;
-  torvin::TimerId timer = loop.AddTimer(10, [&ticks] { ++ticks; });
-  loop.SetTimerEnabled(timer, true);
+  torvin::TimerHandle timer = loop.AddTimer(10, [&ticks] { ++ticks; });
+  timer.SetEnabled(true);
   const bool ticked = loop.WaitFor([&ticks] { return ticks > 0; }, torvin::Seconds(5));
   Check(ticked, "a 10 ms timer ticks on the real clock");
   std::printf("real clock: a 10 ms timer ticked after %.0f ms\n",

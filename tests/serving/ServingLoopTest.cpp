@@ -267,5 +267,38 @@ TEST(SendOutcome, AForwardThatDidNotLeaveIsNotCountedAndItsRequestsWait) {
   EXPECT_TRUE(rig.state().List1.Empty());
 }
 
+// A forward whose forward window never comes says so once its wait runs out; a program that ends
+// while the forward waits ends quietly, since nothing timed out.
+TEST(SendOutcome, AForwardTellsOfItsWindowRunningOutButNotOfTheProgramEnding) {
+  struct Case {
+    const char* what;
+    bool programEnds;
+  };
+  const Case cases[] = {{"the wait runs out", false}, {"the program ends during the wait", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ServerRig rig;
+    rig.timeouts.forwardWindow = Seconds(120);
+    rig.client->AddFlashmails(Subjects(10));
+    rig.StartServer();
+    rig.UseFolderAsCatalogue();
+    std::vector<std::string> statuses;
+    rig.state().Status.onChange = [&](const std::string& text) { statuses.push_back(text); };
+    rig.client->options().faults.windowNever.insert(sim::WindowKind::Forward);
+    rig.state().List1.Add("bob - 5");
+    // The forward begins within seconds of the start and then looks for its window for two minutes.
+    if (c.programEnds) rig.client->At(rig.loop.Now() + Seconds(60), [&] { rig.loop.Quit(); });
+    rig.Click(rig.state().Start);
+    rig.RunFor(180);
+
+    const bool toldOfTimeout =
+        std::find(statuses.begin(), statuses.end(), "Status: Timed Out Waiting For The Forward Window") != statuses.end();
+    EXPECT_EQ(toldOfTimeout, !c.programEnds) << ::testing::PrintToString(statuses);
+    EXPECT_EQ(rig.loop.Quitting(), c.programEnds);
+    EXPECT_TRUE(rig.Delivered().empty());
+    EXPECT_EQ(rig.state().TTMail.Caption(), "0");
+  }
+}
+
 }  // namespace
 }  // namespace torvin::serving_test

@@ -87,10 +87,10 @@ TEST_F(MessageQueueTest, AWaitWakesForAMessageFromAnotherThreadAtOnce) {
 
 TEST_F(MessageQueueTest, AnIdleLoopSleepsBetweenItsTimers) {
   int ticks = 0;
-  const TimerId chat = loop.AddTimer(530, [&] { ++ticks; });
-  const TimerId lists = loop.AddTimer(1000, [&] { ++ticks; });
-  loop.SetTimerEnabled(chat, true);
-  loop.SetTimerEnabled(lists, true);
+  TimerHandle chat = loop.AddTimer(530, [&] { ++ticks; });
+  TimerHandle lists = loop.AddTimer(1000, [&] { ++ticks; });
+  chat.SetEnabled(true);
+  lists.SetEnabled(true);
   const double cpuBefore = CpuMillis();
   const auto start = Wall::now();
   loop.WaitUntil(loop.Now() + Seconds(3));
@@ -122,14 +122,14 @@ TEST_F(MessageQueueTest, OnlyTheLoopsOwnStackDispatchesMessages) {
   // A handler on the loop's stack waits; a timer's handler starts inside that wait, on a fiber,
   // and waits in its turn, holding the other handlers off.
   bool fiberWaited = false;
-  const TimerId timer = loop.AddTimer(50, [&] {
-    loop.SetTimerEnabled(timer, false);
+  TimerHandle timer = loop.AddTimer(50, [&] {
+    timer.SetEnabled(false);
     EventLoop::Hold hold(loop);
     loop.Pause(0.4);
     fiberWaited = true;
   });
   loop.Post([&] {
-    loop.SetTimerEnabled(timer, true);
+    timer.SetEnabled(true);
     loop.WaitFor([&] { return fiberWaited; }, Seconds(5));
   });
   loop.WaitFor([&] { return fiberWaited; }, Seconds(5));

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,9 @@ TEST(Timers, IntervalsBelowTheMinimumAreRaisedToIt) {
   auto clock = MakeVirtualClock();
   EventLoop loop(*clock);
   std::vector<Micros> ticks;
-  const TimerId serving = loop.AddTimer(1, [&] { ticks.push_back(loop.Now()); });
-  EXPECT_EQ(loop.TimerInterval(serving), 1);  // as asked for
-  loop.SetTimerEnabled(serving, true);
+  TimerHandle serving = loop.AddTimer(1, [&] { ticks.push_back(loop.Now()); });
+  EXPECT_EQ(serving.Interval(), 1);  // as asked for
+  serving.SetEnabled(true);
   loop.WaitUntil(Millis(100));
   ASSERT_EQ(ticks.size(), 10u);
   for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], Millis(10) * Micros(i + 1));
@@ -67,8 +68,8 @@ TEST(Timers, RealClockAlsoKeepsTheMinimum) {
   auto clock = MakeRealClock();
   EventLoop loop(*clock);
   std::vector<Micros> ticks;
-  const TimerId serving = loop.AddTimer(1, [&] { ticks.push_back(loop.Now()); });
-  loop.SetTimerEnabled(serving, true);
+  TimerHandle serving = loop.AddTimer(1, [&] { ticks.push_back(loop.Now()); });
+  serving.SetEnabled(true);
   loop.WaitUntil(Millis(80));
   ASSERT_FALSE(ticks.empty());
   for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], Millis(10));
@@ -80,16 +81,16 @@ TEST(Timers, AHandlerIsNeverReenteredAndMissedTicksAreSkipped) {
   int depth = 0, maxDepth = 0;
   std::vector<Micros> ticks;
   int otherTicks = 0;
-  const TimerId slow = loop.AddTimer(100, [&] {
+  TimerHandle slow = loop.AddTimer(100, [&] {
     ++depth;
     maxDepth = std::max(maxDepth, depth);
     ticks.push_back(loop.Now());
     if (ticks.size() == 1) loop.Pause(0.45);  // from 0.0 s to 0.45 s: three ticks fall due meanwhile
     --depth;
   });
-  const TimerId other = loop.AddTimer(50, [&] { ++otherTicks; });
-  loop.SetTimerEnabled(slow, true);
-  loop.SetTimerEnabled(other, true);
+  TimerHandle other = loop.AddTimer(50, [&] { ++otherTicks; });
+  slow.SetEnabled(true);
+  other.SetEnabled(true);
   loop.WaitUntil(Millis(1000));
   EXPECT_EQ(maxDepth, 1);
   EXPECT_GE(otherTicks, 15);  // other timers keep ticking inside the pause
@@ -104,16 +105,69 @@ TEST(Timers, DisableDropsAPendingTickAndANewIntervalStartsAfresh) {
   auto clock = MakeVirtualClock();
   EventLoop loop(*clock);
   std::vector<Micros> ticks;
-  const TimerId t = loop.AddTimer(100, [&] { ticks.push_back(loop.Now()); });
-  loop.SetTimerEnabled(t, true);
+  TimerHandle t = loop.AddTimer(100, [&] { ticks.push_back(loop.Now()); });
+  t.SetEnabled(true);
   loop.WaitUntil(Millis(150));
-  loop.SetTimerEnabled(t, false);
+  t.SetEnabled(false);
   loop.WaitUntil(Millis(400));
-  loop.SetTimerEnabled(t, true);
+  t.SetEnabled(true);
   loop.WaitUntil(Millis(450));
-  loop.SetTimerInterval(t, 200);
+  t.SetInterval(200);
   loop.WaitUntil(Millis(700));
   EXPECT_EQ(ticks, (std::vector<Micros>{Millis(100), Millis(650)}));
+}
+
+// A timer goes with its handle, wherever the handle ends: at its owner's end, inside its own
+// handler (which runs to its end), or replaced by another handle. The other timers tick on.
+TEST(Timers, ATimerGoesWithItsHandle) {
+  enum class End { OwnerGoes, InsideItsHandler, HandleReplaced, HandleMovedOn };
+  struct Case {
+    const char* what;
+    End end;
+    std::string trace;  // a tick of the timer ended at 250 ms ('a'), of the other ('b'), of a new one ('c')
+  };
+  const Case cases[] = {
+      {"its owner goes", End::OwnerGoes, "ababbbbb"},
+      {"it ends inside its own handler", End::InsideItsHandler, "ababaxbbbb"},
+      {"its handle is replaced", End::HandleReplaced, "ababbcbcbcbc"},
+      {"its handle is moved on and kept", End::HandleMovedOn, "abababababab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto clock = MakeVirtualClock();
+    EventLoop loop(*clock);
+    std::string trace;
+    auto owner = std::make_unique<TimerHandle>();
+    TimerHandle kept;
+    *owner = loop.AddTimer(100, [&] {
+      trace += 'a';
+      if (c.end == End::InsideItsHandler && loop.Now() >= Millis(250)) {
+        owner.reset();
+        trace += 'x';  // the handler goes on after its timer is gone
+      }
+    });
+    owner->SetEnabled(true);
+    TimerHandle other = loop.AddTimer(100, [&] { trace += 'b'; });
+    other.SetEnabled(true);
+    loop.WaitUntil(Millis(250));
+    switch (c.end) {
+      case End::OwnerGoes:
+        owner.reset();
+        break;
+      case End::InsideItsHandler:
+        break;
+      case End::HandleReplaced:
+        *owner = loop.AddTimer(100, [&] { trace += 'c'; });
+        owner->SetEnabled(true);
+        break;
+      case End::HandleMovedOn:
+        kept = std::move(*owner);
+        owner.reset();
+        break;
+    }
+    loop.WaitUntil(Millis(650));
+    EXPECT_EQ(trace, c.trace);
+  }
 }
 
 TEST(Timers, ATickWithNothingToDoRestsOnlyWhenTheLoopHasAnIdleRest) {
@@ -123,12 +177,12 @@ TEST(Timers, ATickWithNothingToDoRestsOnlyWhenTheLoopHasAnIdleRest) {
     EventLoop loop(*clock);
     loop.SetIdleRest(idleRest);
     std::vector<Micros> ticks;
-    TimerId t = 0;
+    TimerHandle t;
     t = loop.AddTimer(100, [&] {
       ticks.push_back(loop.Now());
-      if (ticks.size() > 2 && loop.Now() < Millis(600)) loop.RestTimer(t);
+      if (ticks.size() > 2 && loop.Now() < Millis(600)) t.Rest();
     });
-    loop.SetTimerEnabled(t, true);
+    t.SetEnabled(true);
     loop.WaitUntil(Millis(1000));
     return ticks;
   };
@@ -159,10 +213,10 @@ TEST(VirtualClock, APauseRunsEveryTickInTimeOrderWithoutWaiting) {
   auto clock = MakeVirtualClock(0.0);
   EventLoop loop(*clock);
   std::vector<std::pair<Micros, char>> log;
-  const TimerId fast = loop.AddTimer(300, [&] { log.emplace_back(loop.Now(), 'f'); });
-  const TimerId slow = loop.AddTimer(1000, [&] { log.emplace_back(loop.Now(), 's'); });
-  loop.SetTimerEnabled(fast, true);
-  loop.SetTimerEnabled(slow, true);
+  TimerHandle fast = loop.AddTimer(300, [&] { log.emplace_back(loop.Now(), 'f'); });
+  TimerHandle slow = loop.AddTimer(1000, [&] { log.emplace_back(loop.Now(), 's'); });
+  fast.SetEnabled(true);
+  slow.SetEnabled(true);
   for (int ms : {2500, 700, 4100}) loop.PostAt(Millis(ms), [&] { log.emplace_back(loop.Now(), 'p'); });
 
   const auto wallStart = std::chrono::steady_clock::now();
@@ -191,8 +245,8 @@ TEST(VirtualClock, AWorldsEventIsHandledWhenItHappens) {
   Scheduler world;
   loop.AddWorld(&world);
   Micros handledAt = -1;
-  const TimerId idle = loop.AddTimer(500, [] {});
-  loop.SetTimerEnabled(idle, true);
+  TimerHandle idle = loop.AddTimer(500, [] {});
+  idle.SetEnabled(true);
   world.At(Millis(100), [&] { loop.Post([&] { handledAt = loop.Now(); }); });
   loop.Pause(1);
   EXPECT_GE(handledAt, Millis(100));
@@ -264,10 +318,10 @@ TEST(EventLoop, QuitEndsRunAndWaits) {
   auto clock = MakeVirtualClock();
   EventLoop loop(*clock);
   int ticks = 0;
-  const TimerId t = loop.AddTimer(100, [&] {
+  TimerHandle t = loop.AddTimer(100, [&] {
     if (++ticks == 3) loop.Quit();
   });
-  loop.SetTimerEnabled(t, true);
+  t.SetEnabled(true);
   loop.Run();
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(loop.Now(), Millis(300));
@@ -324,8 +378,8 @@ TEST(NestedWaits, NoHandlerRunsInsideAHoldButAllRunAfterIt) {
   Scheduler world;
   loop.AddWorld(&world);
   std::string trace;
-  const TimerId tick = loop.AddTimer(10, [&] { trace += 't'; });
-  loop.SetTimerEnabled(tick, true);
+  TimerHandle tick = loop.AddTimer(10, [&] { trace += 't'; });
+  tick.SetEnabled(true);
   world.At(Millis(5), [&] { trace += 'w'; });
   loop.Post([&] { trace += 'p'; });
   {
@@ -347,13 +401,13 @@ TEST(EventLoop, SameInputsGiveTheSameHandlerOrder) {
     Scheduler world;
     loop.AddWorld(&world);
     std::string trace;
-    const TimerId a = loop.AddTimer(30, [&] { trace += 'a'; });
-    const TimerId b = loop.AddTimer(30, [&] {
+    TimerHandle a = loop.AddTimer(30, [&] { trace += 'a'; });
+    TimerHandle b = loop.AddTimer(30, [&] {
       trace += 'b';
       loop.Pause(0.04);
     });
-    loop.SetTimerEnabled(a, true);
-    loop.SetTimerEnabled(b, true);
+    a.SetEnabled(true);
+    b.SetEnabled(true);
     for (int i = 1; i <= 20; ++i) {
       world.At(Millis(7 * i), [&, i] { loop.Post([&, i] { trace += char('A' + i); }); });
     }

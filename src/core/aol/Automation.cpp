@@ -12,7 +12,7 @@ Automation::Automation(WindowSystem& ws, EventLoop& loop, MainWindowLink& window
       loop_(loop),
       window_(window),
       timeouts_(timeouts),
-      log_(log) {}
+      waiter_(loop, window, log) {}
 
 Hwnd Automation::Child(Hwnd parent, std::string_view cls, std::optional<std::string_view> title) {
   return aolwin::Child(ws_, parent, cls, title);

@@ -8,6 +8,7 @@
 
 #include "aol/MainWindowLink.h"
 #include "aol/Timeouts.h"
+#include "aol/Waiter.h"
 #include "forms/Controls.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
@@ -18,13 +19,15 @@ namespace torvin {
 // The AOL client, driven from outside through its windows. Every operation is written only
 // against WindowSystem; windows are found afresh each time. Failures are results: 0, false or
 // empty text. Every wait is bounded by `timeouts`; when one runs out the operation says so in the
-// status line and the log (with what it last saw) and returns its failure result.
+// status line and the log (with what it last saw, through its Waiter) and returns its failure result.
 class Automation {
  public:
   Automation(WindowSystem& ws, EventLoop& loop, MainWindowLink& window, const Timeouts& timeouts, Log& log);
 
   WindowSystem& ws() { return ws_; }
   EventLoop& loop() { return loop_; }
+  // The waits of the client's automation and of those who drive it.
+  Waiter& waiter() { return waiter_; }
 
   // Decides whether a screen name is already in a list when collecting the room's members with
   // filter on. The warnings-aware duplicate check is wired here by the program; by default it is
@@ -104,8 +107,6 @@ class Automation {
   // Repeats `look` (pumping events before each try when `pump`) until it gives a window or
   // `limit` passes. On timeout reports `what` and gives 0.
   Hwnd WaitForWindow(const char* what, Micros limit, const std::function<Hwnd()>& look, bool pump = true);
-  // Says in the status line and the log that a wait for `what` ran out, and what it last saw.
-  void TimedOut(std::string_view what, std::string_view lastSeen);
   // A short description of a window for the log: its class and caption, or "no window".
   std::string Describe(Hwnd window);
 
@@ -149,7 +150,7 @@ class Automation {
   EventLoop& loop_;
   MainWindowLink& window_;
   const Timeouts& timeouts_;
-  Log& log_;
+  Waiter waiter_;
 };
 
 }  // namespace torvin

@@ -6,10 +6,7 @@
 namespace torvin {
 
 RoomScanner::RoomScanner(WindowSystem& ws, EventLoop& loop, int intervalMs)
-    : ws_(ws), loop_(loop), timer_(loop.AddTimer(intervalMs, [this] { Scan(); })) {}
-
-// Timers live as long as the loop: a disabled one never calls back into a scanner that is gone.
-RoomScanner::~RoomScanner() { loop_.SetTimerEnabled(timer_, false); }
+    : ws_(ws), timer_(loop.AddTimer(intervalMs, [this] { Scan(); })) {}
 
 std::optional<std::string> RoomScanner::ReadRoom() {
   const Hwnd room = aolwin::ChatRoom(ws_);
@@ -22,12 +19,12 @@ void RoomScanner::ScanOn() {
   lastText_ = ReadRoom().value_or(std::string());
   lines_.Reset(RoomLines::Split(lastText_));
   on_ = true;
-  loop_.SetTimerEnabled(timer_, true);
+  timer_.SetEnabled(true);
 }
 
 void RoomScanner::ScanOff() {
   on_ = false;
-  loop_.SetTimerEnabled(timer_, false);
+  timer_.SetEnabled(false);
 }
 
 void RoomScanner::Scan() {

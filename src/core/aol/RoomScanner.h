@@ -17,7 +17,6 @@ class RoomScanner final : public ChatScanner {
   static constexpr int kDefaultIntervalMs = 250;
 
   RoomScanner(WindowSystem& ws, EventLoop& loop, int intervalMs = kDefaultIntervalMs);
-  ~RoomScanner() override;
   RoomScanner(const RoomScanner&) = delete;
   RoomScanner& operator=(const RoomScanner&) = delete;
 
@@ -33,8 +32,7 @@ class RoomScanner final : public ChatScanner {
   std::optional<std::string> ReadRoom();
 
   WindowSystem& ws_;
-  EventLoop& loop_;
-  TimerId timer_;
+  TimerHandle timer_;
   bool on_ = false;
   RoomLines lines_;
   // The text last read, whose lines lines_ holds: a reading that finds it unchanged has nothing new.

@@ -7,16 +7,9 @@ namespace torvin {
 
 bool Automation::Repeat(std::string_view what, Micros limit, const std::function<bool()>& pass,
                         const std::function<std::string()>& lastSeen, bool pumps) {
-  const Micros deadline = loop_.Now() + limit;
-  for (;;) {
-    if (pass()) return true;
-    if (loop_.Quitting()) return false;
-    if (loop_.Now() >= deadline) {
-      TimedOut(what, lastSeen());
-      return false;
-    }
-    if (!pumps) loop_.Spend(kLookCost);
-  }
+  std::function<void()> look;
+  if (!pumps) look = [this] { loop_.Spend(kLookCost); };
+  return waiter_.Repeat(pass, look, limit, TimeoutReport::LastSeen(std::string(what), lastSeen)) == WaitOutcome::Done;
 }
 
 Hwnd Automation::WaitForWindow(const char* what, Micros limit, const std::function<Hwnd()>& look, bool pump) {
@@ -30,11 +23,6 @@ Hwnd Automation::WaitForWindow(const char* what, Micros limit, const std::functi
       },
       [] { return std::string("no such window"); }, pump);
   return found;
-}
-
-void Automation::TimedOut(std::string_view what, std::string_view lastSeen) {
-  window_.SetStatus("Status: Timed Out Waiting For " + std::string(what));
-  log_.Write("Timed out waiting for " + std::string(what) + "; last saw: " + std::string(lastSeen));
 }
 
 std::string Automation::Describe(Hwnd window) {

@@ -99,10 +99,12 @@ void CatalogueBuilder::Refresh() {
 
 bool CatalogueBuilder::WaitForFolder() {
   Automation& aol = ctx_.aol;
-  if (ctx_.loop.WaitFor([&] { return aol.FlashmailList() != 0; }, ctx_.timeouts.windowOpen)) return true;
-  ctx_.log.Write("Timed out waiting for the Incoming/Saved Mail window; last saw: " +
-                 std::string(aol.FlashmailWindow() == 0 ? "no such window" : "the window without its list"));
-  return false;
+  // The refresh tells the operator in a box of its own; the log says what the wait last saw.
+  const TimeoutReport report = TimeoutReport::LogLastSeen("the Incoming/Saved Mail window", [&] {
+    return std::string(aol.FlashmailWindow() == 0 ? "no such window" : "the window without its list");
+  });
+  return ctx_.waiter().Until([&] { return aol.FlashmailList() != 0; }, ctx_.timeouts.windowOpen, report) ==
+         WaitOutcome::Done;
 }
 
 void CatalogueBuilder::LoadSubjects() {
@@ -112,20 +114,21 @@ void CatalogueBuilder::LoadSubjects() {
   // A folder list fills some time after its window opens, on a slow line in chunks: read it once
   // its count has stopped growing. A folder of fewer than two mails may still be filling, so its
   // count must also have held for `folderFill`.
+  // Running out of time is no failure: the subjects are read as they stand.
   const Micros start = loop.Now();
-  const Micros deadline = start + ctx_.timeouts.listComplete;
   int last = -1;
-  for (;;) {
-    const int count = FolderCount(ws, list);
-    if (count == last && (count >= 2 || loop.Now() - start >= ctx_.timeouts.folderFill)) break;
-    if (loop.Now() >= deadline) {
-      ctx_.log.Write("Timed out waiting for the Incoming/Saved Mail list to fill; last saw: " + std::to_string(count) +
-                     " mails");
-      break;
-    }
+  int count = 0;
+  const auto filled = [&] {
+    count = FolderCount(ws, list);
+    return count == last && (count >= 2 || loop.Now() - start >= ctx_.timeouts.folderFill);
+  };
+  const auto lookAgainLater = [&] {
     last = count;
     loop.Pause(kFolderFillLook);
-  }
+  };
+  ctx_.waiter().Repeat(filled, lookAgainLater, ctx_.timeouts.listComplete,
+                       TimeoutReport::LogLastSeen("the Incoming/Saved Mail list to fill",
+                                                  [&] { return std::to_string(count) + " mails"; }));
   ListBox& subjects = ctx_.state.List5;
   subjects.Clear();
   ctx_.aol.LoadFlashmailSubjects(subjects);
@@ -197,17 +200,18 @@ bool CatalogueBuilder::DeleteFolderItem(Hwnd list, Hwnd deleteIcon, int index) {
   loop.PumpEvents();
   PostClick(ws, deleteIcon);
   loop.PumpEvents();
+  // The caller says in the log which item the client did not delete.
+  Waiter& waiter = ctx_.waiter();
   Hwnd yes = 0;
-  loop.WaitFor(
-      [&] {
-        const Hwnd dialog = ws.FindWindow("#32770", "America Online");
-        yes = dialog ? ws.FindChild(dialog, 0, "Button", "&Yes") : 0;
-        return yes != 0;
-      },
-      ctx_.timeouts.windowOpen);
-  if (yes == 0) return false;
+  const auto asked = [&] {
+    const Hwnd dialog = ws.FindWindow("#32770", "America Online");
+    yes = dialog ? ws.FindChild(dialog, 0, "Button", "&Yes") : 0;
+    return yes != 0;
+  };
+  if (waiter.Until(asked, ctx_.timeouts.windowOpen, TimeoutReport::Silent()) != WaitOutcome::Done) return false;
   PostClick(ws, yes);
-  return loop.WaitFor([&] { return FolderCount(ws, list) < before; }, ctx_.timeouts.windowOpen);
+  const auto deleted = [&] { return FolderCount(ws, list) < before; };
+  return waiter.Until(deleted, ctx_.timeouts.windowOpen, TimeoutReport::Silent()) == WaitOutcome::Done;
 }
 
 void CatalogueBuilder::MakeNewLists() {

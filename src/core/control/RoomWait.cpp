@@ -5,32 +5,34 @@
 namespace torvin {
 
 namespace {
-bool GaveUp(ServerContext& ctx) {
-  ctx.log.Write("The room did not see the queued chat lines in time; " +
-                std::to_string(ctx.state.chatQueue.Count()) + " lines still queued");
-  return false;
+// The room's waits leave the status line to the step that waits; only the log is told.
+TimeoutReport RoomTimeout(const ChatQueue& queue) {
+  TimeoutReport report;
+  report.logLine = [&queue] {
+    return "The room did not see the queued chat lines in time; " + std::to_string(queue.Count()) + " lines still queued";
+  };
+  return report;
 }
 }  // namespace
 
 bool WaitForRoom(ServerContext& ctx) {
   const ChatQueue& queue = ctx.state.chatQueue;
-  if (ctx.loop.WaitFor([&] { return queue.Empty(); }, ctx.timeouts.room)) return true;
-  return GaveUp(ctx);
+  return ctx.waiter().Until([&] { return queue.Empty(); }, ctx.timeouts.room, RoomTimeout(queue)) == WaitOutcome::Done;
 }
 
 bool WaitForRoomWhileOnline(ServerContext& ctx) {
   const ChatQueue& queue = ctx.state.chatQueue;
-  if (ctx.loop.WaitFor([&] { return queue.Empty() || !ctx.aol.IsOnline(); }, ctx.timeouts.room)) return true;
-  return GaveUp(ctx);
+  return ctx.waiter().Until([&] { return queue.Empty() || !ctx.aol.IsOnline(); }, ctx.timeouts.room,
+                            RoomTimeout(queue)) == WaitOutcome::Done;
 }
 
 bool WaitForRoomByPauses(ServerContext& ctx) {
-  const Micros deadline = ctx.loop.Now() + ctx.timeouts.room;
-  do {
+  const ChatQueue& queue = ctx.state.chatQueue;
+  const auto pausedThenEmpty = [&] {
     ctx.loop.Pause(0.5);
-    if (ctx.state.chatQueue.Empty()) return true;
-  } while (ctx.loop.Now() < deadline && !ctx.loop.Quitting());
-  return GaveUp(ctx);
+    return queue.Empty();
+  };
+  return ctx.waiter().Repeat(pausedThenEmpty, {}, ctx.timeouts.room, RoomTimeout(queue)) == WaitOutcome::Done;
 }
 
 }  // namespace torvin

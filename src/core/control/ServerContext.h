@@ -3,6 +3,7 @@
 #include "aol/Automation.h"
 #include "aol/ChatScanner.h"
 #include "aol/Timeouts.h"
+#include "aol/Waiter.h"
 #include "control/Dialogs.h"
 #include "control/MainState.h"
 #include "forms/MenuForm.h"
@@ -25,6 +26,7 @@ struct ServerContext {
   const Timeouts& timeouts;
 
   WindowSystem& ws() { return aol.ws(); }
+  Waiter& waiter() { return aol.waiter(); }
 };
 
 }  // namespace torvin

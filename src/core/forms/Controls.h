@@ -150,26 +150,25 @@ class ListBox {
 // A timer of one of the operator's windows, ticking through the event loop.
 class Timer {
  public:
-  Timer(EventLoop& loop, int intervalMs) : loop_(loop), id_(loop.AddTimer(intervalMs, [this] { Tick(); })) {}
+  Timer(EventLoop& loop, int intervalMs) : timer_(loop.AddTimer(intervalMs, [this] { Tick(); })) {}
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
 
-  bool Enabled() const { return loop_.TimerEnabled(id_); }
-  void SetEnabled(bool enabled) { loop_.SetTimerEnabled(id_, enabled); }
-  int Interval() const { return loop_.TimerInterval(id_); }
-  void SetInterval(int ms) { loop_.SetTimerInterval(id_, ms); }
+  bool Enabled() const { return timer_.Enabled(); }
+  void SetEnabled(bool enabled) { timer_.SetEnabled(enabled); }
+  int Interval() const { return timer_.Interval(); }
+  void SetInterval(int ms) { timer_.SetInterval(ms); }
   // The tick found nothing to do: the next may wait for the loop's idle rest.
-  void Rest() { loop_.RestTimer(id_); }
+  void Rest() { timer_.Rest(); }
   // Something to do came up: a resting timer ticks after its own interval.
-  void Wake() { loop_.WakeTimer(id_); }
+  void Wake() { timer_.Wake(); }
   std::function<void()> onTick;
 
  private:
   void Tick() {
     if (onTick) onTick();
   }
-  EventLoop& loop_;
-  TimerId id_;
+  TimerHandle timer_;
 };
 
 // One of the program's own windows: whether it is shown, kept above every other window,

@@ -63,101 +63,146 @@ std::string MailForwarding::PrepareMailForSend(int index) {
 
 void MailForwarding::PostEscape() { PostKey(ctx_.ws(), ctx_.aol.Frame(), vk::kEscape); }
 
-ForwardResult MailForwarding::GaveUp(const char* what) {
+ForwardResult MailForwarding::GaveUp(WaitOutcome outcome, const char* what) {
   if (!ctx_.aol.IsOnline()) return ForwardResult::SignedOff;
-  ctx_.log.Write(std::string("Forwarding a mail: the ") + what + " did not come in time");
-  ctx_.state.SetStatus(std::string("Status: Timed Out Waiting For The ") + what);
+  if (outcome == WaitOutcome::TimedOut) {
+    TimeoutReport report;
+    report.status = std::string("The ") + what;
+    report.logLine = [what] { return std::string("Forwarding a mail: the ") + what + " did not come in time"; };
+    ctx_.waiter().TimedOut(report);
+  }
   return ForwardResult::Failed;
 }
 
 ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const std::string& body) {
+  ForwardWindows windows;
+  if (const StepEnd end = AwaitReadWindow(windows)) return *end;
+  if (const StepEnd end = PressForward(windows)) return *end;
+  if (const StepEnd end = AwaitForwardWindow(windows)) return *end;
+  if (const StepEnd end = AwaitForwardFields(windows)) return *end;
+  FillForward(windows, recipients, body);
+  if (const StepEnd end = PressBeforeSend(windows)) return *end;
+  SayNextChatLine();
+  if (const StepEnd end = Send(windows)) return *end;
+  Finish();
+  return ForwardResult::Sent;
+}
+
+MailForwarding::StepEnd MailForwarding::AwaitReadWindow(ForwardWindows& windows) {
+  // The item was asked to open just before; give the client its time to show it.
+  Automation& aol = ctx_.aol;
+  const WaitOutcome shown = ctx_.waiter().Until(
+      [&] { return (windows.read = aol.FindOpenMail()) != 0 || !aol.IsOnline(); }, ctx_.timeouts.windowOpen,
+      TimeoutReport::Silent());
+  if (windows.read == 0) return GaveUp(shown, "Read Window");
+  return std::nullopt;
+}
+
+MailForwarding::StepEnd MailForwarding::PressForward(ForwardWindows& windows) {
+  WindowSystem& ws = ctx_.ws();
+  ctx_.loop.PumpEvents();
+  PostEscape();
+  ctx_.loop.PumpEvents();
+  windows.forwardIcon = NthChild(ws, windows.read, "_AOL_Icon", kForwardIcon);
+  if (!ctx_.aol.IsOnline()) return ForwardResult::SignedOff;
+  ClickIcon(ws, windows.forwardIcon);
+  return std::nullopt;
+}
+
+MailForwarding::StepEnd MailForwarding::AwaitForwardWindow(ForwardWindows& windows) {
+  // Looked for without pausing; the forward button is pressed again every so many looks.
   WindowSystem& ws = ctx_.ws();
   Automation& aol = ctx_.aol;
-  EventLoop& loop = ctx_.loop;
-
-  // The item was asked to open just before; give the client its time to show it.
-  Hwnd read = 0;
-  loop.WaitFor([&] { return (read = aol.FindOpenMail()) != 0 || !aol.IsOnline(); }, ctx_.timeouts.windowOpen);
-  if (read == 0) return GaveUp("Read Window");
-
-  loop.PumpEvents();
-  PostEscape();
-  loop.PumpEvents();
-
-  const Hwnd forwardIcon = NthChild(ws, read, "_AOL_Icon", kForwardIcon);
-  if (!aol.IsOnline()) return ForwardResult::SignedOff;
-  ClickIcon(ws, forwardIcon);
-
-  // Looked for without pausing; the forward button is pressed again every so many looks.
-  Hwnd send = 0;
-  const Micros forwardDeadline = loop.Now() + ctx_.timeouts.forwardWindow;
-  for (int looks = 0; send == 0;) {
-    if (!aol.IsOnline()) return ForwardResult::SignedOff;
-    if (loop.Now() >= forwardDeadline || loop.Quitting()) return GaveUp("Forward Window");
-    if (++looks >= kLooksBeforeReclick) {
-      ClickIcon(ws, forwardIcon);
-      looks = 0;
-    }
-    send = aol.FindSendWindow();
-  }
-
-  Hwnd to = 0, subject = 0, text = 0;
-  const bool ready = loop.WaitFor(
+  bool signedOff = false;
+  int looks = 0;
+  const WaitOutcome shown = ctx_.waiter().Repeat(
       [&] {
-        loop.PumpEvents();
-        to = NthChild(ws, send, "_AOL_Edit", 1);
-        const Hwnd copy = NthChild(ws, send, "_AOL_Edit", 2);
-        subject = NthChild(ws, send, "_AOL_Edit", 3);
-        text = FindChildByClass(ws, send, "RICHCNTL");
-        const Hwnd icon = FindChildByClass(ws, send, "_AOL_Icon");
-        return to && copy && subject && text && icon;
+        if (!aol.IsOnline()) return signedOff = true;
+        if (++looks >= kLooksBeforeReclick) {
+          ClickIcon(ws, windows.forwardIcon);
+          looks = 0;
+        }
+        return (windows.send = aol.FindSendWindow()) != 0;
       },
-      ctx_.timeouts.windowOpen);
-  if (!ready) return GaveUp("Forward Window's Fields");
+      {}, ctx_.timeouts.forwardWindow, TimeoutReport::Silent());
+  if (signedOff) return ForwardResult::SignedOff;
+  if (windows.send == 0) return GaveUp(shown, "Forward Window");
+  return std::nullopt;
+}
 
-  std::string shortened = GetText(ws, subject);
+MailForwarding::StepEnd MailForwarding::AwaitForwardFields(ForwardWindows& windows) {
+  WindowSystem& ws = ctx_.ws();
+  const Hwnd send = windows.send;
+  const WaitOutcome ready = ctx_.waiter().Until(
+      [&] {
+        ctx_.loop.PumpEvents();
+        windows.to = NthChild(ws, send, "_AOL_Edit", 1);
+        const Hwnd copy = NthChild(ws, send, "_AOL_Edit", 2);
+        windows.subject = NthChild(ws, send, "_AOL_Edit", 3);
+        windows.text = FindChildByClass(ws, send, "RICHCNTL");
+        const Hwnd icon = FindChildByClass(ws, send, "_AOL_Icon");
+        return windows.to && copy && windows.subject && windows.text && icon;
+      },
+      ctx_.timeouts.windowOpen, TimeoutReport::Silent());
+  if (ready != WaitOutcome::Done) return GaveUp(ready, "Forward Window's Fields");
+  return std::nullopt;
+}
+
+void MailForwarding::FillForward(const ForwardWindows& windows, const std::string& recipients, const std::string& body) {
+  WindowSystem& ws = ctx_.ws();
+  std::string shortened = GetText(ws, windows.subject);
   if (!shortened.empty()) shortened = CharSubstr(shortened, kForwardPrefixChars);
-  ws.SendTextMessage(subject, msg::kSetText, 0, shortened);
-  ws.SendTextMessage(to, msg::kSetText, 0, recipients);
-  ws.SendTextMessage(text, msg::kSetText, 0, body);
-
+  ws.SendTextMessage(windows.subject, msg::kSetText, 0, shortened);
+  ws.SendTextMessage(windows.to, msg::kSetText, 0, recipients);
+  ws.SendTextMessage(windows.text, msg::kSetText, 0, body);
   DrawGreeting();
+}
 
+MailForwarding::StepEnd MailForwarding::PressBeforeSend(const ForwardWindows& windows) {
   // This icon opens a pop-up menu, which runs until it closes: a click sent to it would not come
   // back until then, so the clicks are posted and the Escape behind them closes the menu.
-  const Hwnd beforeSend = NthChild(ws, send, "_AOL_Icon", kBeforeSendIcon);
-  if (!aol.IsOnline()) return ForwardResult::SignedOff;
+  WindowSystem& ws = ctx_.ws();
+  const Hwnd beforeSend = NthChild(ws, windows.send, "_AOL_Icon", kBeforeSendIcon);
+  if (!ctx_.aol.IsOnline()) return ForwardResult::SignedOff;
   for (int i = 0; i < kClicks; ++i) PostClick(ws, beforeSend);
   PostEscape();
+  return std::nullopt;
+}
 
-  if (!ctx_.state.chatQueue.Empty()) {
-    const std::string line = ctx_.state.chatQueue.First();
-    aol.ChatSend(line);
-  }
+void MailForwarding::SayNextChatLine() {
+  if (ctx_.state.chatQueue.Empty()) return;
+  const std::string line = ctx_.state.chatQueue.First();
+  ctx_.aol.ChatSend(line);
+}
 
+MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows) {
+  WindowSystem& ws = ctx_.ws();
+  Automation& aol = ctx_.aol;
   if (!aol.IsOnline()) return ForwardResult::SignedOff;
-  ctx_.state.KeptSendWindow = send;
-  const Hwnd sendIcon = NthChild(ws, send, "_AOL_Icon", kSendIcon);
-  loop.PumpEvents();
+  ctx_.state.KeptSendWindow = windows.send;
+  const Hwnd sendIcon = NthChild(ws, windows.send, "_AOL_Icon", kSendIcon);
+  ctx_.loop.PumpEvents();
   for (int i = 0; i < kClicks; ++i) ClickIcon(ws, sendIcon);
 
   // The client answers a send once the mail has been to the host and back: the window closes, or
   // the alert names who could not receive it. Looking only once would make "Is Dead!" a matter of
   // luck; a send never answered did not leave.
-  if (!aol.AwaitSendOutcome(send, ctx_.timeouts.sendOutcome)) {
-    if (!aol.IsOnline()) return ForwardResult::SignedOff;
-    // The wait has said what it last saw; the unsent mail's window goes, its question answered.
-    ctx_.state.KeptSendWindow = 0;
-    aol.CloseMailWindows();
-    return ForwardResult::Failed;
-  }
+  if (aol.AwaitSendOutcome(windows.send, ctx_.timeouts.sendOutcome)) return std::nullopt;
+  if (!aol.IsOnline()) return ForwardResult::SignedOff;
+  // The wait has said what it last saw; the unsent mail's window goes, its question answered.
+  ctx_.state.KeptSendWindow = 0;
+  aol.CloseMailWindows();
+  return ForwardResult::Failed;
+}
+
+void MailForwarding::Finish() {
+  Automation& aol = ctx_.aol;
   aol.DismissAolAlert();
   QueueNotice();
   aol.CloseMailWindows();
   ctx_.state.AlertAnswered = false;
-  if (ctx_.state.Speed > 0) loop.Pause(ctx_.state.Speed);
+  if (ctx_.state.Speed > 0) ctx_.loop.Pause(ctx_.state.Speed);
   ctx_.state.SetStatus(kStatusIdle);
-  return ForwardResult::Sent;
 }
 
 void MailForwarding::DrawGreeting() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -53,8 +54,38 @@ class MailForwarding {
   ForwardResult ForwardMail(const std::string& recipients, const std::string& body);
 
  private:
-  // SignedOff when the client is signed off, else Failed after saying that `what` did not come.
-  ForwardResult GaveUp(const char* what);
+  // The client's windows of one forward, as its steps find them.
+  struct ForwardWindows {
+    Hwnd read = 0;         // the read-mail window of the mail
+    Hwnd forwardIcon = 0;  // its forward icon
+    Hwnd send = 0;         // the forward window, where the mail is written and sent
+    Hwnd to = 0;
+    Hwnd subject = 0;
+    Hwnd text = 0;
+  };
+  // What a step of the forward leaves: nothing when the forward goes on, else the result it ends with.
+  using StepEnd = std::optional<ForwardResult>;
+
+  // The steps of ForwardMail, in order.
+  StepEnd AwaitReadWindow(ForwardWindows& windows);
+  // Closes whatever the read window opened over it and presses its forward icon.
+  StepEnd PressForward(ForwardWindows& windows);
+  StepEnd AwaitForwardWindow(ForwardWindows& windows);
+  StepEnd AwaitForwardFields(ForwardWindows& windows);
+  // Writes the subject without its "Fwd: ", the recipients and the body, and draws the greeting.
+  void FillForward(const ForwardWindows& windows, const std::string& recipients, const std::string& body);
+  StepEnd PressBeforeSend(const ForwardWindows& windows);
+  // Says the first line of the chat queue, if any, while the forward is open.
+  void SayNextChatLine();
+  // Presses send and waits for the client's answer; a mail never answered is Failed.
+  StepEnd Send(const ForwardWindows& windows);
+  // Answers the client's alert, queues the room's notice, closes the mail windows and takes the
+  // pause of the chosen speed.
+  void Finish();
+
+  // SignedOff when the client is signed off, else Failed, saying that `what` did not come when
+  // the wait for it ran out (and nothing when the program is ending).
+  ForwardResult GaveUp(WaitOutcome outcome, const char* what);
   void PostEscape();
   void DrawGreeting();
   void QueueNotice();

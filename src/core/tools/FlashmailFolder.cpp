@@ -89,13 +89,12 @@ bool FlashmailFolder::Delete(int index) {
 }
 
 bool FlashmailFolder::Await(const std::function<bool()>& done) {
+  // A change that does not come is the tool's own answer: it stops and tells the operator why.
   EventLoop& loop = ctx_.loop;
   const Micros deadline = loop.Now() + ctx_.timeouts.folderChange;
-  for (;;) {
-    if (done()) return true;
-    if (loop.Quitting() || loop.Now() >= deadline) return false;
-    loop.WaitUntil(std::min(deadline, loop.Now() + kLookEvery));
-  }
+  const auto lookAgainLater = [&] { loop.WaitUntil(std::min(deadline, loop.Now() + kLookEvery)); };
+  return ctx_.waiter().Repeat(done, lookAgainLater, ctx_.timeouts.folderChange, TimeoutReport::Silent()) ==
+         WaitOutcome::Done;
 }
 
 }  // namespace torvin

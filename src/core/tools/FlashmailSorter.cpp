@@ -54,11 +54,12 @@ void FlashmailSorter::Sort() {
   FlashmailFolder folder(ctx_);
   if (!folder.Find()) {
     aol.OpenFlashmailWindow();
-    const Micros deadline = loop.Now() + ctx_.timeouts.windowOpen;
-    while (!folder.Find()) {
-      if (aol.Frame() == 0 || loop.Quitting() || loop.Now() >= deadline) return;
-      loop.PumpEvents();
-    }
+    // Without its folder the sort has nothing to do and quietly does nothing.
+    bool found = false;
+    const auto shownOrClientGone = [&] { return (found = folder.Find()) || aol.Frame() == 0; };
+    ctx_.waiter().Repeat(shownOrClientGone, [&] { loop.PumpEvents(); }, ctx_.timeouts.windowOpen,
+                         TimeoutReport::Silent());
+    if (!found) return;
     loop.PumpEvents();
   }
 

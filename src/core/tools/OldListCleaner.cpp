@@ -36,8 +36,7 @@ void OldListCleaner::Click() {
 void OldListCleaner::LoadSubjects() {
   ListBox& subjects = ctx_.state.List8;
   EventLoop& loop = ctx_.loop;
-  const Micros deadline = loop.Now() + ctx_.timeouts.folderFill;
-  for (;;) {
+  const auto readTwoOrMore = [&] {
     subjects.Clear();
     FlashmailFolder folder(ctx_);
     if (folder.Find()) {
@@ -48,9 +47,10 @@ void OldListCleaner::LoadSubjects() {
         pump.Beat();
       }
     }
-    if (subjects.Count() >= 2 || loop.Quitting() || loop.Now() >= deadline) return;
-    loop.Pause(1);
-  }
+    return subjects.Count() >= 2;
+  };
+  // A folder that stays below two mails is read as it stands.
+  ctx_.waiter().Repeat(readTwoOrMore, [&] { loop.Pause(1); }, ctx_.timeouts.folderFill, TimeoutReport::Silent());
 }
 
 void OldListCleaner::DeleteOldLists() {

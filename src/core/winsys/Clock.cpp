@@ -21,10 +21,8 @@ class VirtualClock final : public Clock {
   void SleepUntil(Micros t) override {
     if (t > now_) now_ = t;
   }
-  void Spend(Micros cost) override {
-    if (cost > 0) now_ += cost;
-  }
-  bool IsVirtual() const override { return true; }
+  Micros AfterWork(Micros from, Micros cost) const override { return cost > 0 ? from + cost : from; }
+  bool PassesByItself() const override { return false; }
   Micros WallDuration(Micros) const override { return 0; }
 
  private:
@@ -55,8 +53,8 @@ class RealClock final : public Clock {
     auto wall = std::chrono::microseconds(static_cast<std::int64_t>(static_cast<double>(t - now) / speed_));
     std::this_thread::sleep_for(wall);
   }
-  void Spend(Micros) override {}
-  bool IsVirtual() const override { return false; }
+  Micros AfterWork(Micros from, Micros) const override { return from; }
+  bool PassesByItself() const override { return true; }
   Micros WallDuration(Micros span) const override { return static_cast<Micros>(static_cast<double>(span) / speed_); }
 
  private:

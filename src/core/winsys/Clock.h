@@ -22,11 +22,14 @@ class Clock {
   // A t in the past returns at once.
   virtual void SleepUntil(Micros t) = 0;
 
-  // Accounts for work that takes time. The virtual clock moves forward by `cost`; the real
-  // clock ignores it, since real work takes real time by itself.
-  virtual void Spend(Micros cost) = 0;
+  // The moment work of `cost` begun at `from` is over, as far as the program must account for it.
+  // On the virtual clock time moves only by what the program spends: `from` + `cost`. Real work
+  // takes its real time by itself, so on the real clock it is `from`.
+  virtual Micros AfterWork(Micros from, Micros cost) const = 0;
 
-  virtual bool IsVirtual() const = 0;
+  // Whether time passes while the program does nothing (the real clock). Where it does not (the
+  // virtual clock), nothing can happen once nothing is due, and the system has no events to bring.
+  virtual bool PassesByItself() const = 0;
 
   // How long `span` of this clock's time lasts on the wall clock (the real clock may run faster).
   virtual Micros WallDuration(Micros span) const = 0;

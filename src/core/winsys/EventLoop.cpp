@@ -16,8 +16,7 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 }
 }  // namespace
 
-EventLoop::EventLoop(Clock& clock)
-    : clock_(clock), virtual_(clock.IsVirtual()), system_(virtual_ ? nullptr : MakeSystemQueue()) {}
+EventLoop::EventLoop(Clock& clock) : clock_(clock), system_(clock.PassesByItself() ? MakeSystemQueue() : nullptr) {}
 
 // Tasks still suspended are dropped without unwinding: what their handlers refer to may be gone.
 EventLoop::~EventLoop() = default;
@@ -37,12 +36,19 @@ int EventLoop::Effective(int intervalMs) { return std::max(intervalMs, kMinTimer
 EventLoop::Timer& EventLoop::At(TimerId id) { return timers_.at(static_cast<size_t>(id)); }
 const EventLoop::Timer& EventLoop::At(TimerId id) const { return timers_.at(static_cast<size_t>(id)); }
 
-TimerId EventLoop::AddTimer(int intervalMs, std::function<void()> handler) {
+TimerHandle EventLoop::AddTimer(int intervalMs, std::function<void()> handler) {
   Timer timer;
   timer.interval = intervalMs;
   timer.handler = std::move(handler);
   timers_.push_back(std::move(timer));
-  return static_cast<TimerId>(timers_.size() - 1);
+  return TimerHandle(*this, static_cast<TimerId>(timers_.size() - 1));
+}
+
+void EventLoop::RemoveTimer(TimerId id) {
+  // The place stays, empty, so that the other timers keep their ids and their order.
+  Timer& timer = At(id);
+  timer.enabled = false;
+  timer.handler = nullptr;
 }
 
 void EventLoop::SetTimerEnabled(TimerId id, bool enabled) {
@@ -71,6 +77,32 @@ void EventLoop::WakeTimer(TimerId id) {
   const Micros next = Now() + Millis(Effective(timer.interval));
   if (timer.enabled && !timer.running && timer.due > next) timer.due = next;
 }
+
+TimerHandle::TimerHandle(TimerHandle&& other) noexcept : loop_(other.loop_), id_(other.id_) { other.loop_ = nullptr; }
+
+TimerHandle& TimerHandle::operator=(TimerHandle&& other) noexcept {
+  if (this != &other) {
+    Release();
+    loop_ = other.loop_;
+    id_ = other.id_;
+    other.loop_ = nullptr;
+  }
+  return *this;
+}
+
+TimerHandle::~TimerHandle() { Release(); }
+
+void TimerHandle::Release() {
+  if (loop_ != nullptr) loop_->RemoveTimer(id_);
+  loop_ = nullptr;
+}
+
+void TimerHandle::SetEnabled(bool enabled) { loop_->SetTimerEnabled(id_, enabled); }
+bool TimerHandle::Enabled() const { return loop_->TimerEnabled(id_); }
+void TimerHandle::SetInterval(int intervalMs) { loop_->SetTimerInterval(id_, intervalMs); }
+int TimerHandle::Interval() const { return loop_->TimerInterval(id_); }
+void TimerHandle::Rest() { loop_->RestTimer(id_); }
+void TimerHandle::Wake() { loop_->WakeTimer(id_); }
 
 void EventLoop::Post(std::function<void()> event) { PostAt(Now(), std::move(event)); }
 
@@ -194,14 +226,6 @@ void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {
     }
     RunWorldsDue(*next);
     if (programCameFirst()) return;
-  }
-}
-
-void EventLoop::SpendActing(Micros cost) {
-  if (virtual_) {
-    RunWorlds(Now() + cost);
-  } else {
-    RunWorlds(Now());
   }
 }
 
@@ -351,11 +375,7 @@ bool EventLoop::RunProgramDue() {
 }
 
 void EventLoop::PumpEvents() {
-  if (clock_.IsVirtual()) {
-    Spend(kPumpCost);
-  } else {
-    RunWorlds(Now());
-  }
+  Spend(kPumpCost);
   PumpSystem();
   EndWaitIfQuitting();
   if (holds_ > 0) return;
@@ -372,12 +392,14 @@ void EventLoop::Step(Micros deadline) {
   Micros target = deadline;
   if (auto next = NextDue()) target = std::min(target, std::max(*next, Now()));
   // Events that keep posting more events at the same moment must not hold a wait forever: after
-  // many steps at one virtual moment, a step lets time move by the cost of a pump.
+  // many steps at one moment, a step takes the time of a pump (on a clock that does not move by
+  // itself, the only way time moves on).
   const Micros now = Now();
   stepsAtSameTime_ = now == lastStepAt_ ? stepsAtSameTime_ + 1 : 0;
   lastStepAt_ = now;
-  if (clock_.IsVirtual() && target <= now && stepsAtSameTime_ >= kStepsBeforeTimeMoves) {
-    target = deadline > now ? std::min(now + kPumpCost, deadline) : now + kPumpCost;
+  if (target <= now && stepsAtSameTime_ >= kStepsBeforeTimeMoves) {
+    const Micros later = clock_.AfterWork(now, kPumpCost);
+    target = deadline > now ? std::min(later, deadline) : later;
   }
   RunWorldsUntilProgramDue(target);
   RunProgramDue();
@@ -438,7 +460,8 @@ void EventLoop::Run() {
   while (!quitting_) {
     std::optional<Micros> next = NextDue();
     if (!next) {
-      if (clock_.IsVirtual()) return;
+      // Nothing is due: where time does not pass by itself, nothing ever will be.
+      if (!clock_.PassesByItself()) return;
       RunWorlds(Now() + kIdleSleep);
       continue;
     }

@@ -16,6 +16,42 @@ namespace torvin {
 
 using TimerId = int;
 
+class EventLoop;
+
+// A timer of the event loop, owned by whoever made it: the timer goes with its handle, so a
+// handler never ticks into an owner that is gone. Move-only; an empty handle owns no timer. A
+// handle must not outlive its loop.
+class TimerHandle {
+ public:
+  TimerHandle() = default;
+  TimerHandle(TimerHandle&& other) noexcept;
+  TimerHandle& operator=(TimerHandle&& other) noexcept;
+  TimerHandle(const TimerHandle&) = delete;
+  TimerHandle& operator=(const TimerHandle&) = delete;
+  ~TimerHandle();
+
+  // Enabling starts a fresh interval from now; disabling drops a pending tick.
+  void SetEnabled(bool enabled);
+  bool Enabled() const;
+  // The interval as asked for; ticks use it raised to the minimum. An enabled timer starts a
+  // fresh interval from now.
+  void SetInterval(int intervalMs);
+  int Interval() const;
+  // Called from the timer's handler that found nothing to do: its next tick comes one idle rest
+  // of the loop from now rather than one interval.
+  void Rest();
+  // Ends a rest: the next tick comes one interval from now. Without a rest, nothing changes.
+  void Wake();
+
+ private:
+  friend class EventLoop;
+  TimerHandle(EventLoop& loop, TimerId id) : loop_(&loop), id_(id) {}
+  void Release();
+
+  EventLoop* loop_ = nullptr;
+  TimerId id_ = 0;
+};
+
 // Thrown inside a handler once the loop is quitting: it unwinds the handler, which never resumes.
 // The loop catches it; handlers never do.
 struct LoopEnded {};
@@ -54,22 +90,13 @@ class EventLoop {
   void AddWorld(World* world);
   void RemoveWorld(World* world);
 
-  // A new timer, disabled, with `intervalMs` (raised to the minimum). Timers live as long as the loop.
-  TimerId AddTimer(int intervalMs, std::function<void()> handler);
-  // Enabling starts a fresh interval from now; disabling drops a pending tick.
-  void SetTimerEnabled(TimerId id, bool enabled);
-  bool TimerEnabled(TimerId id) const;
-  // The interval as asked for; ticks use it raised to the minimum. An enabled timer starts a
-  // fresh interval from now.
-  void SetTimerInterval(TimerId id, int intervalMs);
-  int TimerInterval(TimerId id) const;
-  // Called from a timer's handler that found nothing to do: its next tick comes one idle rest
-  // from now rather than one interval. The rest is zero unless set, which keeps every tick on
-  // time as the scenarios' exact timings need; a program beside a real client sets one so that a
-  // fast timer with nothing to do does not keep the processor awake.
-  void RestTimer(TimerId id);
-  // Ends a rest: the timer's next tick comes one interval from now. Without a rest, nothing changes.
-  void WakeTimer(TimerId id);
+  // A new timer, disabled, with `intervalMs` (raised to the minimum). It lives as long as the
+  // handle given back; a handler already running when its handle goes runs to its end.
+  [[nodiscard]] TimerHandle AddTimer(int intervalMs, std::function<void()> handler);
+  // A timer's handler that found nothing to do may have its next tick wait one idle rest from now
+  // rather than one interval (TimerHandle::Rest). The rest is zero unless set, which keeps every
+  // tick on time as the scenarios' exact timings need; a program beside a real client sets one so
+  // that a fast timer with nothing to do does not keep the processor awake.
   void SetIdleRest(Micros rest) { idleRest_ = rest; }
 
   // Windows drawn from the models bring themselves up to date here: each time the loop is about
@@ -104,14 +131,12 @@ class EventLoop {
   void Spend(Micros cost) {
     // Made at every call into another program: most end before any world is due, and then time
     // just moves on.
-    if (virtual_) {
-      const Micros upTo = clock_.Now() + cost;
-      if (WorldsQuietThrough(upTo)) {
-        clock_.SleepUntil(upTo);
-        return;
-      }
+    const Micros upTo = clock_.AfterWork(clock_.Now(), cost);
+    if (WorldsQuietThrough(upTo)) {
+      clock_.SleepUntil(upTo);
+      return;
     }
-    SpendActing(cost);
+    RunWorlds(upTo);
   }
 
   // Ends the program's handling of events at once: from now on every wait, pause or pump inside
@@ -141,6 +166,16 @@ class EventLoop {
   std::optional<Micros> NextDue() const;
 
  private:
+  friend class TimerHandle;
+  void SetTimerEnabled(TimerId id, bool enabled);
+  bool TimerEnabled(TimerId id) const;
+  void SetTimerInterval(TimerId id, int intervalMs);
+  int TimerInterval(TimerId id) const;
+  void RestTimer(TimerId id);
+  void WakeTimer(TimerId id);
+  // The timer never ticks again and lets go of its handler.
+  void RemoveTimer(TimerId id);
+
   struct Timer {
     int interval = 0;
     bool enabled = false;
@@ -174,8 +209,6 @@ class EventLoop {
     for (const World* world : worlds_) changes += world->Changes();
     return changes == worldDueChanges_ && (!worldDue_ || *worldDue_ > t);
   }
-  // Spend when a world may act before the cost is over.
-  void SpendActing(Micros cost);
   std::optional<Micros> AskWorlds(std::uint64_t changes) const;
   void RunWorlds(Micros upTo);
   // Every world acts on what is due at `now`.
@@ -215,7 +248,6 @@ class EventLoop {
   void WaitStep(Micros deadline, bool eachPass);
 
   Clock& clock_;
-  const bool virtual_;
   // The system's events of this thread; none on the virtual clock.
   std::unique_ptr<SystemQueue> system_;
   std::function<void()> viewRefresh_;

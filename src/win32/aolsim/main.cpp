@@ -126,8 +126,8 @@ int Run(const AolSimOptions& options) {
         if (host.onStartProgram) host.onStartProgram(clientOptions.installPath + (program == 1 ? "\\AOL.exe" : "\\WAOL.exe"));
       },
       [&] { loop.Quit(); });
-  const TimerId lifetime = loop.AddTimer(static_cast<int>(options.duration * 1000), [&] { loop.Quit(); });
-  loop.SetTimerEnabled(lifetime, true);
+  TimerHandle lifetime = loop.AddTimer(static_cast<int>(options.duration * 1000), [&] { loop.Quit(); });
+  lifetime.SetEnabled(true);
 
   if (!options.ready.empty()) {
     std::ofstream ready(std::filesystem::path(std::u8string(options.ready.begin(), options.ready.end())), std::ios::trunc);

@@ -3,11 +3,9 @@
 namespace torvin {
 
 ClientWatch::ClientWatch(Server& server, EventLoop& loop)
-    : server_(server), loop_(loop), timer_(loop.AddTimer(kIntervalMs, [this] { Look(); })) {
-  loop_.SetTimerEnabled(timer_, true);
+    : server_(server), timer_(loop.AddTimer(kIntervalMs, [this] { Look(); })) {
+  timer_.SetEnabled(true);
 }
-
-ClientWatch::~ClientWatch() { loop_.SetTimerEnabled(timer_, false); }
 
 void ClientWatch::Look() {
   MainState& state = server_.state();

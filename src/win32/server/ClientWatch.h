@@ -15,7 +15,6 @@ class ClientWatch {
   static constexpr const char* kNotSignedOn = "Status: Waiting For AOL To Sign On";
 
   ClientWatch(Server& server, EventLoop& loop);
-  ~ClientWatch();
   ClientWatch(const ClientWatch&) = delete;
   ClientWatch& operator=(const ClientWatch&) = delete;
 
@@ -24,8 +23,7 @@ class ClientWatch {
 
  private:
   Server& server_;
-  EventLoop& loop_;
-  TimerId timer_;
+  TimerHandle timer_;
 };
 
 }  // namespace torvin

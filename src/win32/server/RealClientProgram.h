@@ -33,7 +33,6 @@ class RealClientProgram final : public ScenarioProgram {
 
   void ReportSilence(Hwnd window, std::uint32_t msg);
 
-  Log& log_;
   win32::Win32WindowSystem ws_;
   ProfileFileStore settings_;
   Server server_;
