@@ -154,7 +154,7 @@ TEST_F(ServingLoopTest, PauseWaitsForTheRoomAndRequestsWaitForTheUnpause) {
   EXPECT_FALSE(rig.menu().PausePendingMails.checked);
 }
 
-TEST_F(ServingLoopTest, AnIdleRestNeverKeepsAChattersRequestWaiting) {
+TEST_F(ServingLoopTest, AnIdleRestNeverKeepsAChatterWaiting) {
   // Beside a real client the serving timer rests while there is nothing to do. A chatter's
   // command wakes it; a request held back by a pause is taken up within one rest of the unpause.
   rig.loop.SetIdleRest(Seconds(1));
@@ -183,6 +183,15 @@ TEST_F(ServingLoopTest, AnIdleRestNeverKeepsAChattersRequestWaiting) {
   ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 2; }, 60));
   ASSERT_FALSE(leftIdle.empty());
   EXPECT_LE(leftIdle.front() - asked, Seconds(1));
+
+  // The chat output rests with nothing to say; a queued line is said one tick after it came.
+  rig.RunFor(10.2);
+  asked = rig.loop.Now();
+  rig.state().chatQueue.Append("after the quiet");
+  ASSERT_TRUE(rig.RunUntil([&] { return Said("after the quiet"); }, 5));
+  Micros said = 0;
+  for (const auto& event : rig.client->log().OfKind(sim::ClientEvent::Kind::RoomLine)) said = event.at;
+  EXPECT_LE(said - asked, Millis(530) + Millis(300));
 }
 
 TEST(RandomNumbers, DrawsEveryValueFromOneToNAndRepeatsWithItsSeed) {

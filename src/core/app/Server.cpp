@@ -46,6 +46,9 @@ void Server::Wire() {
   state_.Lists.onTick = [this] { rhythm_.ListsTick(); };
   state_.Advertises.onTick = [this] { rhythm_.AdvertisesTick(); };
   state_.ChatSends.SetEnabled(true);
+  state_.chatQueue.onChange = [this] {
+    if (!state_.chatQueue.Empty()) state_.ChatSends.Wake();
+  };
 
   state_.Start.onClick = [this] { startStop_.Click(); };
   state_.Refresher.onClick = [this] { catalogue_.Click(); };

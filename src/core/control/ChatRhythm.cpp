@@ -8,7 +8,11 @@ namespace torvin {
 
 void ChatRhythm::ChatSendsTick() {
   MainState& state = ctx_.state;
-  if (state.chatQueue.Empty()) return;
+  if (state.chatQueue.Empty()) {
+    // Nothing to say: the timer may rest until a line is queued (the queue wakes it).
+    state.ChatSends.Rest();
+    return;
+  }
   if (!ctx_.aol.IsOnline()) return;
   if (state.Status.Caption() == kStatusSendingMail) return;
   // A copy: the entry leaves the queue once it has been said.
