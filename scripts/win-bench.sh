@@ -9,7 +9,8 @@
 #   idle CPU           its CPU use while serving with nothing to do, in % of one core (goal: under 1)
 #   click latency      from a click on a button to its first visible effect, in ms (the driver
 #                      watches the screen; only when the server has windows of its own)
-# BENCH_IDLE_SECONDS (default 60) sets how long the idle stretch at the end of the run lasts.
+# BENCH_IDLE_SECONDS (default 60) sets how long the idle stretch lasts. The run takes about seven
+# minutes; the figures are only worth reading when the checks below them say the run went as planned.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 outdir=${1:-$root/build-win/bench}
@@ -17,26 +18,39 @@ idle=${BENCH_IDLE_SECONDS:-60}
 mkdir -p "$outdir"
 outdir=$(realpath "$outdir")
 
-# 32,767 mails, the most the client's folder holds; subjects of a few words each.
+# 32,767 mails, the most the client's folder holds: the 131 lists of a catalogue made before, at
+# the top, and 32,636 mails to serve. The operator reuses the lists, as on any start after the
+# first, so the run does not spend a quarter of an hour mailing a catalogue to itself.
+lists=131
 mails=$outdir/mails-32767.txt
-awk 'BEGIN { split("Golden Meadow Midnight Diner River Stone Paper Lantern Photo Pack Tune Song", w, " ");
-             for (i = 1; i <= 32767; i++) printf "%s %s %s %05d\n", w[i % 12 + 1], w[(i * 7) % 12 + 1], w[(i * 5) % 12 + 1], i }' >"$mails"
+{
+  for i in $(seq "$lists" -1 1); do echo "torvin' server · vyre| list # $i"; done
+  awk -v n=$((32767 - lists)) 'BEGIN { split("Golden Meadow Midnight Diner River Stone Paper Lantern Photo Pack Tune Song", w, " ");
+               for (i = 1; i <= n; i++) printf "%s %s %s %05d\n", w[i % 12 + 1], w[(i * 7) % 12 + 1], w[(i * 5) % 12 + 1], i }'
+} >"$mails"
 
-# The operator starts serving; forty chatters each ask for mails, finds and lists, filling the
-# queues; then the room falls quiet and the server serves with nothing to do.
+# The operator loads the catalogue (every subject read from the folder) and starts serving. The
+# server then serves with nothing to do (the idle stretch), until the operator pauses everything
+# and forty chatters fill the queues with ranges, finds and list requests, which stay queued.
+start_at=240
+idle_from=$((start_at + 25))
+idle_to=$((idle_from + idle))
+pause_at=$((idle_to + 10))
 script=$outdir/bench.txt
 {
   echo "0 click Refresher"
-  echo "60 click Start"
-  for k in $(seq 1 40); do
-    t=$((62 + k % 10))
-    echo "$t chat chatter$k: /TorvinSrv send $((k * 811 % 32767 + 1))-$((k * 811 % 32767 + 9))"
-    echo "$t chat chatter$k: /TorvinSrv find meadow"
-    echo "$t chat chatter$k: /TorvinSrv send list"
+  echo "0 box yes"
+  echo "$start_at click Start"
+  echo "$pause_at click PauseEverything"
+  for second in $(seq 0 9); do
+    for k in $(seq $((second + 1)) 10 40); do
+      t=$((pause_at + 5 + second))
+      echo "$t chat chatter$k: /TorvinSrv send $((k * 811 % 32000 + 1))-$((k * 811 % 32000 + 9))"
+      echo "$t chat chatter$k: /TorvinSrv find meadow"
+      echo "$t chat chatter$k: /TorvinSrv send list"
+    done
   done
-  echo "120 click PauseEverything"
-  echo "125 click PauseEverything"
-  echo "$((130 + idle)) end"
+  echo "$((pause_at + 45)) end"
 } >"$script"
 
 pid_file=$outdir/server.pid
@@ -47,22 +61,27 @@ TORVIN_E2E_SERVER_PID=$pid_file TORVIN_E2E_LATENCY=$latency_file \
 e2e=$!
 
 for _ in $(seq 600); do [ -s "$pid_file" ] && break; sleep 0.5; done
-pid=$(cat "$pid_file" 2>/dev/null || true)
+# The script's times count from the client's start, a few seconds before the server's.
+started=$(date +%s)
+pid=
+for _ in $(seq 60); do
+  pid=$(pgrep -f 'torvin-server.exe --transcript' | while read -r p; do grep -q VmHWM "/proc/$p/status" 2>/dev/null && echo "$p"; done | tail -1)
+  [ -n "$pid" ] && break
+  sleep 0.5
+done
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
 peak_kb=0
 idle_start_ticks=
 idle_start_at=
-started=$(date +%s)
 while [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; do
   kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
   [ "${kb:-0}" -gt "$peak_kb" ] && peak_kb=$kb
   elapsed=$(($(date +%s) - started))
-  # The idle stretch: from 30 s after the last request to its end.
-  if [ -z "$idle_start_ticks" ] && [ "$elapsed" -ge 160 ]; then
+  if [ -z "$idle_start_ticks" ] && [ "$elapsed" -ge "$idle_from" ]; then
     idle_start_ticks=$(ticks)
     idle_start_at=$(date +%s.%N)
   fi
-  if [ -n "$idle_start_ticks" ] && [ -z "${idle_cpu:-}" ] && [ "$elapsed" -ge $((130 + idle - 5)) ]; then
+  if [ -n "$idle_start_ticks" ] && [ -z "${idle_cpu:-}" ] && [ "$elapsed" -ge "$idle_to" ]; then
     now_ticks=$(ticks)
     idle_cpu=$(awk -v a="$idle_start_ticks" -v b="$now_ticks" -v t0="$idle_start_at" -v t1="$(date +%s.%N)" -v hz="$(getconf CLK_TCK)" \
       'BEGIN { printf "%.2f", 100 * (b - a) / hz / (t1 - t0) }')
@@ -80,5 +99,10 @@ wait "$e2e" || status=$?
   else
     echo "click to first visible effect: unmeasured (the server has no windows of its own)"
   fi
+  transcript=$outdir/run/transcript.jsonl
+  grep -q 'using old lists' "$transcript" 2>/dev/null && echo "check: the catalogue of $lists lists was reused" ||
+    echo "check: FAILED: the old lists were not reused"
+  grep -q 'Status: Idle' "$transcript" 2>/dev/null && grep -q '\[paused\]' "$transcript" 2>/dev/null &&
+    echo "check: the server served, then paused with the queues filling" || echo "check: FAILED: the server did not serve and pause"
   echo "win-e2e.sh exit code: $status"
 } | tee "$outdir/figures.txt"
