@@ -65,7 +65,9 @@ for _ in $(seq 600); do [ -s "$pid_file" ] && break; sleep 0.5; done
 started=$(date +%s)
 pid=
 for _ in $(seq 60); do
-  pid=$(pgrep -f 'torvin-server.exe --transcript' | while read -r p; do grep -q VmHWM "/proc/$p/status" 2>/dev/null && echo "$p"; done | tail -1)
+  pid=$( (pgrep -f 'torvin-server.exe --transcript' || true) | while read -r p; do
+    if grep -q VmHWM "/proc/$p/status" 2>/dev/null; then echo "$p"; fi
+  done | tail -1)
   [ -n "$pid" ] && break
   sleep 0.5
 done

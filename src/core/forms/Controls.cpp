@@ -32,6 +32,9 @@ const std::string& ListBox::Item(int i) const {
 }
 
 void ListBox::Index(const std::string& item, int delta) {
+  // The index is made on the first look-up: a list nobody looks things up in (the catalogue's
+  // tens of thousands of subjects) never holds a second copy of its items.
+  if (!indexed_) return;
   std::string key = ToLower(item);
   int& n = folded_[key];
   n += delta;
@@ -106,11 +109,16 @@ void ListBox::Clear() {
   items_.clear();
   selected_ = -1;
   folded_.clear();
+  indexed_ = false;
   Changed();
 }
 
 bool ListBox::ContainsNoCase(std::string_view text) const {
   if (text.empty()) return false;
+  if (!indexed_) {
+    for (const std::string& item : items_) ++folded_[ToLower(item)];
+    indexed_ = true;
+  }
   return folded_.count(ToLower(text)) > 0;
 }
 

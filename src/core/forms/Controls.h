@@ -144,7 +144,9 @@ class ListBox {
   Order order_;
   std::vector<std::string> items_;
   int selected_ = -1;
-  std::unordered_map<std::string, int> folded_;
+  // Each item's lower-case form and how many items have it; made when first needed.
+  mutable std::unordered_map<std::string, int> folded_;
+  mutable bool indexed_ = false;
 };
 
 // A timer of one of the operator's windows, ticking through the event loop.
