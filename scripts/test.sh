@@ -23,7 +23,7 @@ trap 'echo "FAILED (exit $?) at scripts/test.sh line $LINENO: $BASH_COMMAND" >&2
 
 section "Packages"
 torvin_ensure_packages cmake g++ googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev \
-  clang libclang-rt-14-dev g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64 xvfb imagemagick
+  clang libclang-rt-14-dev g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb imagemagick
 echo "all present"
 
 section "Linux build"

@@ -49,7 +49,7 @@ outdir=$(realpath "$outdir")
 
 # shellcheck source=lib/packages.sh
 source "$root/scripts/lib/packages.sh"
-torvin_ensure_packages cmake g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest libcli11-dev nlohmann-json3-dev wine wine64 xvfb imagemagick
+torvin_ensure_packages cmake g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest libcli11-dev nlohmann-json3-dev wine wine64 fonts-wine xvfb imagemagick
 if [ ! -f "$root/build-win/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$root/build-win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF >/dev/null

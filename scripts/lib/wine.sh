@@ -42,6 +42,17 @@ torvin_wine_prefix() {
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
     timeout 120 wineserver -w || true
   fi
+  torvin_wine_fonts
+}
+
+# Wine here does not look for the fonts it ships; a Windows machine has them in its Fonts folder.
+# Marlett draws the caption buttons (without it they show as letters) and Tahoma is the dialog font.
+torvin_wine_fonts() {
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts font
+  mkdir -p "$fonts"
+  for font in marlett.ttf tahoma.ttf tahomabd.ttf; do
+    [ -f "$fonts/$font" ] || [ ! -f "/usr/share/wine/fonts/$font" ] || cp "/usr/share/wine/fonts/$font" "$fonts/"
+  done
 }
 
 torvin_wine_end() {

@@ -1,19 +1,62 @@
 #include "win32/CommandLineArgs.h"
 
 #include "platform/win32/WindowsApi.h"
-
-#include <shellapi.h>
-
 #include "platform/win32/WideText.h"
 
 namespace torvin::win32 {
 
-CommandLineArgs::CommandLineArgs() {
-  int count = 0;
-  if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
-    for (int i = 0; i < count; ++i) args_.push_back(Narrow(wide[i]));
-    LocalFree(wide);
+namespace {
+bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+}  // namespace
+
+std::vector<std::wstring> SplitCommandLine(std::wstring_view line) {
+  std::vector<std::wstring> args;
+  std::size_t at = 0;
+  // The program name: quotes only group, nothing is escaped.
+  std::wstring program;
+  if (at < line.size() && line[at] == L'"') {
+    const std::size_t close = line.find(L'"', at + 1);
+    const std::size_t end = close == std::wstring_view::npos ? line.size() : close;
+    program.assign(line.substr(at + 1, end - at - 1));
+    at = close == std::wstring_view::npos ? line.size() : close + 1;
   }
+  while (at < line.size() && !IsBlank(line[at])) program += line[at++];
+  args.push_back(std::move(program));
+
+  while (true) {
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    if (at >= line.size()) break;
+    std::wstring arg;
+    bool quoted = false;
+    while (at < line.size() && (quoted || !IsBlank(line[at]))) {
+      std::size_t backslashes = 0;
+      while (at < line.size() && line[at] == L'\\') {
+        ++backslashes;
+        ++at;
+      }
+      if (at < line.size() && line[at] == L'"') {
+        arg.append(backslashes / 2, L'\\');
+        if (backslashes % 2 == 1) {
+          arg += L'"';
+        } else if (quoted && at + 1 < line.size() && line[at + 1] == L'"') {
+          arg += L'"';
+          ++at;
+        } else {
+          quoted = !quoted;
+        }
+        ++at;
+      } else {
+        arg.append(backslashes, L'\\');
+        if (at < line.size() && (quoted || !IsBlank(line[at]))) arg += line[at++];
+      }
+    }
+    args.push_back(std::move(arg));
+  }
+  return args;
+}
+
+CommandLineArgs::CommandLineArgs() {
+  for (const std::wstring& arg : SplitCommandLine(GetCommandLineW())) args_.push_back(Narrow(arg));
   for (const std::string& arg : args_) pointers_.push_back(arg.c_str());
 }
 
