@@ -5,7 +5,8 @@
 #   scripts/win-bench.sh [OUTDIR]          (default build-win/bench)
 #
 # and prints three figures (also written to OUTDIR/figures.txt):
-#   peak working set   the server process's peak resident memory (VmHWM), in MB (goal: under 20)
+#   peak working set   the server process's peak resident memory (VmHWM), in MB (goal: under 20),
+#                      beside the same figure for bare-window.exe, a program that only shows a window
 #   idle CPU           its CPU use while serving with nothing to do, in % of one core (goal: under 1)
 #   click latency      from a click on a button to its first visible effect, in ms (the driver
 #                      watches the screen; only when the server has windows of its own)
@@ -94,8 +95,28 @@ done
 status=0
 wait "$e2e" || status=$?
 
+# The same measure of bare-window.exe, a program that only shows a window, under the same Wine:
+# what the system's libraries take in any program with a window here, of which the server's peak
+# is the rest.
+cmake --build "$root/build-win" -j2 --target bare-window >/dev/null
+bare_kb=$(
+  # shellcheck source=lib/wine.sh
+  source "$root/scripts/lib/wine.sh"
+  trap torvin_wine_end EXIT
+  torvin_xvfb_start >/dev/null && torvin_wine_prefix "$outdir/prefix" >/dev/null || exit 0
+  wine "$root/build-win/bare-window.exe" >/dev/null 2>&1 &
+  sleep 10
+  bare=$( (pgrep -f 'bare-window.exe' || true) | while read -r p; do
+    grep -q VmHWM "/proc/$p/status" 2>/dev/null && echo "$p"; done | tail -1)
+  [ -n "$bare" ] && awk '/^VmHWM:/ { print $2 }' "/proc/$bare/status"
+)
+
 {
   echo "peak working set: $(awk -v k="$peak_kb" 'BEGIN { printf "%.1f", k / 1024 }') MB (goal: under 20 MB)"
+  if [ -n "$bare_kb" ]; then
+    echo "  of which a bare window program takes here: $(awk -v k="$bare_kb" 'BEGIN { printf "%.1f", k / 1024 }') MB;" \
+      "the server's own share: $(awk -v k="$peak_kb" -v b="$bare_kb" 'BEGIN { printf "%.1f", (k - b) / 1024 }') MB"
+  fi
   echo "idle CPU while serving: ${idle_cpu:-unmeasured} % of a core (goal: under 1 %)"
   if [ -s "$latency_file" ]; then
     tr -d '\r' <"$latency_file" | awk '{ n++; s += $4; if ($4 > m) m = $4 } END { printf "click to first visible effect: %.1f ms mean, %.1f ms most, over %d clicks\n", s / n, m, n }'

@@ -1,4 +1,5 @@
 #include "SimClientFixture.h"
+#include "support/TextListItems.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
 
@@ -22,9 +23,9 @@ class MailboxTest : public SimClientTest {
 
 TEST_F(MailboxTest, SubjectsAreReadInListOrder) {
   StartWithFlashmail({"Alpha", "Beta with\ttab", "Gamma"});
-  ListBox list;
+  TextList list;
   aol.LoadFlashmailSubjects(list);
-  EXPECT_EQ(list.Items(), (std::vector<std::string>{"Alpha", "Beta with\ttab", "Gamma"}));
+  EXPECT_EQ(ItemsOf(list), (std::vector<std::string>{"Alpha", "Beta with\ttab", "Gamma"}));
   EXPECT_EQ(aol.FlashmailSubject(2), "Gamma");
   EXPECT_EQ(aol.FlashmailSubject(3), "");
   EXPECT_EQ(aol.FlashmailSubject(-1), "");
@@ -33,7 +34,7 @@ TEST_F(MailboxTest, SubjectsAreReadInListOrder) {
 TEST_F(MailboxTest, WithoutTheFlashmailWindowNothingIsRead) {
   StartClient();
   client->AddFlashmails({"Alpha"});
-  ListBox list;
+  TextList list;
   aol.LoadFlashmailSubjects(list);
   EXPECT_TRUE(list.Empty());
   EXPECT_EQ(aol.FlashmailSubject(0), "");

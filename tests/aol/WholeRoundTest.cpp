@@ -1,4 +1,5 @@
 #include "SimClientFixture.h"
+#include "support/TextListItems.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
@@ -19,9 +20,9 @@ TEST_F(WholeRoundTest, ForwardToTwoNamesGivesOneDeliveryAndOneAlert) {
 
   aol.OpenFlashmailWindow();
   ASSERT_TRUE(loop.WaitFor([&] { return aol.FlashmailList() != 0; }, Seconds(10)));
-  ListBox subjects;
+  TextList subjects;
   aol.LoadFlashmailSubjects(subjects);
-  ASSERT_EQ(subjects.Items(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+  ASSERT_EQ(ItemsOf(subjects), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
 
   aol.OpenFlashmailItem(1);
   ASSERT_TRUE(loop.WaitFor([&] { return aol.FindOpenMail() != 0; }, Seconds(10)));

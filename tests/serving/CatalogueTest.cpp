@@ -2,6 +2,7 @@
 
 #include "control/CatalogueBuilder.h"
 #include "serving/ServerRig.h"
+#include "support/TextListItems.h"
 
 namespace torvin::serving_test {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(OldListsTest, ReusedWhenTheOperatorSaysYes) {
             "Torvin' Server Has Found 3 Lists That Are Old, Would You Like To Reuse Them?\r"
             "(IF PROBLEMS OCCUR YOU MIGHT WANT TO JUST MAKE NEW ONES)");
   EXPECT_EQ(rig.state().ListTotal, 3);
-  EXPECT_EQ(rig.state().List5.Items(), Subjects(5));
+  EXPECT_EQ(ItemsOf(rig.state().List5), Subjects(5));
   EXPECT_TRUE(rig.Delivered().empty());
   EXPECT_EQ(rig.state().Status.Caption(), "Status: Idle");
 }

@@ -18,6 +18,13 @@ namespace {
 
 constexpr UINT kPing = WM_APP + 7;
 
+// GetCurrentFiber reads the thread's information block through GS, which GCC 12 takes for a read
+// past an array (its bug 105523).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+void* CurrentFiber() { return GetCurrentFiber(); }
+#pragma GCC diagnostic pop
+
 // A window of this thread that counts the messages it is handed and, on each, posts a handler to
 // the loop as a window procedure of the program's own would.
 class Sink {
@@ -43,7 +50,7 @@ class Sink {
     auto* sink = reinterpret_cast<Sink*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message != kPing || !sink) return DefWindowProcW(window, message, wParam, lParam);
     ++sink->handled;
-    if (IsThreadAFiber()) sink->fibers.push_back(GetCurrentFiber());
+    if (IsThreadAFiber()) sink->fibers.push_back(CurrentFiber());
     sink->loop_.Post([sink] { ++sink->handlersRun; });
     return 0;
   }
@@ -110,7 +117,7 @@ TEST_F(MessageQueueTest, WaitsThatDoNotPumpDispatchNothing) {
 
 TEST_F(MessageQueueTest, OnlyTheLoopsOwnStackDispatchesMessages) {
   // The thread is a fiber from the start, so that every dispatch can say where it ran.
-  void* root = IsThreadAFiber() ? GetCurrentFiber() : ConvertThreadToFiber(nullptr);
+  void* root = IsThreadAFiber() ? CurrentFiber() : ConvertThreadToFiber(nullptr);
   const HWND target = sink.window();
   std::atomic<bool> sending{true};
   std::thread sender([&] {

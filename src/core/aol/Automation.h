@@ -10,6 +10,7 @@
 #include "aol/Timeouts.h"
 #include "aol/Waiter.h"
 #include "forms/Controls.h"
+#include "forms/TextList.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
 #include "winsys/WindowSystem.h"
@@ -68,7 +69,7 @@ class Automation {
   // --- Mailbox ---
   Hwnd FlashmailWindow();  // "AOL Child" captioned exactly "Incoming/Saved Mail"
   Hwnd FlashmailList();    // its "_AOL_Tree"
-  void LoadFlashmailSubjects(ListBox& list);
+  void LoadFlashmailSubjects(TextList& list);
   std::string FlashmailSubject(int index);
   void OpenFlashmailItem(int index);
   static std::string ReplaceText(std::string_view text, std::string_view search, std::string_view replacement);

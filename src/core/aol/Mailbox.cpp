@@ -17,7 +17,7 @@ std::string ItemSubject(WindowSystem& ws, Hwnd list, int index) {
 Hwnd Automation::FlashmailWindow() { return MdiChild(kFlashmailCaption); }
 Hwnd Automation::FlashmailList() { return Child(FlashmailWindow(), "_AOL_Tree"); }
 
-void Automation::LoadFlashmailSubjects(ListBox& list) {
+void Automation::LoadFlashmailSubjects(TextList& list) {
   const Hwnd items = FlashmailList();
   if (items == 0) return;
   const int count = aolwin::FolderCount(ws_, items);

@@ -12,13 +12,6 @@ constexpr int kFolderDeleteIcon = 4;
 // Seconds between two looks at a filling folder list; two equal counts that far apart mean full.
 constexpr double kFolderFillLook = 2;
 
-bool IsCatalogueMail(const std::string& subject) { return subject.find(kCatalogueMarker) != std::string::npos; }
-
-std::string WithoutLeadingBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 int FolderCount(WindowSystem& ws, Hwnd list) {
   return list == 0 ? 0 : static_cast<int>(ws.SendMessage(list, msg::kListGetCount, 0, 0));
 }
@@ -129,7 +122,7 @@ void CatalogueBuilder::LoadSubjects() {
   ctx_.waiter().Repeat(filled, lookAgainLater, ctx_.timeouts.listComplete,
                        TimeoutReport::LogLastSeen("the Incoming/Saved Mail list to fill",
                                                   [&] { return std::to_string(count) + " mails"; }));
-  ListBox& subjects = ctx_.state.List5;
+  TextList& subjects = ctx_.state.List5;
   subjects.Clear();
   ctx_.aol.LoadFlashmailSubjects(subjects);
 }
@@ -143,17 +136,7 @@ void CatalogueBuilder::GiveUp(const std::string& text) {
 }
 
 int CatalogueBuilder::RemoveOldLists() {
-  ListBox& subjects = ctx_.state.List5;
-  int removed = 0;
-  for (int i = 0; i < subjects.Count();) {
-    if (IsCatalogueMail(subjects.Item(i))) {
-      subjects.Remove(i);
-      ++removed;
-    } else {
-      ++i;
-    }
-  }
-  return removed;
+  return ctx_.state.List5.RemoveIf(IsCatalogueMail);
 }
 
 void CatalogueBuilder::MinimizeFolder() { MinimizeWindow(ctx_.ws(), ctx_.aol.FlashmailWindow()); }
@@ -176,7 +159,7 @@ void CatalogueBuilder::DeleteOldLists() {
   const Hwnd box = ctx_.aol.FlashmailWindow();
   const Hwnd list = FindChildByClass(ws, box, "_AOL_Tree");
   const Hwnd deleteIcon = NthChild(ws, box, "_AOL_Icon", kFolderDeleteIcon);
-  ListBox& subjects = state.List5;
+  TextList& subjects = state.List5;
   for (int i = 0; i < subjects.Count();) {
     if (!IsCatalogueMail(subjects.Item(i))) {
       ++i;

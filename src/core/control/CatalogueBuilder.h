@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "control/CatalogueSubjects.h"
 #include "control/ServerContext.h"
 
 namespace torvin {
-
-// Every catalogue mail's subject holds this text (exact characters, same letter case).
-inline constexpr const char* kCatalogueMarker = "torvin' server \u00B7 vyre| list # ";
 
 // The `Refresher` button: reads the flashmail's subjects into `List5`, reuses or deletes the
 // catalogue mails of an earlier refresh, writes a new catalogue when needed (numbered lists of

@@ -6,6 +6,7 @@
 #include "aol/ChatQueue.h"
 #include "aol/MainWindowLink.h"
 #include "forms/Controls.h"
+#include "forms/TextList.h"
 #include "winsys/EventLoop.h"
 #include "winsys/WindowSystem.h"
 
@@ -66,7 +67,7 @@ struct MainState final : MainWindowLink {
   TextBox DeleteTime{"200"};
   Label TTMail{"0"};
   ListBox List3;    // find requests
-  ListBox List5;    // subjects of the requestable mails; item n is mail number n
+  TextList List5;   // subjects of the requestable mails; item n is mail number n
   ListBox List6;    // the chat room's members
   ListBox Warning;  // warnings left per chatter
   ListBox List7;    // flashmail sorter's work list

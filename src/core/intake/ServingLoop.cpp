@@ -1,5 +1,6 @@
 #include "intake/ServingLoop.h"
 
+#include "control/CatalogueSubjects.h"
 #include "control/RoomWait.h"
 #include "intake/RequestQueues.h"
 #include "util/Numeric.h"
@@ -10,11 +11,6 @@ namespace torvin {
 namespace {
 // The title of a find's results after the server's title, before the search text.
 constexpr const char* kFindSubject = "Torvin' Server v2.5 \u2022 Vyre - Find ";
-
-std::string WithoutLeadingBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
 }  // namespace
 
 void ServingLoop::PumpTwice() {
@@ -129,7 +125,7 @@ bool ServingLoop::FindStep() {
   std::string results;
   int found = 0;
   for (int i = 0; i < state.List5.Count(); ++i) {
-    const std::string& subject = state.List5.Item(i);
+    const std::string_view subject = state.List5.Item(i);
     if (StripSpaces(ToLower(subject)).find(wanted) == std::string::npos) continue;
     results += std::to_string(i) + ". " + WithoutLeadingBlanks(subject) + "\r";
     if (++found == state.Finds) break;

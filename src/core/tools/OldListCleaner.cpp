@@ -2,16 +2,12 @@
 
 #include <string>
 
-#include "control/CatalogueBuilder.h"
+#include "control/CatalogueSubjects.h"
 #include "tools/FlashmailFolder.h"
 #include "tools/FolderToolRun.h"
 #include "tools/SteadyPump.h"
 
 namespace torvin {
-
-namespace {
-bool IsCatalogueMail(const std::string& subject) { return subject.find(kCatalogueMarker) != std::string::npos; }
-}  // namespace
 
 void OldListCleaner::Click() {
   MainState& state = ctx_.state;
