@@ -73,8 +73,14 @@ void Driver::Observe() {
 void Driver::Picture(HWND window, const std::string& name) {
   if (picturesFolder.empty() || window == nullptr || !pictured_.insert(name).second) return;
   // The window in front of the client's, as an operator brings it up to look at it; then it
-  // paints itself once before the picture is taken.
-  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // paints itself once before the picture is taken. Wine, on a desktop of its own, raises an
+  // activated window on the display above an always-on-top window that stays first in its own
+  // order, and takes a move to the top of its order for a window already there as no move at all:
+  // an always-on-top window leaves the band and comes back, which raises it on the display too.
+  constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  const bool topmost = (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  if (topmost) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
+  SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, kKeepPlace);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   SaveWindowPicture(window, picturesFolder + "\\" + name + ".bmp");
