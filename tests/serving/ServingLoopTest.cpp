@@ -95,6 +95,24 @@ TEST_F(ServingLoopTest, FindWithoutMatchesIsAnsweredInTheRoom) {
   EXPECT_TRUE(rig.Delivered().empty());
 }
 
+// The client refuses mail to a requester who cannot receive it, and always will: that find is
+// dropped, unreported and uncounted, and what is queued after it is served.
+TEST_F(ServingLoopTest, AFindForARequesterWhoCannotReceiveMailIsDropped) {
+  rig.client->AddFlashmails({"Rain one", "Sun", "Snow"});
+  rig.client->SetUndeliverable("ghost");
+  rig.StartServer();
+  rig.UseFolderAsCatalogue();
+  rig.state().List3.Add("ghost - RAIN");
+  rig.state().List1.Add("amy - 1");
+  StartServing();
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 1; }, 180));
+  EXPECT_EQ(rig.Delivered()[0].to, (std::vector<std::string>{"amy"}));
+  EXPECT_TRUE(rig.state().List3.Empty());
+  EXPECT_EQ(rig.state().TTMail.Caption(), "1");
+  rig.RunFor(30);
+  for (const std::string& line : rig.ServerLines()) EXPECT_EQ(line.find("ghost"), std::string::npos) << line;
+}
+
 TEST_F(ServingLoopTest, PausedFindsHoldBackMails) {
   SetUpServer(10);
   rig.menu().PausePendingFinds.checked = true;

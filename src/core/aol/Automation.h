@@ -73,12 +73,18 @@ class Automation {
   std::string FlashmailSubject(int index);
   void OpenFlashmailItem(int index);
   static std::string ReplaceText(std::string_view text, std::string_view search, std::string_view replacement);
-  // True once the client has taken the mail (its Write Mail window closed after the send); false
-  // when it was never written or never left. Only a new Write Mail window is ever written into.
-  bool WriteMail(const std::string& recipient, const std::string& subject, const std::string& body);
+  // Sent once the client has taken the mail (its Write Mail window closed after the send);
+  // Refused when the client answered the send with its alert (the recipient cannot receive mail,
+  // so a new try would be refused too); NotSent when it was never written or never left for any
+  // other reason. Only a new Write Mail window is ever written into.
+  enum class MailOutcome { Sent, Refused, NotSent };
+  MailOutcome WriteMail(const std::string& recipient, const std::string& subject, const std::string& body);
   void WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body);
   void CloseMailWindows();
   void DismissAolAlert();
+  // Whether the client's "America Online" alert shows, as it does when a recipient cannot
+  // receive mail.
+  bool AlertShows();
   // The client's answer to the send just pressed in `sendWindow`: true once that window has closed
   // or the "America Online" alert shows; false when the client signed off or `limit` ran out first
   // (the mail never left).

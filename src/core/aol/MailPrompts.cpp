@@ -55,8 +55,10 @@ void Automation::CloseMailWindows() {
       });
 }
 
+bool Automation::AlertShows() { return FindDialog(ws_, "America Online", "OK").button != 0; }
+
 bool Automation::AwaitSendOutcome(Hwnd sendWindow, Micros limit) {
-  const auto answered = [&] { return !ws_.IsWindowVisible(sendWindow) || FindDialog(ws_, "America Online", "OK").button != 0; };
+  const auto answered = [&] { return !ws_.IsWindowVisible(sendWindow) || AlertShows(); };
   return Repeat(
              "Mail To Be Sent", limit,
              [&] {

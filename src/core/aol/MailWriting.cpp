@@ -73,7 +73,7 @@ void FillWriteMail(WindowSystem& ws, EventLoop& loop, const WriteMailControls& c
 }
 }  // namespace
 
-bool Automation::WriteMail(const std::string& recipient, const std::string& subject, const std::string& body) {
+Automation::MailOutcome Automation::WriteMail(const std::string& recipient, const std::string& subject, const std::string& body) {
   const std::vector<Hwnd> earlier = OpenWriteMailWindows(*this);
   PostClick(ws_, ToolbarIcon(2));
   loop_.PumpEvents();
@@ -89,13 +89,13 @@ bool Automation::WriteMail(const std::string& recipient, const std::string& subj
         return controls.complete;
       },
       [&] { return Describe(controls.window); });
-  if (!ready || signedOff) return false;
+  if (!ready || signedOff) return MailOutcome::NotSent;
 
   FillWriteMail(ws_, loop_, controls, recipient, subject, body);
 
   if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
   const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);
-  if (!IsOnline()) return false;
+  if (!IsOnline()) return MailOutcome::NotSent;
   // Posted: the client may answer a press with a box of its own ("You must specify at least one
   // recipient."), which runs until it is answered; a sent press would not come back until then.
   for (int i = 0; i < kSendPresses; ++i) PostClick(ws_, send);
@@ -103,15 +103,19 @@ bool Automation::WriteMail(const std::string& recipient, const std::string& subj
   // The client closes the window once the mail has gone; until then it has not. Its alert, when
   // the recipient cannot receive mail, ends the wait too: that mail never leaves. A closing window
   // is hidden first and may linger a moment before it is gone: hidden is closed.
-  const bool sent = AwaitSendOutcome(controls.window, timeouts_.sendOutcome) && !ws_.IsWindowVisible(controls.window);
+  const bool answered = AwaitSendOutcome(controls.window, timeouts_.sendOutcome);
+  const MailOutcome outcome = !answered                              ? MailOutcome::NotSent
+                              : !ws_.IsWindowVisible(controls.window) ? MailOutcome::Sent
+                              : AlertShows()                          ? MailOutcome::Refused
+                                                                      : MailOutcome::NotSent;
 
   PostKey(ws_, Frame(), vk::kEscape);
   const Hwnd after = NthChild(ws_, controls.window, "_AOL_Icon", 17);
   loop_.PumpEvents();
-  if (!IsOnline()) return sent;
+  if (!IsOnline()) return outcome;
   for (int i = 0; i < kSendPresses; ++i) ClickIcon(ws_, after);
   CloseMailWindows();
-  return sent;
+  return outcome;
 }
 
 void Automation::WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body) {
