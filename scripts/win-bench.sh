@@ -61,15 +61,21 @@ TORVIN_E2E_SERVER_PID=$pid_file TORVIN_E2E_LATENCY=$latency_file \
   bash "$root/scripts/win-e2e.sh" "$script" "$mails" "$outdir/run" >"$outdir/run.log" 2>&1 &
 e2e=$!
 
+# The Linux process of the Windows program whose command line matches $1 (Wine's starter process
+# has no memory of its own to read), when it runs.
+wine_process() {
+  (pgrep -f "$1" || true) | while read -r p; do
+    if grep -q VmHWM "/proc/$p/status" 2>/dev/null; then echo "$p"; fi
+  done | tail -1
+}
+
 # The end-to-end script builds the programs first, which may take minutes.
 while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
 # The script's times count from the client's start, a few seconds before the server's.
 started=$(date +%s)
 pid=
 for _ in $(seq 60); do
-  pid=$( (pgrep -f 'torvin-server.exe --transcript' || true) | while read -r p; do
-    if grep -q VmHWM "/proc/$p/status" 2>/dev/null; then echo "$p"; fi
-  done | tail -1)
+  pid=$(wine_process 'torvin-server.exe --transcript')
   [ -n "$pid" ] && break
   sleep 0.5
 done
@@ -106,8 +112,7 @@ bare_kb=$(
   torvin_xvfb_start >/dev/null && torvin_wine_prefix "$outdir/prefix" >/dev/null || exit 0
   wine "$root/build-win/bare-window.exe" >/dev/null 2>&1 &
   sleep 10
-  bare=$( (pgrep -f 'bare-window.exe' || true) | while read -r p; do
-    grep -q VmHWM "/proc/$p/status" 2>/dev/null && echo "$p"; done | tail -1)
+  bare=$(wine_process 'bare-window.exe')
   [ -n "$bare" ] && awk '/^VmHWM:/ { print $2 }' "/proc/$bare/status"
 )
 

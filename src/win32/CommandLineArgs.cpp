@@ -1,5 +1,7 @@
 #include "win32/CommandLineArgs.h"
 
+#include <algorithm>
+
 #include "platform/win32/WindowsApi.h"
 #include "platform/win32/WideText.h"
 
@@ -14,11 +16,10 @@ std::vector<std::wstring> SplitCommandLine(std::wstring_view line) {
   std::size_t at = 0;
   // The program name: quotes only group, nothing is escaped.
   std::wstring program;
-  if (at < line.size() && line[at] == L'"') {
-    const std::size_t close = line.find(L'"', at + 1);
-    const std::size_t end = close == std::wstring_view::npos ? line.size() : close;
-    program.assign(line.substr(at + 1, end - at - 1));
-    at = close == std::wstring_view::npos ? line.size() : close + 1;
+  if (line.starts_with(L'"')) {
+    const std::size_t close = std::min(line.find(L'"', 1), line.size());
+    program.assign(line.substr(1, close - 1));
+    at = std::min(close + 1, line.size());
   }
   while (at < line.size() && !IsBlank(line[at])) program += line[at++];
   args.push_back(std::move(program));

@@ -140,18 +140,16 @@ bool ServingLoop::FindStep() {
     state.SetStatus("Status: Sending Find Request");
     using MailOutcome = Automation::MailOutcome;
     const MailOutcome outcome = ctx_.aol.WriteMail(requester, kFindSubject + searchText, MailBody(state, " - ", results));
-    if (outcome == MailOutcome::Refused) {
-      // The requester cannot receive mail and never will: tried again, the find would hold up
-      // every request behind it for good.
-      ctx_.log.Write("The client refused the find results for " + requester + " (cannot receive mail); the find is dropped");
-      state.List3.Remove(0);
-      state.SetStatus(kStatusIdle);
-      return true;
-    }
-    if (outcome == MailOutcome::NotSent || !ctx_.aol.IsOnline()) {
-      // Results that did not leave are neither reported nor counted; the find stays first in
-      // its queue and is tried again.
-      if (outcome == MailOutcome::NotSent) ctx_.log.Write("The find results for " + requester + " did not leave; the find stays queued");
+    if (outcome != MailOutcome::Sent || !ctx_.aol.IsOnline()) {
+      // Results that did not leave are neither reported nor counted. The find stays first in its
+      // queue and is tried again, unless the requester cannot receive mail: tried again, that
+      // find would hold up every request behind it for good.
+      if (outcome == MailOutcome::Refused) {
+        ctx_.log.Write("The client refused the find results for " + requester + " (cannot receive mail); the find is dropped");
+        state.List3.Remove(0);
+      } else if (outcome == MailOutcome::NotSent) {
+        ctx_.log.Write("The find results for " + requester + " did not leave; the find stays queued");
+      }
       state.SetStatus(kStatusIdle);
       return true;
     }
