@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "aol/ClientMemory.h"
 #include "sim/WindowHost.h"
 
 namespace torvin::sim {
@@ -14,9 +15,9 @@ namespace torvin::sim {
 // by a NUL when shorter (a 16-character name fills all 16 bytes with no NUL).
 class MemberMemory {
  public:
-  static constexpr std::uint32_t kMemberOffset = 24;
-  static constexpr std::uint32_t kNameOffset = 6;
-  static constexpr std::uint32_t kNameBytes = 16;
+  static constexpr std::uint32_t kMemberOffset = client_memory::kMemberAddressOffset;
+  static constexpr std::uint32_t kNameOffset = client_memory::kNameOffset;
+  static constexpr std::uint32_t kNameBytes = client_memory::kNameBytes;
 
   // The address A of a member's records in the memory of process `processId`, written the first
   // time the process shows that member. A new process starts a fresh heap.

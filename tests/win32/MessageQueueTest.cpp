@@ -9,8 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "win32/SystemThread.h"
+#include "platform/win32/ThreadFiber.h"
 #include "platform/win32/WindowsApi.h"
-
 #include "winsys/EventLoop.h"
 
 namespace torvin {
@@ -18,12 +19,8 @@ namespace {
 
 constexpr UINT kPing = WM_APP + 7;
 
-// GetCurrentFiber reads the thread's information block through GS, which GCC 12 takes for a read
-// past an array (its bug 105523).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-void* CurrentFiber() { return GetCurrentFiber(); }
-#pragma GCC diagnostic pop
+using win32::CurrentFiber;
+using win32::ThreadIsAFiber;
 
 // A window of this thread that counts the messages it is handed and, on each, posts a handler to
 // the loop as a window procedure of the program's own would.
@@ -50,7 +47,7 @@ class Sink {
     auto* sink = reinterpret_cast<Sink*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message != kPing || !sink) return DefWindowProcW(window, message, wParam, lParam);
     ++sink->handled;
-    if (IsThreadAFiber()) sink->fibers.push_back(CurrentFiber());
+    if (ThreadIsAFiber()) sink->fibers.push_back(CurrentFiber());
     sink->loop_.Post([sink] { ++sink->handlersRun; });
     return 0;
   }
@@ -79,13 +76,13 @@ class MessageQueueTest : public ::testing::Test {
 
 TEST_F(MessageQueueTest, AWaitWakesForAMessageFromAnotherThreadAtOnce) {
   const HWND target = sink.window();
-  std::thread sender([target] {
+  SystemThread sender([target] {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     PostMessageW(target, kPing, 0, 0);
   });
   const auto start = Wall::now();
   const bool ran = loop.WaitFor([&] { return sink.handlersRun > 0; }, Seconds(5));
-  sender.join();
+  sender.Join();
   EXPECT_TRUE(ran);
   EXPECT_EQ(sink.handled, 1);
   EXPECT_GE(MillisSince(start), 150);
@@ -117,10 +114,10 @@ TEST_F(MessageQueueTest, WaitsThatDoNotPumpDispatchNothing) {
 
 TEST_F(MessageQueueTest, OnlyTheLoopsOwnStackDispatchesMessages) {
   // The thread is a fiber from the start, so that every dispatch can say where it ran.
-  void* root = IsThreadAFiber() ? CurrentFiber() : ConvertThreadToFiber(nullptr);
+  void* root = ThreadIsAFiber() ? CurrentFiber() : ConvertThreadToFiber(nullptr);
   const HWND target = sink.window();
   std::atomic<bool> sending{true};
-  std::thread sender([&] {
+  SystemThread sender([&] {
     while (sending) {
       PostMessageW(target, kPing, 0, 0);
       std::this_thread::sleep_for(std::chrono::milliseconds(15));
@@ -142,7 +139,7 @@ TEST_F(MessageQueueTest, OnlyTheLoopsOwnStackDispatchesMessages) {
   loop.WaitFor([&] { return fiberWaited; }, Seconds(5));
   loop.WaitUntil(loop.Now() + Millis(100));
   sending = false;
-  sender.join();
+  sender.Join();
   EXPECT_TRUE(fiberWaited);
   ASSERT_GT(sink.handled, 0);
   for (void* fiber : sink.fibers) EXPECT_EQ(fiber, root);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "aol/Automation.h"
+#include "aol/ClientMemory.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
@@ -10,11 +11,10 @@ namespace torvin {
 
 namespace {
 constexpr std::string_view kDecorationPrefix = "<font face=\"Tahoma\"></b>";
-// The member list's records in the client's memory: item data -> A; A + 24 holds B; B + 6 holds
-// the screen name, 16 single-byte characters, NUL-ended when shorter.
-constexpr std::uint32_t kMemberPointerOffset = 24;
-constexpr std::uint32_t kNameOffset = 6;
-constexpr std::size_t kNameBytes = 16;
+using client_memory::kAddressBytes;
+using client_memory::kMemberAddressOffset;
+using client_memory::kNameBytes;
+using client_memory::kNameOffset;
 
 // `size` bytes at `address`, NUL bytes where the read failed.
 std::vector<std::uint8_t> ReadOrNul(WindowSystem& ws, ProcessHandle process, std::uint32_t address, std::size_t size) {
@@ -60,7 +60,7 @@ void Automation::GetRoomList(ListBox& list, bool filter) {
   const auto count = ws_.SendMessage(people, msg::kListGetCount, 0, 0);
   for (std::intptr_t index = 0; index < count; ++index) {
     const auto itemRecord = static_cast<std::uint32_t>(ws_.SendMessage(people, msg::kListGetItemData, index, 0));
-    const auto pointer = ReadOrNul(ws_, process, itemRecord + kMemberPointerOffset, 4);
+    const auto pointer = ReadOrNul(ws_, process, itemRecord + kMemberAddressOffset, kAddressBytes);
     const std::uint32_t memberRecord = static_cast<std::uint32_t>(pointer[0]) | (static_cast<std::uint32_t>(pointer[1]) << 8) |
                                        (static_cast<std::uint32_t>(pointer[2]) << 16) |
                                        (static_cast<std::uint32_t>(pointer[3]) << 24);

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <thread>
 
+#include "winsys/SteadyTime.h"
+
 namespace torvin {
 
 double Clock::TimeOfDay() const {
@@ -32,7 +34,7 @@ class VirtualClock final : public Clock {
 
 class RealClock final : public Clock {
  public:
-  RealClock(double speed, Micros startsAt) : speed_(speed > 0 ? speed : 1.0), startsAt_(startsAt), origin_(Steady::now()) {
+  RealClock(double speed, Micros startsAt) : speed_(speed > 0 ? speed : 1.0), startsAt_(startsAt), origin_(SteadyMicros()) {
     // The local time of day at the origin, with the fraction of the second, which Pause rounds.
     const auto wall = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(wall);
@@ -43,8 +45,8 @@ class RealClock final : public Clock {
     start_ = std::fmod(now - static_cast<double>(startsAt) / kMicrosPerSecond + kSecondsPerDay, kSecondsPerDay);
   }
   Micros Now() const override {
-    auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Steady::now() - origin_);
-    return startsAt_ + static_cast<Micros>(static_cast<double>(elapsed.count()) * speed_);
+    const Micros elapsed = SteadyMicros() - origin_;
+    return startsAt_ + static_cast<Micros>(static_cast<double>(elapsed) * speed_);
   }
   double StartTimeOfDay() const override { return start_; }
   void SleepUntil(Micros t) override {
@@ -58,10 +60,9 @@ class RealClock final : public Clock {
   Micros WallDuration(Micros span) const override { return static_cast<Micros>(static_cast<double>(span) / speed_); }
 
  private:
-  using Steady = std::chrono::steady_clock;
   double speed_;
   Micros startsAt_;
-  Steady::time_point origin_;
+  Micros origin_;
   double start_ = 0;
 };
 

@@ -1,19 +1,35 @@
 #include "winsys/Fiber.h"
 
+#include "platform/win32/LaterSystemFunction.h"
+#include "platform/win32/ThreadFiber.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace torvin {
 
-namespace {
-
-constexpr SIZE_T kStackBytes = 1024 * 1024;
+namespace win32 {
 
 // GetCurrentFiber reads the thread's information block at offset 0x20 of GS; GCC 12 takes the
 // read of that segment for one past an array and warns (its bug 105523).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
-LPVOID CurrentFiber() { return GetCurrentFiber(); }
+void* CurrentFiber() { return GetCurrentFiber(); }
 #pragma GCC diagnostic pop
+
+bool ThreadIsAFiber() {
+  using IsFiber = BOOL(WINAPI*)();
+  static const auto isFiber = LaterSystemFunction<IsFiber>(L"kernel32.dll", "IsThreadAFiber");
+  if (isFiber) return isFiber() != FALSE;
+  // Before Vista the fiber data of a thread that is no fiber is empty, or holds the 0x1E00 that
+  // some of those systems leave there.
+  const void* data = CurrentFiber();
+  return data != nullptr && data != reinterpret_cast<void*>(static_cast<UINT_PTR>(0x1E00));
+}
+
+}  // namespace win32
+
+namespace {
+
+constexpr SIZE_T kStackBytes = 1024 * 1024;
 
 class Win32Fiber final : public Fiber {
  public:
@@ -26,7 +42,7 @@ class Win32Fiber final : public Fiber {
 
   void Resume() override {
     // The thread that resumes a fiber must itself be one; the first resume makes it so, once.
-    caller_ = IsThreadAFiber() ? CurrentFiber() : ConvertThreadToFiber(/*lpParameter=*/nullptr);
+    caller_ = win32::ThreadIsAFiber() ? win32::CurrentFiber() : ConvertThreadToFiber(/*lpParameter=*/nullptr);
     SwitchToFiber(fiber_);
   }
   void Suspend() override { SwitchToFiber(caller_); }

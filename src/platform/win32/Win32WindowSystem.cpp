@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/win32/Handles.h"
+#include "platform/win32/LaterSystemFunction.h"
 #include "platform/win32/WideText.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
@@ -46,8 +47,19 @@ std::optional<std::wstring> Optional(const std::optional<std::string_view>& text
 
 const wchar_t* OrNull(const std::optional<std::wstring>& text) { return text ? text->c_str() : nullptr; }
 
+std::wstring InCapitals(std::wstring_view text) {
+  std::wstring capitals(text);
+  if (!capitals.empty()) CharUpperBuffW(capitals.data(), static_cast<DWORD>(capitals.size()));
+  return capitals;
+}
+
+// Letter by letter, as the system compares names (CompareStringOrdinal, Vista on); XP compares
+// the two in capitals.
 bool SameIgnoringCase(std::wstring_view a, std::wstring_view b) {
-  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+  using CompareOrdinal = int(WINAPI*)(LPCWCH, int, LPCWCH, int, BOOL);
+  static const auto compare = LaterSystemFunction<CompareOrdinal>(L"kernel32.dll", "CompareStringOrdinal");
+  if (compare) return compare(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+  return a.size() == b.size() && InCapitals(a) == InCapitals(b);
 }
 
 // Class and caption tests as FindWindowExW makes them: whole texts, letter case ignored.

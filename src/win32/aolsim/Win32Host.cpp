@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "aol/ClientMemory.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/WideText.h"
 #include "util/Text.h"
@@ -368,11 +369,12 @@ void Win32Host::WriteMemory(std::uint32_t, std::uint32_t address, const std::vec
 }
 
 std::string Win32Host::MemberName(std::uint32_t item) const {
-  constexpr std::uint32_t kMemberOffset = 24, kNameOffset = 6, kNameBytes = 16;
+  using client_memory::kAddressBytes, client_memory::kNameBytes, client_memory::kNameOffset;
+  constexpr std::uint32_t kMemberOffset = client_memory::kMemberAddressOffset;
   const std::uintptr_t pointerAt = std::uintptr_t{item} + kMemberOffset;
-  if (!OwnsPage(pointerAt) || !OwnsPage(pointerAt + 3)) return {};
+  if (!OwnsPage(pointerAt) || !OwnsPage(pointerAt + kAddressBytes - 1)) return {};
   std::uint32_t member = 0;
-  std::memcpy(&member, reinterpret_cast<const void*>(pointerAt), 4);
+  std::memcpy(&member, reinterpret_cast<const void*>(pointerAt), kAddressBytes);
   const std::uintptr_t nameAt = std::uintptr_t{member} + kNameOffset;
   if (!OwnsPage(nameAt) || !OwnsPage(nameAt + kNameBytes - 1)) return {};
   const char* name = reinterpret_cast<const char*>(nameAt);

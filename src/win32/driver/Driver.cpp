@@ -177,7 +177,8 @@ DriverOutcome Driver::Run() {
   WaitWhile([&] { return Shown(main_ = FindOperatorWindow("Main")); }, kStartLimit);
   if (!Shown(main_)) return {1, "the server's main window did not appear"};
   process_ = ProcessOf(main_);
-  processHandle_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_);
+  // Only waited on: XP knows no narrower right to ask for.
+  processHandle_ = OpenProcess(SYNCHRONIZE, FALSE, process_);
   dialogs_ = std::make_unique<DialogWatcher>(process_, main_);
   dialogs_->onAnswered = [this](const DialogRecord& record) {
     if (transcript_) transcript_->Dialog(NowMicros(), record);

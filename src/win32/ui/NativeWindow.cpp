@@ -7,6 +7,22 @@ namespace torvin::win32::ui {
 
 namespace {
 
+// WM_DPICHANGED: a later system (8.1 on) moved the window to a display of another DPI. The
+// headers of the XP floor do not name it.
+constexpr UINT kDpiChanged = 0x02E0;
+
+// The program's own icon (its resource "PROGRAM") at the size the system draws for `width` and
+// `height`; the system's application icon in a program that has none.
+HICON ProgramIcon(int width, int height) {
+  const int cx = GetSystemMetrics(width);
+  const int cy = GetSystemMetrics(height);
+  if (const HANDLE own = LoadImageW(GetModuleHandleW(nullptr), L"PROGRAM", IMAGE_ICON, cx, cy, LR_DEFAULTCOLOR)) {
+    return static_cast<HICON>(own);
+  }
+  // IDI_APPLICATION, as a wide resource name.
+  return static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(32512), IMAGE_ICON, cx, cy, LR_SHARED));
+}
+
 void RegisterOnce(const wchar_t* klass, WNDPROC procedure) {
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof existing;
@@ -15,9 +31,10 @@ void RegisterOnce(const wchar_t* klass, WNDPROC procedure) {
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = procedure;
   wc.hInstance = GetModuleHandleW(nullptr);
-  // IDC_ARROW and IDI_APPLICATION, as wide resource names.
+  // IDC_ARROW, as a wide resource name.
   wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-  wc.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));
+  wc.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
+  wc.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = klass;
   RegisterClassExW(&wc);
@@ -106,7 +123,7 @@ LRESULT NativeWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (to) SetFocus(to);
       return 0;
     }
-    case WM_DPICHANGED: {
+    case kDpiChanged: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                    suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
