@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs every test of Torvin' Server on a Debian machine, installing what is missing first:
 #   1. the Linux build (build/): every library, test, benchmark and program; then ctest;
-#   2. the Windows build (build-win/, mingw-w64) under Wine and Xvfb: the console probe, the Windows
-#      platform's tests (the WindowSystem contract against real windows of another program), then a
-#      scenario served end to end by torvin-server.exe against aolsim.exe;
+#   2. the Windows build (build-win/, mingw-w64, x86_64) under Wine and Xvfb: its torvin-server.exe
+#      checked as a file, the console probe, the Windows platform's tests (the WindowSystem contract
+#      against real windows of another program), then scenarios served end to end by
+#      torvin-server.exe against aolsim.exe; and the shipped build (build-win32/, i686), which
+#      these machines cannot run: compiled, checked as a file and packed (scripts/package.sh);
 #   3. the fuzz build (build-fuzz/, clang with ASan and UBSan): every fuzz target for a bounded time.
 # Exits non-zero on the first failure. TORVIN_FUZZ_SECONDS sets each fuzz target's time (30).
 set -euo pipefail
@@ -23,7 +25,8 @@ trap 'echo "FAILED (exit $?) at scripts/test.sh line $LINENO: $BASH_COMMAND" >&2
 
 section "Packages"
 torvin_ensure_packages cmake g++ googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev \
-  clang libclang-rt-14-dev g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb imagemagick
+  clang libclang-rt-14-dev g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686 g++-mingw-w64-i686-win32 \
+  binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 wine wine64 fonts-wine xvfb imagemagick zip
 echo "all present"
 
 section "Linux build"
@@ -46,6 +49,16 @@ section "Windows build (mingw-w64)"
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DTORVIN_TESTS=ON -DTORVIN_BENCHMARKS=OFF -DTORVIN_FUZZ=OFF >/dev/null
 cmake --build build-win -j"$jobs"
+# The same checks as the shipped program's: its imports exist in Windows XP SP3, its versions,
+# resources, no debug sections.
+bash scripts/check-exe.sh x86_64 build-win/torvin-server.exe "$version"
+
+section "Shipped Windows build (i686): compiled, checked as a file, packed"
+# A 32-bit Windows program cannot run on these machines; the tests above ran the x86_64 build of
+# the same sources.
+bash scripts/package.sh
+unzip -l "dist/torvin-server-$version-windows.zip" | grep -q ' torvin-server.exe$' || fail "the zip holds no torvin-server.exe"
+unzip -l "dist/torvin-server-$version-windows.zip" | grep -q ' torvin-server.txt$' || fail "the zip holds no torvin-server.txt"
 
 section "Windows under Wine: the probe and the Windows platform's tests"
 # shellcheck source=lib/wine.sh
@@ -117,6 +130,7 @@ section "Fuzzing (clang, ASan + UBSan, ${fuzz_seconds} s per target)"
 bash scripts/fuzz.sh "$fuzz_seconds"
 
 section "Summary"
+echo "Shipped: dist/torvin-server-$version-windows.zip ($(stat -c %s build-win32/torvin-server.exe) bytes of i686 torvin-server.exe, checked as a file)"
 echo "Windows probe: printed \"Torvin' Server $version\" under Wine"
 tr -d '\r' <build-win/tests_win32.log | grep -E '^\[  PASSED' | sed 's/^/tests_win32.exe under Wine: /'
 grep -E 'tests passed|Total Test time' build/ctest.log

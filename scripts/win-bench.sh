@@ -4,12 +4,14 @@
 #
 #   scripts/win-bench.sh [OUTDIR]          (default build-win/bench)
 #
-# and prints three figures (also written to OUTDIR/figures.txt):
+# and prints four figures (also written to OUTDIR/figures.txt):
 #   peak working set   the server process's peak resident memory (VmHWM), in MB (goal: under 20),
 #                      beside the same figure for bare-window.exe, a program that only shows a window
 #   idle CPU           its CPU use while serving with nothing to do, in % of one core (goal: under 1)
 #   click latency      from a click on a button to its first visible effect, in ms (the driver
 #                      watches the screen; only when the server has windows of its own)
+#   start to window    from the start of torvin-server.exe (Wine's start of a process included) to
+#                      its main window shown, as the driver sees it
 # BENCH_IDLE_SECONDS (default 60) sets how long the idle stretch lasts. The run takes about seven
 # minutes; the figures are only worth reading when the checks below them say the run went as planned.
 set -euo pipefail
@@ -56,8 +58,9 @@ script=$outdir/bench.txt
 
 pid_file=$outdir/server.pid
 latency_file=$outdir/latency.txt
-rm -f "$pid_file" "$latency_file"
-TORVIN_E2E_SERVER_PID=$pid_file TORVIN_E2E_LATENCY=$latency_file \
+start_file=$outdir/server-start.txt
+rm -f "$pid_file" "$latency_file" "$start_file"
+TORVIN_E2E_SERVER_PID=$pid_file TORVIN_E2E_LATENCY=$latency_file TORVIN_E2E_SERVER_START=$start_file \
   bash "$root/scripts/win-e2e.sh" "$script" "$mails" "$outdir/run" >"$outdir/run.log" 2>&1 &
 e2e=$!
 
@@ -127,6 +130,13 @@ bare_kb=$(
     tr -d '\r' <"$latency_file" | awk '{ n++; s += $4; if ($4 > m) m = $4 } END { printf "click to first visible effect: %.1f ms mean, %.1f ms most, over %d clicks\n", s / n, m, n }'
   else
     echo "click to first visible effect: unmeasured (the server has no windows of its own)"
+  fi
+  shown=$(grep -m1 -F '"event":"window","name":"Main","state":"shown"' "$outdir/run/driver.jsonl" 2>/dev/null |
+    sed -n 's/^{"t":\([0-9.]*\),.*/\1/p')
+  if [ -n "$shown" ] && [ -s "$start_file" ]; then
+    awk -v shown="$shown" -v start="$(cat "$start_file")" 'BEGIN { printf "start to main window shown: %.0f ms\n", shown * 1000 - start }'
+  else
+    echo "start to main window shown: unmeasured"
   fi
   transcript=$outdir/run/transcript.jsonl
   grep -q 'using old lists' "$transcript" 2>/dev/null && echo "check: the catalogue of $lists lists was reused" ||

@@ -18,7 +18,9 @@
 # Exit code: 0 when the script ran to its end, 1 when it did not, 2 for wrong arguments.
 # TORVIN_AOLSIM_OPTIONS adds options of aolsim.exe, such as its faults ("--silence 115 12").
 # For scripts/win-bench.sh: TORVIN_E2E_SERVER_PID names a file that receives the server's process
-# id once it runs; TORVIN_E2E_LATENCY a file that receives the driver's click latencies.
+# id once it runs; TORVIN_E2E_LATENCY a file that receives the driver's click latencies;
+# TORVIN_E2E_SERVER_START a file that receives the moment the server is started, in milliseconds
+# after the time origin of the transcripts.
 set -euo pipefail
 
 usage() {
@@ -49,7 +51,7 @@ outdir=$(realpath "$outdir")
 
 # shellcheck source=lib/packages.sh
 source "$root/scripts/lib/packages.sh"
-torvin_ensure_packages cmake g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest libcli11-dev nlohmann-json3-dev wine wine64 fonts-wine xvfb imagemagick
+torvin_ensure_packages cmake g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-win32 googletest libcli11-dev nlohmann-json3-dev wine wine64 fonts-wine xvfb imagemagick
 if [ ! -f "$root/build-win/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$root/build-win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF >/dev/null
@@ -103,6 +105,7 @@ fi
 status=0
 if [ "$mode" = driver ]; then
   wine "$run/torvin-driver.exe" --script "$(win "$script")" --write-settings "$(win "$outdir/TS.INI")" >/dev/null 2>&1 || true
+  [ -n "${TORVIN_E2E_SERVER_START:-}" ] && echo $(($(date +%s%3N) - origin)) >"$TORVIN_E2E_SERVER_START"
   wine "$run/torvin-server.exe" --transcript "$(win "$outdir/server.jsonl")" --settings "$(win "$outdir/TS.INI")" \
     --seed "$seed" --time-origin "$origin" >"$outdir/server.log" 2>&1 &
   server_pid=$!
