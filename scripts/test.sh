@@ -126,6 +126,29 @@ for picture in settings-menu stats messages ban chatroom; do
 done
 echo "every window under Wine: pictures of the settings menu and the four auxiliary windows"
 
+section "Windows end to end under Wine: a prompt and pop-up menus left open"
+timeout 900 bash scripts/win-e2e.sh examples/left-open.txt examples/mails-small.txt build-win/e2e-left-open \
+  || fail "scripts/win-e2e.sh examples/left-open.txt (did the program end with a pop-up menu open?)"
+# The first event holding TEXT must come after FROM and before UNTIL (seconds of the run).
+left_open_expect() {
+  local what=$1 text=$2 from=$3 until=$4 at
+  at=$(grep -F -- "$text" build-win/e2e-left-open/transcript.jsonl | head -n 1 | sed -n 's/^{"t":\([0-9.]*\),.*/\1/p')
+  [ -n "$at" ] || fail "left open under Wine: no $what"
+  awk -v at="$at" -v from="$from" -v until="$until" 'BEGIN { exit !(at > from && at < until) }' \
+    || fail "left open under Wine: $what at $at s, not between $from s and $until s"
+  echo "left open under Wine: $what at $at s"
+}
+left_open_expect "catalogue mailed while the prompt was open" '"subject":"torvin'"'"' server · vyre| list # 1"' 3 63
+left_open_expect "Chat Room line said while the prompt was open" 'back in a minute"}' 11 63
+left_open_expect "prompt answered after a minute" '"event":"prompt","title":"Torvin'"'"' Server"' 63 90
+left_open_expect "request served while the settings menu was open" '"to":["bob"],"cc":[],"subject":"Midnight Diner MIDI Tune"' 95 150
+left_open_expect "status reply while the settings menu was open" 'amy, you have 0 requests pending!' 96 150
+grep -qF '"event":"popup","menu":"Ignore"' build-win/e2e-left-open/transcript.jsonl \
+  || fail "left open under Wine: the screen-name menu did not open"
+grep -qF '"event":"state"' build-win/e2e-left-open/transcript.jsonl \
+  || fail "left open under Wine: no final state (the program did not close with the menu open)"
+echo "left open under Wine: the program closed, and stored its settings, with the screen-name menu open"
+
 section "Fuzzing (clang, ASan + UBSan, ${fuzz_seconds} s per target)"
 bash scripts/fuzz.sh "$fuzz_seconds"
 

@@ -19,6 +19,8 @@ int ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options,
   app.add_option("--settings", options.settings, "Settings file (default: a temporary file, removed afterwards)");
   app.add_option("--screen-name", options.screenName, "Screen name the client is signed on as")->capture_default_str();
   app.add_option("--room", options.room, "Chat room the client is in")->capture_default_str();
+  app.add_flag("--signed-off", options.signedOff,
+               "Start the simulated client signed off and outside the room (the script's signon signs it on)");
   app.add_option("--seed", options.seed, "Seed of every random choice (greetings, the demo's crowd)")->capture_default_str();
   std::string clock;
   app.add_option("--clock", clock, "virtual (as fast as it can) or real (default: virtual headless, real for --demo)")

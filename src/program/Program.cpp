@@ -41,6 +41,7 @@ ProgramSetup SetupFrom(const ProgramOptions& options, const std::string& setting
   ProgramSetup setup;
   setup.screenName = options.screenName;
   setup.room = options.room;
+  setup.signedOff = options.signedOff;
   setup.seed = options.seed;
   setup.settingsPath = settingsPath;
   return setup;

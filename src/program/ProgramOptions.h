@@ -20,6 +20,7 @@ struct ProgramOptions {
   std::string settings;   // settings file; empty: a temporary one
   std::string screenName = "TorvinSrv";
   std::string room = "Torvin Lounge";
+  bool signedOff = false;  // the simulated client starts signed off, outside the room
   std::uint64_t seed = 1;
   std::optional<ClockKind> clock;  // unset: virtual for headless runs, real for the demo
   double speed = 0;       // real-clock speed factor; 0: the mode's default

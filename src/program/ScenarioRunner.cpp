@@ -119,7 +119,8 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
       });
       break;
     case ScriptVerb::Menu:
-      // A hidden or disabled item does nothing, as the item's own click does.
+      // An item the operator could not choose in its pop-up (hidden or disabled, or under a hidden or
+      // disabled submenu) does nothing, as the item's own click does.
       loop_.Post([this, &action] {
         if (MenuItem* item = program_->server().menu().Find(action.name)) item->Click();
       });

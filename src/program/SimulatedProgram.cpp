@@ -26,7 +26,11 @@ SimulatedProgram::SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, 
       client_(tree_, loop, ClientOptions(setup)),
       settings_(setup.settingsPath),
       server_(tree_, loop, dialogs, settings_, log, setup.timeouts, setup.seed) {
-  client_.Start(setup.room);
+  if (setup.signedOff) {
+    client_.Launch();
+  } else {
+    client_.Start(setup.room);
+  }
   client_.AddFlashmails(setup.subjects);
   server_.tools().report.shortDate = [this] { return client_.ShortDate(); };
 }

@@ -19,6 +19,8 @@ namespace torvin {
 struct ProgramSetup {
   std::string screenName = "TorvinSrv";
   std::string room = "Torvin Lounge";
+  // The client starts running but signed off, outside the room, until the script signs it on.
+  bool signedOff = false;
   std::vector<std::string> subjects;  // the flashmail, top first
   std::string settingsPath;
   std::uint64_t seed = 1;
@@ -32,7 +34,8 @@ struct ProgramSetup {
 sim::IdlePrompts AllDayIdlePrompts();
 
 // The server and the simulated client it drives, made and connected: the client signed on as
-// the setup's screen name, in its room, with its flashmail; the server on its windows, with the
+// the setup's screen name, in its room (or only running, when the setup says signed off), with its
+// flashmail; the server on its windows, with the
 // settings file at the setup's path. The server's start-up handling is left to the caller.
 class SimulatedProgram final : public ScenarioProgram {
  public:

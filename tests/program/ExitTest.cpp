@@ -34,7 +34,7 @@ const std::vector<std::string> kGoodbye = {
     "torvin' server v2.5 \u00B7 vyre",
     "torvin' server \u00B7 status [unloaded]",
     "total mails sent since installed \u00B7 [120]",
-    "</a>< a href=\"http://www.torvin-server.example/download\">get it here - best server for aol5.0</a>",
+    "</a>< a href=\"http://torvin.example.org/get\">get it here - best server for aol5.0</a>",
 };
 
 std::vector<std::string> SmallMails() {
@@ -43,7 +43,7 @@ std::vector<std::string> SmallMails() {
 
 TEST(Exit, SaysGoodbyeFoldsTheTotalsOnceAndEndsTheProgram) {
   const ScenarioRun run = RunScript(
-      "0 setting Mails=120\n0 setting Mails2=7\n"
+      "0 setting Mails=120\n0 setting Mails2=7\n0 setting Download=http://torvin.example.org/get\n"
       "0 click Refresher\n90 click Start\n"
       "120 chat bob: /TorvinSrv send 2\n"
       "121 chat amy: /TorvinSrv send 3\n"
@@ -140,6 +140,22 @@ TEST(Exit, AnOperationThatExitInterruptedNeverResumes) {
   for (const JsonValue& room : run.Of("room")) lastGoodbye = std::max(lastGoodbye, room["t"].number);
   EXPECT_LT(state["t"].number, lastGoodbye + 1);
   EXPECT_LT(state["t"].number, 20);
+}
+
+TEST(Exit, NoWindowOfTheProgramStaysInViewWhileItWaitsForTheRoom) {
+  const ScenarioRun run = RunScript("1 menu Text34\n2 menu Text42\n3 menu Text30\n5 menu Text40\n", {});
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  EXPECT_FALSE(run.State()["Main"]["visible"].boolean);
+  for (const char* window : {"Stats", "Ban", "ChatRoom"}) {
+    SCOPED_TRACE(window);
+    EXPECT_FALSE(run.State()["windows"][window]["visible"].boolean);
+    double hiddenAt = -1;
+    for (const JsonValue& e : run.Of("window")) {
+      if (e["name"].text == window && e["state"].text == "hidden") hiddenAt = e["t"].number;
+    }
+    EXPECT_GE(hiddenAt, 5);
+    EXPECT_LT(hiddenAt, 6);
+  }
 }
 
 }  // namespace

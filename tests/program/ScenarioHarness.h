@@ -80,9 +80,9 @@ inline std::vector<std::string> Subjects(int count) {
   return subjects;
 }
 
-// `stopAt`, when given, stops a run that would otherwise go on at that virtual time.
-inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {},
-                             Micros stopAt = 0) {
+// The script run on the program `setup` describes (a temporary settings file unless it names
+// one). `stopAt`, when given, stops a run that would otherwise go on at that virtual time.
+inline ScenarioRun RunScriptOn(const std::string& script, ProgramSetup setup, Micros stopAt = 0) {
   ScenarioRun run;
   ParsedScript parsed = ParseScript(script);
   if (!parsed.ok()) {
@@ -90,9 +90,7 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
     return run;
   }
   TemporaryFile temporary("torvin-test-settings");
-  ProgramSetup setup;
-  setup.subjects = std::move(subjects);
-  setup.settingsPath = settingsPath.empty() ? temporary.Path() : settingsPath;
+  if (setup.settingsPath.empty()) setup.settingsPath = temporary.Path();
   auto clock = MakeVirtualClock();
   EventLoop loop(*clock);
   MemoryLog log;
@@ -110,6 +108,14 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
   // A run fails on any fault the simulated client logged.
   for (const JsonValue& fault : run.Of("fault")) ADD_FAILURE() << "simulated client: " << fault["where"].text << ": " << fault["text"].text;
   return run;
+}
+
+inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {},
+                             Micros stopAt = 0) {
+  ProgramSetup setup;
+  setup.subjects = std::move(subjects);
+  setup.settingsPath = std::move(settingsPath);
+  return RunScriptOn(script, std::move(setup), stopAt);
 }
 
 // An example of examples/ with its mails file.

@@ -42,9 +42,9 @@ class ServerTest : public ::testing::Test {
 TEST_F(ServerTest, StartUpStartAndStopAnnounceTheServer) {
   SetUpServer();
   rig->RunFor(3);
+  // No download page is set: no link line.
   EXPECT_EQ(rig->ServerLines(), Lower({"Torvin' Server v2.5 \u00B7 Vyre", "Torvin' Server \u00B7 Status [Loaded]",
-                                       "Total Mails Sent Since Installed \u00B7 []",
-                                       "< a href=\"http://www.torvin-server.example/download\">Get It Here - Best Server For AOL5.0"}));
+                                       "Total Mails Sent Since Installed \u00B7 []"}));
   const size_t before = rig->ServerLines().size();
   StartServing();
   rig->RunFor(1);  // the last start line shows in the room a moment after it was typed

@@ -47,8 +47,8 @@ TEST_F(ServingLoopTest, RequestersOfOneMailShareOneForward) {
   EXPECT_EQ(mails[0].forwardedIndex, 5);
   EXPECT_EQ(mails[0].subject, "Mail 5");
   const MainState& state = rig.state();
-  EXPECT_EQ(mails[0].body, "\r" + state.Ascii + " Torvin' Server v2.5 \u2022 Vyre -  5\r\rDownload The Latest Copy At " +
-                               state.DownloadPage + "\r\r" + kDefaultMailMessage);
+  // No download page is set: the body names no address.
+  EXPECT_EQ(mails[0].body, "\r" + state.Ascii + " Torvin' Server v2.5 \u2022 Vyre -  5\r\r" + kDefaultMailMessage);
   EXPECT_EQ(mails[1].to, (std::vector<std::string>{"amy"}));
   EXPECT_EQ(mails[1].forwardedIndex, 7);
   EXPECT_TRUE(state.List1.Empty());

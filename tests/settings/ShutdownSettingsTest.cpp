@@ -41,6 +41,20 @@ TEST(ShutdownSettings, AFirstShutdownCreatesTheFileWithEveryKeyInOrder) {
                                "FINDSIZE=200\r\n");
 }
 
+TEST(ShutdownSettings, ADownloadPageComesAfterEveryOtherKeyAndOnlyWhenSet) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  run.StartUp("Bot");
+  WriteShutdownSettings(run.main, run.menu, run.ban, store);
+  const std::string without = store.Bytes();
+  EXPECT_EQ(without.find("DOWNLOAD"), std::string::npos);
+
+  run.main.DownloadPage = "http://torvin.example.org/get";
+  WriteShutdownSettings(run.main, run.menu, run.ban, store);
+  // The same file as without it, and the page at its end.
+  EXPECT_EQ(store.Bytes(), without + "DOWNLOAD=http://torvin.example.org/get\r\n");
+}
+
 TEST(ShutdownSettings, ReadsTheTotalsBeforeWritingAnything) {
   RecordingStore store("[Torvin]\r\nMAILS=12\r\nMAILS2=1\r\n");
   ProgramRun run(store);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -418,6 +419,97 @@ TEST(EventLoop, SameInputsGiveTheSameHandlerOrder) {
   const std::string first = run();
   EXPECT_EQ(first, run());
   EXPECT_GT(first.size(), 40u);
+}
+
+// What a message box, a pop-up menu or a window being moved does to the program: a loop of the
+// system's own runs on the opener's stack while time passes, and calls the program's loop now and
+// then (on Windows from a timer of the loop's own). It ends after `length`, or once `over` holds.
+void OtherLoop(EventLoop& loop, Micros length, const std::function<bool()>& over = {}) {
+  const Micros end = loop.Now() + length;
+  while (loop.Now() < end && !(over && over())) {
+    loop.clock().SleepUntil(loop.Now() + Millis(10));
+    loop.RunInsideOtherLoop();
+  }
+}
+
+TEST(OtherLoops, TimersPostedEventsAndWaitingHandlersGoOnInsideThem) {
+  // A box opened by a click on the loop's own stack, and one opened by a handler that started on a
+  // fiber while another handler waited: the same events go on in both.
+  for (const bool openerOnFiber : {false, true}) {
+    SCOPED_TRACE(openerOnFiber ? "opened on a fiber" : "opened on the loop's stack");
+    auto clock = MakeVirtualClock();
+    EventLoop loop(*clock);
+    std::string trace;
+    int ticks = 0;
+    TimerHandle chat = loop.AddTimer(100, [&] { ++ticks; });
+    chat.SetEnabled(true);
+    const auto openBox = [&] {
+      trace += '[';
+      loop.PostAt(loop.Now() + Millis(300), [&] { trace += 'p'; });
+      // A handler that starts inside the box and waits: it goes on inside it once its wait is over.
+      loop.PostAt(loop.Now() + Millis(50), [&] {
+        trace += 'w';
+        loop.WaitUntil(loop.Now() + Millis(300));
+        trace += 'W';
+      });
+      OtherLoop(loop, Seconds(1));
+      trace += ']';
+    };
+    if (openerOnFiber) loop.Post([&] { loop.WaitUntil(Seconds(3)); });
+    loop.PostAt(Millis(100), openBox);
+    loop.WaitUntil(Seconds(4));
+    EXPECT_EQ(trace, "[wpW]");
+    // About ten ticks inside the second the box was open, and the rest outside it.
+    EXPECT_GE(ticks, 38);
+  }
+}
+
+TEST(OtherLoops, AHandlerStartedInsideOneWaitsOnItsFiberAndIsNeverReentered) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  std::vector<std::string> trace;
+  int running = 0;
+  int mostAtOnce = 0;
+  // The serving timer's handler, which waits inside every tick.
+  TimerHandle serving = loop.AddTimer(50, [&] {
+    mostAtOnce = std::max(mostAtOnce, ++running);
+    loop.Pause(0.2);
+    --running;
+  });
+  loop.Post([&] {
+    serving.SetEnabled(true);
+    trace.push_back("menu");
+    OtherLoop(loop, Seconds(2));
+    trace.push_back("chosen");
+    // The opener's own waits still work after the other loop: it is the current handler again.
+    loop.Pause(0.3);
+    trace.push_back("done");
+  });
+  loop.WaitUntil(Seconds(4));
+  EXPECT_EQ(trace, (std::vector<std::string>{"menu", "chosen", "done"}));
+  EXPECT_EQ(mostAtOnce, 1);
+}
+
+TEST(OtherLoops, QuittingInsideOneEndsTheProgramOnceItIsOver) {
+  // The main window closed while a pop-up menu is open: the close runs inside the menu's loop, the
+  // system is asked to end that loop, and the opener does not go on past its next wait.
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  std::string trace;
+  loop.Post([&] {
+    trace += '[';
+    loop.PostAt(loop.Now() + Millis(500), [&] {
+      trace += 'c';
+      loop.Quit();
+    });
+    OtherLoop(loop, Seconds(60), [&] { return loop.Quitting(); });
+    trace += ']';
+    loop.Pause(1);
+    trace += "after the wait";
+  });
+  loop.Run();
+  EXPECT_EQ(trace, "[c]");
+  EXPECT_LT(loop.Now(), Seconds(1));
 }
 
 TEST(RealClock, AnIdleWaitSleepsInsteadOfSpinning) {

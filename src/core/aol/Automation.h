@@ -94,6 +94,7 @@ class Automation {
   void RestartAol(const std::string& room);
   std::string GetAolPath();
   void SetAolPreferences();
+  // Skipped at once while the client is not signed on.
   void ImsOff();
   void ImsOn();
   void SendInstantMessage(const std::string& recipient, const std::string& message);

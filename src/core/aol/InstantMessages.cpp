@@ -45,7 +45,14 @@ void Automation::SendInstantMessage(const std::string& recipient, const std::str
   CloseWindow(ws_, window);
 }
 
-void Automation::ImsOff() { SendInstantMessage("$IM_OFF", kImsSwitchBody); }
-void Automation::ImsOn() { SendInstantMessage("$IM_ON", kImsSwitchBody); }
+// Only a signed-on client has instant messages to switch: without one no instant-message window
+// would ever open, and the switch is skipped at once instead of waiting for it (the filing cabinet
+// works offline, and so do the tools that switch messages around their work on it).
+void Automation::ImsOff() {
+  if (IsOnline()) SendInstantMessage("$IM_OFF", kImsSwitchBody);
+}
+void Automation::ImsOn() {
+  if (IsOnline()) SendInstantMessage("$IM_ON", kImsSwitchBody);
+}
 
 }  // namespace torvin

@@ -36,7 +36,8 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       bannedList_(ctx_),
       settingsMenu_(ctx_),
       exit_(ctx_, settings_, [this] { WriteShutdownSettings(state_, menu_, ban_, settings_); }, [this] { End(); }),
-      tools_(ctx_) {
+      tools_(ctx_),
+      clientWatch_(state_, aol_, loop) {
   Wire();
 }
 
@@ -68,6 +69,8 @@ void Server::Wire() {
   menu_.Exit.onClick = [this] {
     if (ending_) return;
     ending_ = true;
+    // Exit hides the main window while it waits for the room; no other window stays in view.
+    HideSecondaryWindows();
     exit_.Choose();
   };
   menu_.Find("Text31")->onClick = [this] { tools_.sorter.Click(); };
@@ -84,6 +87,12 @@ void Server::Wire() {
 void Server::ShowOptionsMenu() {
   const Rect& button = state_.Options.bounds;
   menu_.Popup(menu_.Settings, button.left, button.Bottom());
+}
+
+void Server::HideSecondaryWindows() {
+  for (WindowForm* form : {&statistics_.Form(), &chatMessages_.Form(), &ban_.Form(), &chatRoom_.Form()}) {
+    if (form->Visible()) form->SetState(WindowState::Hidden);
+  }
 }
 
 void Server::ShowChatMessages() {
@@ -108,7 +117,8 @@ void Server::StartUp() {
   queue.Append(kProductLine);
   queue.Append(ServerStatusLine("Loaded"));
   queue.Append(TotalMailsLine(ReadSetting(settings_, "Mails")));
-  queue.Append(DownloadLinkLine(state_));
+  AppendDownloadLink(state_);
+  clientWatch_.Start();
 }
 
 void Server::Close() {

@@ -9,6 +9,7 @@
 #include "control/BannedList.h"
 #include "control/CatalogueBuilder.h"
 #include "control/ChatRhythm.h"
+#include "control/ClientWatch.h"
 #include "control/Dialogs.h"
 #include "control/MainState.h"
 #include "control/PauseControl.h"
@@ -49,7 +50,8 @@ class Server {
 
   // The main window's start-up handling: on top and centred, the handle from the signed-on
   // client, the defaults and the settings file, the chat messages, and the four announcement
-  // lines. Call once, after the client has been started.
+  // lines; from then on the server watches for a client that is not running or not signed on.
+  // Call once, after the client has been started.
   void StartUp();
   // The main window's close handling: hides it, folds the run's counts into the stored totals,
   // writes every setting, then ends the program through onEnd. Nothing is said in the room. Only
@@ -79,6 +81,8 @@ class Server {
   void ShowOptionsMenu();
   // The menu item "Messages": the Chat Messages window, refused while the server is on.
   void ShowChatMessages();
+  // The Statistics, Chat Messages, Banning and Chat Room windows, those shown, are hidden.
+  void HideSecondaryWindows();
 
   EventLoop& loop_;
   SettingsStore& settings_;
@@ -107,6 +111,7 @@ class Server {
   SettingsMenu settingsMenu_;
   ExitCommand exit_;
   MailboxTools tools_;
+  ClientWatch clientWatch_;
   // Set once the program has begun to end, by Exit or the close handling.
   bool ending_ = false;
 };

@@ -51,6 +51,8 @@ void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, Set
   WriteSetting(store, "Remove", std::to_string(ban.Check3().Value()));
   WriteSetting(store, "Errors", ban.Combo1().Text());
   WriteSetting(store, "FindSize", std::to_string(main.Finds));
+  // After the keys every file has, and only when set: without a download page the file stays as it was.
+  if (!main.DownloadPage.empty()) WriteSetting(store, "Download", main.DownloadPage);
 }
 
 }  // namespace torvin

@@ -84,6 +84,7 @@ void ApplyStartupSettings(MainState& main, MenuForm& menu, BanOptions& ban, Sett
   ApplyText(store, "AOLRestart", main.RestartTime, &menu.AolRestartItem, "AOL Restart");
   if (ReadSetting(store, "Notify") == "False") menu.EnableNotify.checked = false;
   ApplyWhole(store, "FindSize", main.Finds, menu.MaxResultsItem, "Max Results");
+  main.DownloadPage = ReadSetting(store, "Download");
 }
 
 }  // namespace torvin

@@ -12,8 +12,12 @@ std::string TotalMailsLine(const std::string& storedTotal) {
   return "Total Mails Sent Since Installed \u00B7 [" + storedTotal + "]";
 }
 
-std::string DownloadLinkLine(const MainState& state) {
-  return "</a>< a href=\"" + state.DownloadPage + "\">Get It Here - Best Server For AOL5.0</a>";
+std::string DownloadLinkLine(const std::string& page) {
+  return "</a>< a href=\"" + page + "\">Get It Here - Best Server For AOL5.0</a>";
+}
+
+void AppendDownloadLink(MainState& state) {
+  if (!state.DownloadPage.empty()) state.chatQueue.Append(DownloadLinkLine(state.DownloadPage));
 }
 
 }  // namespace torvin

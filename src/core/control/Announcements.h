@@ -15,6 +15,8 @@ std::string ServerStatusLine(const std::string& state);
 // "Total Mails Sent Since Installed · [" total "]".
 std::string TotalMailsLine(const std::string& storedTotal);
 // The link to the download page, as the room's client shows it.
-std::string DownloadLinkLine(const MainState& state);
+std::string DownloadLinkLine(const std::string& page);
+// Queues the link line when the server has a download page; without one nothing is said.
+void AppendDownloadLink(MainState& state);
 
 }  // namespace torvin

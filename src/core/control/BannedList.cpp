@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "forms/FormOps.h"
+
 namespace torvin {
 
 void BannedList::DoubleClick() {
@@ -14,7 +16,7 @@ void BannedList::DoubleClick() {
 
 void BannedList::MouseDown(MouseButton button) {
   if (button != MouseButton::Right) return;
-  ctx_.state.form.focus = "List4";
+  GiveFocus(ctx_.state.form, "List4");
   FillIgnoreMenu();
   const Rect& list = ctx_.state.List4.bounds;
   ctx_.menu.Popup(ctx_.menu.Ignore, list.left, list.Bottom());

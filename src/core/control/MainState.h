@@ -19,8 +19,6 @@ inline constexpr const char* kDefaultMailMessage =
 inline constexpr const char* kDefaultAscii = "\u2013\u2022\u00B4)";
 inline constexpr const char* kStatusIdle = "Status: Idle";
 inline constexpr const char* kStatusSendingMail = "Status: Sending Mail";
-// The product's download page, named in the announcements and in every mail the server sends.
-inline constexpr const char* kDefaultDownloadPage = "http://www.torvin-server.example/download";
 
 // The main window: the server's control panel and the home of its shared state. One object,
 // created first and handed to every part of the program that reads or changes it.
@@ -91,7 +89,9 @@ struct MainState final : MainWindowLink {
   std::string Message;
   std::string RoomName;
   std::string OldWho;
-  std::string DownloadPage = kDefaultDownloadPage;
+  // The product's download page (the settings key "Download"), named by the link line of the
+  // announcements and in every mail the server forwards; empty: none is named anywhere.
+  std::string DownloadPage;
 
   // Private members.
   int ListTotal = 0;

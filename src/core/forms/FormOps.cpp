@@ -18,4 +18,9 @@ void CenterForm(FormModel& form, Point screenTwips) {
 
 void MinimizeForm(FormModel& form) { form.minimized = true; }
 
+void GiveFocus(FormModel& form, std::string control) {
+  form.focus = std::move(control);
+  ++form.focusGiven;
+}
+
 }  // namespace torvin

@@ -17,6 +17,9 @@ void FormDrag(FormModel& form);
 void CenterForm(FormModel& form, Point screenTwips);
 // Shrinks the window to its button on the task bar.
 void MinimizeForm(FormModel& form);
+// Gives the named control the input focus, also when it had it before and the operator has since
+// clicked elsewhere.
+void GiveFocus(FormModel& form, std::string control);
 
 // Drops the window's topmost state for as long as it lives and restores it on every way out:
 // the form of every prompt and message box the operator is shown over the main window.

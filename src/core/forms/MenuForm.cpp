@@ -74,6 +74,7 @@ MenuItem& MenuForm::Make(std::string name, std::string caption, MenuItem* parent
   item->name = name;
   item->caption = std::move(caption);
   MenuItem& ref = *item;
+  ref.parent = parent;
   items_.emplace(std::move(name), std::move(item));
   if (parent) {
     parent->children.push_back(&ref);

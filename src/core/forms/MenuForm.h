@@ -17,11 +17,23 @@ struct MenuItem {
   bool enabled = true;
   bool visible = true;
   std::vector<MenuItem*> children;
+  // The submenu or pop-up the item is in; nullptr for a pop-up itself.
+  MenuItem* parent = nullptr;
   std::function<void()> onClick;
 
-  // Runs the click handler when the item is enabled and visible.
+  // Whether the operator can choose the item: one that a pop-up can show as a command of its own
+  // (not a pop-up, a submenu or a separator), it and every submenu above it shown and enabled.
+  // The native pop-up, the command sent as its choice and the scripted `menu` verb all go by it.
+  bool CanChoose() const {
+    if (parent == nullptr || !children.empty() || IsSeparator()) return false;
+    for (const MenuItem* item = this; item->parent != nullptr; item = item->parent) {
+      if (!item->visible || !item->enabled) return false;
+    }
+    return true;
+  }
+  // Runs the click handler when the item can be chosen.
   void Click() {
-    if (enabled && visible && onClick) onClick();
+    if (CanChoose() && onClick) onClick();
   }
   bool IsSeparator() const { return caption == "-"; }
   // The items a pop-up of this item shows, top to bottom: its visible children, separators too.

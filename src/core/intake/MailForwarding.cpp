@@ -21,7 +21,10 @@ constexpr std::size_t kForwardPrefixChars = 5;  // "Fwd: "
 std::string MailBody(const MainState& state, std::string_view titleTail, std::string_view trailer) {
   std::string body = "\r" + state.Ascii + kMailTitle;
   body += titleTail;
-  body += "\r\rDownload The Latest Copy At " + state.DownloadPage + "\r\r" + state.MMessage.Text();
+  body += "\r\r";
+  // Without a download page, no address is named.
+  if (!state.DownloadPage.empty()) body += "Download The Latest Copy At " + state.DownloadPage + "\r\r";
+  body += state.MMessage.Text();
   if (!trailer.empty()) {
     body += "\r\r";
     body += trailer;

@@ -16,7 +16,7 @@ void ExitCommand::Choose() {
   queue.Append(kProductLine);
   queue.Append(ServerStatusLine("UnLoaded"));
   queue.Append(TotalMailsLine(ReadSetting(settings_, "Mails")));
-  queue.Append(DownloadLinkLine(state));
+  AppendDownloadLink(state);
 
   // Nothing more is served, and no request is taken that would never be served. A forward that
   // Exit interrupted no longer holds back the chat output.

@@ -16,7 +16,9 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 }
 }  // namespace
 
-EventLoop::EventLoop(Clock& clock) : clock_(clock), system_(clock.PassesByItself() ? MakeSystemQueue() : nullptr) {}
+EventLoop::EventLoop(Clock& clock) : clock_(clock), system_(clock.PassesByItself() ? MakeSystemQueue() : nullptr) {
+  if (system_) system_->DriveInsideOtherLoops([this] { RunInsideOtherLoop(); });
+}
 
 // Tasks still suspended are dropped without unwinding: what their handlers refer to may be gone.
 EventLoop::~EventLoop() = default;
@@ -172,7 +174,7 @@ void EventLoop::RunWorldsDue(Micros now) {
 }
 
 bool EventLoop::SleepUntil(Micros t) {
-  if (!system_ || current_) {
+  if (!system_ || current_ || insideOtherLoop_ > 0) {
     clock_.SleepUntil(t);
     return true;
   }
@@ -193,7 +195,7 @@ bool EventLoop::SleepUntil(Micros t) {
 }
 
 void EventLoop::PumpSystem() {
-  if (!system_ || current_) return;
+  if (!system_ || current_ || insideOtherLoop_ > 0) return;
   system_->Pump();
   if (Now() - viewsRefreshedAt_ >= kViewRefresh) RefreshViews();
 }
@@ -253,7 +255,7 @@ void EventLoop::TimerFinished(TimerId id) {
 }
 
 void EventLoop::Dispatch(std::function<void()> handler) {
-  if (InHandler()) {
+  if (OnFiberOnly()) {
     StartTask(std::move(handler));
     return;
   }
@@ -286,9 +288,13 @@ void EventLoop::StartTask(std::function<void()> handler) {
 }
 
 void EventLoop::RunTask(Task* task) {
+  // A task may run from inside another that opened another loop: that one is current again after.
+  Task* const below = current_;
   current_ = task;
+  task->onStack = true;
   task->fiber->Resume();
-  current_ = nullptr;
+  task->onStack = false;
+  current_ = below;
   if (!task->fiber->Done()) return;
   std::exception_ptr error = task->error;
   std::erase_if(tasks_, [task](const std::unique_ptr<Task>& t) { return t.get() == task; });
@@ -305,7 +311,7 @@ bool EventLoop::ResumeReadyTasks(Micros now) {
   for (Task* task : waiting) {
     if (quitting_) break;
     const bool stillThere = std::any_of(tasks_.begin(), tasks_.end(), [task](const auto& t) { return t.get() == task; });
-    if (!stillThere || !(task->eachPass || task->wakeAt <= now)) continue;
+    if (!stillThere || task->onStack || !(task->eachPass || task->wakeAt <= now)) continue;
     RunTask(task);
     ran = true;
   }
@@ -454,6 +460,21 @@ void EventLoop::Pause(double seconds) {
     return;
   }
   WaitUntil(end);
+}
+
+void EventLoop::RunInsideOtherLoop() {
+  if (!quitting_ && holds_ == 0) {
+    ++insideOtherLoop_;
+    struct Leave {
+      int& depth;
+      ~Leave() { --depth; }
+    } leave{insideOtherLoop_};
+    const Micros now = Now();
+    if (const std::optional<Micros> world = NextWorldDue(); world && *world <= now) RunWorldsDue(now);
+    RunProgramDue();
+    if (Now() - viewsRefreshedAt_ >= kViewRefresh) RefreshViews();
+  }
+  if (quitting_ && system_) system_->EndOtherLoops();
 }
 
 void EventLoop::Run() {

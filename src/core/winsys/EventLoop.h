@@ -148,6 +148,14 @@ class EventLoop {
   // Runs events until Quit(). On the virtual clock it also returns when nothing is left to happen.
   void Run();
 
+  // Called, again and again, from inside a loop that is not this one while that loop handles the
+  // system's events: a message box, a pop-up menu, a window moved by the mouse (the system's queue
+  // calls it through a timer of its own). Everything due now runs as it would in this loop's own
+  // wait, each handler on a fiber of its own, so that nothing waits on that other loop's stack;
+  // the handler that opened the other loop goes on once it is over, as from any other wait. Once
+  // the loop is quitting it asks the system to end the other loop instead.
+  void RunInsideOtherLoop();
+
   // While a Hold lives, waits and pumps let time pass and the worlds act but run no handler of the
   // program: the holder's work is never interleaved with another handler's. For short work that
   // others wait on, such as saying one chat line.
@@ -191,6 +199,8 @@ class EventLoop {
   // A handler suspended in a wait on its own fiber.
   struct Task {
     std::unique_ptr<Fiber> fiber;
+    // Running now, or below one that runs now (it opened another loop, which runs this one's events).
+    bool onStack = false;
     // It goes on at every pass of the loop (a wait for a condition, a pump), or once `wakeAt` has come.
     bool eachPass = false;
     Micros wakeAt = 0;
@@ -229,6 +239,9 @@ class EventLoop {
   // Runs a handler: on the loop's own stack when no other handler is running, else on a fiber.
   void Dispatch(std::function<void()> handler);
   bool InHandler() const { return current_ != nullptr || inHandler_; }
+  // Whether a handler must start on a fiber: another handler is running, or the stack belongs to
+  // another loop, which only fibers may wait inside.
+  bool OnFiberOnly() const { return InHandler() || insideOtherLoop_ > 0; }
   void StartTask(std::function<void()> handler);
   void RunTask(Task* task);
   // Goes on with the suspended tasks that are ready at `now`, oldest first; true if any ran.
@@ -268,6 +281,8 @@ class EventLoop {
   Task* current_ = nullptr;
   bool inHandler_ = false;
   int holds_ = 0;
+  // How many RunInsideOtherLoop calls are on the stack.
+  int insideOtherLoop_ = 0;
   // Wait steps taken at one virtual moment; past kStepsBeforeTimeMoves a step lets time move.
   static constexpr int kStepsBeforeTimeMoves = 1000;
   Micros lastStepAt_ = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "util/Time.h"
@@ -22,6 +23,15 @@ class SystemQueue {
   // Sleeps until `wall` microseconds of wall-clock time have passed or a new event has arrived for
   // this thread, whichever comes first; true when an event arrived. Never spins.
   virtual bool Wait(Micros wall) = 0;
+
+  // Another loop that handles this thread's events (the system's own, inside a message box, a
+  // pop-up menu, or a window being moved or sized by the mouse) calls `drive` every few
+  // milliseconds for as long as it runs, so that the program's events go on meanwhile. Never
+  // called from Pump or Wait. Set once, by the event loop.
+  virtual void DriveInsideOtherLoops(std::function<void()> drive) = 0;
+  // The program is ending while another loop runs: that loop ends, so that the code that started
+  // it returns. Loops this thread did not start through the system are left alone.
+  virtual void EndOtherLoops() = 0;
 };
 
 std::unique_ptr<SystemQueue> MakeSystemQueue();

@@ -15,6 +15,9 @@ class QuietQueue final : public SystemQueue {
     if (wall > 0) std::this_thread::sleep_for(std::chrono::microseconds(wall));
     return false;
   }
+  // Nothing else pumps here.
+  void DriveInsideOtherLoops(std::function<void()>) override {}
+  void EndOtherLoops() override {}
 };
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "program/Transcript.h"
 #include "program/TranscriptWindows.h"
 #include "win32/WallClock.h"
-#include "win32/server/ClientWatch.h"
 #include "win32/server/RealClientProgram.h"
 #include "win32/ui/OperatorWindows.h"
 #include "win32/ui/Metrics.h"
@@ -71,9 +70,7 @@ int RunGui(const GuiOptions& options) {
     if (choose) choose();
   };
 
-  ClientWatch watch(server, loop);
   server.StartUp();
-  watch.Look();
   windows.Refresh();
   loop.Run();
 

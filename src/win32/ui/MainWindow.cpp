@@ -1,6 +1,5 @@
 #include "win32/ui/MainWindow.h"
 
-#include <algorithm>
 
 #include "win32/ui/ControlIds.h"
 #include "win32/ui/PopupMenu.h"
@@ -36,7 +35,7 @@ MainWindow::MainWindow(EventLoop& loop, Server& server) : NativeWindow(loop), se
                                       Place{list1.left, 8, list2.left + list2.width - list1.left, kLabelHeight},
                                       SS_CENTER | SS_NOTIFY);
   binder_.OnMouseDown(
-      title, [&state](int button) { if (button == 1 && state.Label2.onMouseDown) state.Label2.onMouseDown(); },
+      title, [&state](int) { if (state.Label2.onMouseDown) state.Label2.onMouseDown(); },
       ControlBinder::When::Immediately);
   binder_.AddLabel("Label1", state.Label1, Id("Label1"), above(list1));
   binder_.AddLabel("Label3", state.Label3, Id("Label3"), above(list4));
@@ -72,6 +71,8 @@ MainWindow::~MainWindow() {
 void MainWindow::Popup(MenuItem& popup, int x, int y) {
   const int dpi = DpiOf(hwnd_);
   POINT at{Scale(TwipsToPixels96(x), dpi), Scale(TwipsToPixels96(y), dpi)};
+  // What the handler did before the pop-up (the focus given to the banned list) shows first.
+  Refresh();
   ClientToScreen(hwnd_, &at);
   // The chosen item's click is the next event of the program, as the menu's WM_COMMAND would be.
   if (MenuItem* chosen = ShowPopupMenu(server_.menu(), popup, hwnd_, at)) {
@@ -83,20 +84,9 @@ bool MainWindow::ChooseByCommand(int id) {
   const std::vector<MenuItem*> all = server_.menu().All();
   const int index = id - kMenuCommandBase;
   if (index < 0 || index >= static_cast<int>(all.size())) return false;
-  // Only what a pop-up shows may be chosen: the item and the submenus above it shown and enabled
-  // (the pop-up itself, at the top, is never shown as an item).
+  // Only what a pop-up shows may be chosen; the click itself goes by the same rule when it runs.
   MenuItem* chosen = all[static_cast<std::size_t>(index)];
-  const auto parentOf = [&all](const MenuItem* child) -> MenuItem* {
-    for (MenuItem* item : all) {
-      if (std::find(item->children.begin(), item->children.end(), child) != item->children.end()) return item;
-    }
-    return nullptr;
-  };
-  if (!chosen->children.empty()) return true;
-  for (MenuItem* item = chosen; MenuItem* parent = parentOf(item); item = parent) {
-    if (!item->visible || !item->enabled) return true;
-  }
-  binder_.loop().Post([chosen] { chosen->Click(); });
+  if (chosen->CanChoose()) binder_.loop().Post([chosen] { chosen->Click(); });
   return true;
 }
 
@@ -111,7 +101,12 @@ void MainWindow::FollowForm() {
   if (form.left != shownLeft_ || form.top != shownTop_) {
     shownLeft_ = form.left;
     shownTop_ = form.top;
-    PlaceOnScreen(/*centred=*/false, ScreenPixels(form.left), ScreenPixels(form.top));
+    // Centred by the model, the whole frame is centred; placed, the client area is where it says.
+    if (form.centred) {
+      PlaceFrameAround(ScreenPixels(form.left), ScreenPixels(form.top));
+    } else {
+      PlaceOnScreen(/*centred=*/false, ScreenPixels(form.left), ScreenPixels(form.top));
+    }
   }
   if (shownTopmost_ != static_cast<int>(form.topmost)) {
     shownTopmost_ = form.topmost;
@@ -125,8 +120,8 @@ void MainWindow::FollowForm() {
     shownMinimized_ = form.minimized;
     if (form.minimized) ShowWindow(hwnd_, SW_MINIMIZE);
   }
-  if (form.focus != shownFocus_) {
-    shownFocus_ = form.focus;
+  if (form.focusGiven != shownFocusGiven_) {
+    shownFocusGiven_ = form.focusGiven;
     if (const HWND control = binder_.ControlNamed(form.focus)) SetFocus(control);
   }
 }

@@ -37,7 +37,7 @@ class MainWindow final : public NativeWindow {
   bool shownMinimized_ = false;
   int shownLeft_ = -1;
   int shownTop_ = -1;
-  std::string shownFocus_;
+  int shownFocusGiven_ = 0;
 };
 
 }  // namespace torvin::win32::ui

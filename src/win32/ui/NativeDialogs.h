@@ -11,8 +11,8 @@ namespace torvin::win32::ui {
 // The operator's dialogs on Windows: the system's message boxes (MessageBoxW) and the text prompt
 // dialog, over the main window.
 //
-// A message box is the system's modal one: while it waits for the operator, the program's own
-// events wait too. The prompt lets them run.
+// Neither holds the program up: the prompt waits in the event loop, and inside the system's loop of
+// a message box the event loop's own timer keeps the program's events going.
 class NativeDialogs final : public Dialogs {
  public:
   explicit NativeDialogs(EventLoop& loop) : loop_(loop) {}

@@ -6,12 +6,12 @@ OperatorWindows::OperatorWindows(EventLoop& loop, Server& server)
     : loop_(loop),
       main_(loop, server),
       stats_(server.statistics().Form(),
-             [&] { return std::make_unique<StatsWindow>(loop, server.statistics(), main_.hwnd()); }),
+             [&] { return std::make_unique<StatsWindow>(loop, server.statistics(), owner_.hwnd()); }),
       messages_(server.chatMessages().Form(),
-                [&] { return std::make_unique<MessagesWindow>(loop, server.chatMessages(), main_.hwnd()); }),
-      ban_(server.banOptions().Form(), [&] { return std::make_unique<BanWindow>(loop, server.banOptions(), main_.hwnd()); }),
+                [&] { return std::make_unique<MessagesWindow>(loop, server.chatMessages(), owner_.hwnd()); }),
+      ban_(server.banOptions().Form(), [&] { return std::make_unique<BanWindow>(loop, server.banOptions(), owner_.hwnd()); }),
       chatRoom_(server.chatRoom().Form(),
-                [&] { return std::make_unique<ChatRoomNative>(loop, server.chatRoom(), main_.hwnd()); }) {
+                [&] { return std::make_unique<ChatRoomNative>(loop, server.chatRoom(), owner_.hwnd()); }) {
   loop.SetViewRefresh([this] { Refresh(); });
 }
 

@@ -4,6 +4,7 @@
 #include "win32/ui/AuxWindow.h"
 #include "win32/ui/BanWindow.h"
 #include "win32/ui/ChatRoomNative.h"
+#include "win32/ui/HiddenOwner.h"
 #include "win32/ui/MainWindow.h"
 #include "win32/ui/MessagesWindow.h"
 #include "win32/ui/StatsWindow.h"
@@ -32,6 +33,8 @@ class OperatorWindows {
  private:
   EventLoop& loop_;
   MainWindow main_;
+  // Owns the secondary windows, which stay on screen when the main window is minimized.
+  HiddenOwner owner_;
   AuxWindowSlot<StatsWindow> stats_;
   AuxWindowSlot<MessagesWindow> messages_;
   AuxWindowSlot<BanWindow> ban_;

@@ -1,0 +1,37 @@
+#include "control/ClientWatch.h"
+
+namespace torvin {
+
+ClientPresence LookAtClient(Automation& aol) {
+  if (aol.Frame() == 0) return ClientPresence::NotRunning;
+  return aol.IsOnline() ? ClientPresence::SignedOn : ClientPresence::NotSignedOn;
+}
+
+ClientWatch::ClientWatch(MainState& state, Automation& aol, EventLoop& loop)
+    : state_(state), aol_(aol), timer_(loop.AddTimer(kIntervalMs, [this] { Look(); })) {}
+
+void ClientWatch::Start() {
+  timer_.SetEnabled(true);
+  Look();
+}
+
+std::optional<ClientPresence> ClientWatch::Look() {
+  const std::string& status = state_.Status.Caption();
+  if (status != kStatusIdle && status != kWaitingForClientStart && status != kWaitingForClientSignOn) return std::nullopt;
+  const ClientPresence presence = LookAtClient(aol_);
+  switch (presence) {
+    case ClientPresence::NotRunning:
+      state_.SetStatus(kWaitingForClientStart);
+      break;
+    case ClientPresence::NotSignedOn:
+      state_.SetStatus(kWaitingForClientSignOn);
+      break;
+    case ClientPresence::SignedOn:
+      if (state_.User.Text().empty()) state_.User.SetText(aol_.GetUser());
+      state_.SetStatus(kStatusIdle);
+      break;
+  }
+  return presence;
+}
+
+}  // namespace torvin
