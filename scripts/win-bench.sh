@@ -11,7 +11,7 @@
 #   click latency      from a click on a button to its first visible effect, in ms (the driver
 #                      watches the screen; only when the server has windows of its own)
 #   start to window    from the start of torvin-server.exe (Wine's start of a process included) to
-#                      its main window shown, as the driver sees it
+#                      its main window shown, as the driver first sees it
 # BENCH_IDLE_SECONDS (default 60) sets how long the idle stretch lasts. The run takes about seven
 # minutes; the figures are only worth reading when the checks below them say the run went as planned.
 set -euo pipefail
@@ -131,8 +131,9 @@ bare_kb=$(
   else
     echo "click to first visible effect: unmeasured (the server has no windows of its own)"
   fi
-  shown=$(grep -m1 -F '"event":"window","name":"Main","state":"shown"' "$outdir/run/driver.jsonl" 2>/dev/null |
-    sed -n 's/^{"t":\([0-9.]*\),.*/\1/p')
+  # The driver writes its first events (the other windows, hidden) as soon as it sees the main
+  # window shown.
+  shown=$( (head -1 "$outdir/run/driver.jsonl" 2>/dev/null || true) | sed -n 's/^{"t":\([0-9.]*\),.*/\1/p')
   if [ -n "$shown" ] && [ -s "$start_file" ]; then
     awk -v shown="$shown" -v start="$(cat "$start_file")" 'BEGIN { printf "start to main window shown: %.0f ms\n", shown * 1000 - start }'
   else
