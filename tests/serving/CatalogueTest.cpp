@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CatalogueSizes,
 class OldListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int k = 1; k <= 3; ++k) rig.client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
+    // As a refresh leaves them: the last list on top.
+    for (int k = 3; k >= 1; --k) rig.client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
     rig.client->AddFlashmails(Subjects(5));
     rig.StartServer();
   }
