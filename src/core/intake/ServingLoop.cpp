@@ -11,6 +11,10 @@ namespace torvin {
 namespace {
 // The title of a find's results after the server's title, before the search text.
 constexpr const char* kFindSubject = "Torvin' Server v2.5 \u2022 Vyre - Find ";
+// The room's word to requesters whose request is given up.
+constexpr const char* kCouldNotBeSent = "Could Not Be Sent!";
+// The retry count of the lists step, for all list requests at once.
+constexpr const char* kListsKey = "lists";
 }  // namespace
 
 void ServingLoop::PumpTwice() {
@@ -52,13 +56,21 @@ void ServingLoop::Tick() {
   if (!worked) state.Req.Rest();
 }
 
-bool ServingLoop::OpenForForwarding(int index) {
+std::optional<std::string> ServingLoop::OpenForForwarding(int index) {
   PumpTwice();
   ctx_.aol.OpenFlashmailItem(index);
   PumpTwice();
-  forwarding_.PrepareMailForSend(index);
+  std::string subject = forwarding_.PrepareMailForSend(index);
   PumpTwice();
-  return ctx_.aol.IsOnline();
+  if (!ctx_.aol.IsOnline()) return std::nullopt;
+  return subject;
+}
+
+void ServingLoop::NotTheListedMail(int item, const std::string& found, const std::string& listed) {
+  ctx_.log.Write("Folder item " + std::to_string(item) + " is \"" + found + "\" where the lists say \"" + listed +
+                 "\"; it is not forwarded");
+  ctx_.aol.CloseMailWindows();
+  ctx_.state.SetStatus(kStatusIdle);
 }
 
 void ServingLoop::AddToMailsSent() {
@@ -80,14 +92,37 @@ bool ServingLoop::ListsStep() {
   for (const std::string& entry : requests) recipients += EntryName(entry) + ", ";
   state.List2.Clear();
 
+  // The catalogue mails sit at the top of the folder, the last list first.
   for (int item = state.ListTotal - 1; item >= 0; --item) {
-    if (!OpenForForwarding(item) ||
-        forwarding_.ForwardMail(recipients, MailBody(state, "")) == ForwardResult::SignedOff) {
+    const std::optional<std::string> subject = OpenForForwarding(item);
+    if (!subject) {
       RequeueListRequests(requests);
+      return true;
+    }
+    const std::string listed = kCatalogueMarker + std::to_string(state.ListTotal - item);
+    if (*subject != listed) {
+      NotTheListedMail(item, *subject, listed);
+      DropListRequests(recipients);
+      return true;
+    }
+    const ForwardResult result = forwarding_.ForwardMail(recipients, MailBody(state, ""));
+    if (result == ForwardResult::SignedOff) {
+      RequeueListRequests(requests);
+      return true;
+    }
+    if (result == ForwardResult::Failed) {
+      if (retries_.Failed(kListsKey)) {
+        RequeueListRequests(requests);
+      } else {
+        ctx_.log.Write("List " + std::to_string(state.ListTotal - item) + " could not be forwarded in " +
+                       std::to_string(kTries) + " tries; the list requests are dropped");
+        DropListRequests(recipients);
+      }
       return true;
     }
     ++state.ListsSent;
   }
+  retries_.Forget(kListsKey);
 
   const std::string pending = std::to_string(state.List1.Count());
   if (state.ListTotal > 1) {
@@ -140,20 +175,28 @@ bool ServingLoop::FindStep() {
     state.SetStatus("Status: Sending Find Request");
     using MailOutcome = Automation::MailOutcome;
     const MailOutcome outcome = ctx_.aol.WriteMail(requester, kFindSubject + searchText, MailBody(state, " - ", results));
-    if (outcome != MailOutcome::Sent || !ctx_.aol.IsOnline()) {
+    if (outcome != MailOutcome::Sent) {
       // Results that did not leave are neither reported nor counted. The find stays first in its
       // queue and is tried again, unless the requester cannot receive mail: tried again, that
       // find would hold up every request behind it for good.
+      const std::string key = "find " + entry;
       if (outcome == MailOutcome::Refused) {
         ctx_.log.Write("The client refused the find results for " + requester + " (cannot receive mail); the find is dropped");
+        retries_.Forget(key);
         state.List3.Remove(0);
-      } else if (outcome == MailOutcome::NotSent) {
+      } else if (outcome == MailOutcome::NotSent && retries_.Failed(key)) {
         ctx_.log.Write("The find results for " + requester + " did not leave; the find stays queued");
+      } else if (outcome == MailOutcome::NotSent) {
+        ctx_.log.Write("The find results for " + requester + " did not leave in " + std::to_string(kTries) +
+                       " tries; the find is dropped");
+        state.List3.Remove(0);
+        state.chatQueue.Append(requester + " [" + searchText + "] " + kCouldNotBeSent);
       }
       state.SetStatus(kStatusIdle);
       return true;
     }
     AddToMailsSent();
+    retries_.Forget("find " + entry);
     state.List3.Remove(0);
     state.chatQueue.Append(requester + " [" + std::to_string(found) + "] Results For [" + searchText + "] Were Sent");
   } else {
@@ -195,16 +238,37 @@ bool ServingLoop::MailStep() {
   state.ServedNumber = number;
 
   // A fractional number picks its mail as a range's ends do: rounded, halves to even.
-  const int item = state.ListTotal + static_cast<int>(RoundHalfEven(wanted));
-  const ForwardResult result = OpenForForwarding(item)
-                                   ? forwarding_.ForwardMail(recipients, MailBody(state, " - " + number))
-                                   : ForwardResult::SignedOff;
-  // A mail that did not leave is neither counted nor lost: its requests go back to the front of
-  // the queue, to be tried again.
-  if (result == ForwardResult::SignedOff || result == ForwardResult::Failed) {
+  const int mail = static_cast<int>(RoundHalfEven(wanted));
+  const int item = state.ListTotal + mail;
+  const std::string key = std::to_string(mail);
+  const std::optional<std::string> subject = OpenForForwarding(item);
+  if (!subject) {
     RequeueMailRequests(served);
     return true;
   }
+  const std::string listed = mail >= 0 && mail < state.List5.Count() ? std::string(state.List5.Item(mail)) : std::string();
+  if (*subject != listed) {
+    NotTheListedMail(item, *subject, listed);
+    DropMailRequests(recipients, number, "it is not the mail the lists name");
+    return true;
+  }
+  const ForwardResult result = forwarding_.ForwardMail(recipients, MailBody(state, " - " + number));
+  // A mail the client signed off in the middle of is neither counted nor lost: its requests go
+  // back to the front of the queue. One that did not leave for another reason goes back too, a
+  // few times.
+  if (result == ForwardResult::SignedOff) {
+    RequeueMailRequests(served);
+    return true;
+  }
+  if (result == ForwardResult::Failed) {
+    if (retries_.Failed(key)) {
+      RequeueMailRequests(served);
+    } else {
+      DropMailRequests(recipients, number, "it did not leave in " + std::to_string(kTries) + " tries");
+    }
+    return true;
+  }
+  retries_.Forget(key);
   state.ServedWho.clear();
   state.ServedNumber.clear();
 
@@ -212,6 +276,26 @@ bool ServingLoop::MailStep() {
   ++state.DeleteCount;
   ++state.RestartCount;
   return true;
+}
+
+void ServingLoop::DropMailRequests(const std::string& recipients, const std::string& number, const std::string& why) {
+  MainState& state = ctx_.state;
+  ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients + " is not sent, " + why + "; the requests are dropped");
+  state.chatQueue.Append(recipients + " [" + StripSpaces(number) + "] " + kCouldNotBeSent);
+  state.ServedWho.clear();
+  state.ServedNumber.clear();
+  state.SetStatus(kStatusIdle);
+}
+
+void ServingLoop::DropListRequests(const std::string& recipients) {
+  MainState& state = ctx_.state;
+  // The step's recipient text ends with ", ".
+  const std::string names = recipients.substr(0, recipients.size() >= 2 ? recipients.size() - 2 : 0);
+  ctx_.log.Write("The lists for " + names + " are not sent; the list requests are dropped");
+  state.chatQueue.Append(names + " [Lists] " + kCouldNotBeSent);
+  state.ListsDue = false;
+  state.Lists.SetEnabled(true);
+  state.SetStatus(kStatusIdle);
 }
 
 void ServingLoop::RequeueMailRequests(const std::vector<std::string>& entries) {
