@@ -16,7 +16,7 @@
 namespace torvin {
 
 struct ScenarioOutcome {
-  int exitCode = 0;     // 0 when the script ran to its end
+  int exitCode = 0;     // 0 when the script ran to its end and the client recorded no fault
   std::string message;  // why not, when it did not
   Micros endedAt = 0;
 };
@@ -73,6 +73,10 @@ class ScenarioRunner {
   // Why an action on a window was refused, with its line; the run stopped there.
   std::string refusal_;
   bool programEnded_ = false;
+  // When the client recorded a fault (a message that would have blocked the real client), and
+  // the first one in words.
+  std::vector<Micros> faults_;
+  std::string firstFault_;
   Micros lastActivity_ = 0;
   TimerHandle idleWatch_;
 };

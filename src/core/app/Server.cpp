@@ -35,7 +35,7 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
       bannedList_(ctx_),
       settingsMenu_(ctx_),
-      exit_(ctx_, settings_, [this] { WriteShutdownSettings(state_, menu_, ban_, settings_); }, [this] { End(); }),
+      exit_(ctx_, settings_, [this] { SaveSettings(); }, [this] { End(); }),
       tools_(ctx_) {
   Wire();
 }
@@ -99,7 +99,7 @@ void Server::StartUp() {
   StayOnTop(state_.form);
   CenterForm(state_.form, aol_.ws().ScreenSizeTwips());
   state_.User.SetText(aol_.GetUser());
-  ApplyStartupSettings(state_, menu_, ban_, settings_);
+  ApplyStartupSettings(state_, menu_, ban_, settings_, log_);
   state_.RestartCount = 0;
   state_.DeleteCount = 0;
   chatMessages_.Load();
@@ -115,8 +115,15 @@ void Server::Close() {
   if (ending_) return;
   ending_ = true;
   state_.form.visible = false;
-  WriteShutdownSettings(state_, menu_, ban_, settings_);
+  SaveSettings();
   End();
+}
+
+void Server::SaveSettings() {
+  if (WriteShutdownSettings(state_, menu_, ban_, settings_)) return;
+  state_.SetStatus("Status: Could Not Save The Settings");
+  log_.Write("The settings file could not be written: the totals of " + state_.TTMail.Caption() + " mails and " +
+             std::to_string(state_.ListsSent) + " lists, and every setting, are not stored");
 }
 
 void Server::End() {

@@ -73,6 +73,9 @@ class Server {
 
  private:
   void Wire();
+  // Folds the run's counts into the totals and writes every setting; a file that could not be
+  // written is told in the status line and the log.
+  void SaveSettings();
   // Ends the program at once.
   void End();
   // The `Options` button: the settings menu pops up at the button's left and bottom edges.

@@ -35,7 +35,7 @@ void FoldTotals(MainState& main, const SettingsStore& store) {
 
 }  // namespace
 
-void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store) {
+bool WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store) {
   FoldTotals(main, store);
   WriteSetting(store, "Mails", main.TTMail.Caption());
   WriteSetting(store, "Mails2", std::to_string(main.ListsSent));
@@ -51,6 +51,7 @@ void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, Set
   WriteSetting(store, "Remove", std::to_string(ban.Check3().Value()));
   WriteSetting(store, "Errors", ban.Combo1().Text());
   WriteSetting(store, "FindSize", std::to_string(main.Finds));
+  return ReadSetting(store, "Mails") == main.TTMail.Caption() && ReadSetting(store, "Mails2") == std::to_string(main.ListsSent);
 }
 
 }  // namespace torvin
