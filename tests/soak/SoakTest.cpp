@@ -1,7 +1,8 @@
-// Seeded days of serving on a client that misbehaves: random sign-offs, late and missing windows,
-// menus that never show, recipients who cannot receive mail and client crashes. After each day:
-// no request was lost, no wait ran past its bound, nothing was said or mailed twice, and the
-// client saw nothing the real one would have punished.
+// Seeded days of serving on a client that misbehaves: random sign-offs (also while the catalogue
+// is being built), late and missing windows, menus that never show, recipients who cannot receive
+// mail and client crashes. After each day: no request was lost, no wait ran past its bound,
+// nothing was said or mailed twice, every mail forwarded was the one asked for, every "sent!" was
+// backed by a mail delivered, and the client saw nothing the real one would have punished.
 //
 // TORVIN_SOAK_DAYS (default 3), TORVIN_SOAK_HOURS (default 1) and TORVIN_SOAK_SEED (default 1)
 // shape the run; scripts/soak.sh runs a long one.
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -19,6 +21,8 @@
 
 #include "serving/ServerRig.h"
 #include "sim/ClientOptions.h"
+#include "support/ServingInvariants.h"
+#include "support/TextListItems.h"
 #include "util/Text.h"
 
 namespace torvin::serving_test {
@@ -40,6 +44,8 @@ struct Request {
   std::string who;
   int number = 0;
 };
+
+std::string Subject(int number) { return "Mail " + std::to_string(number); }
 
 // One seeded day: what the chatters ask and when, and which faults the client has when.
 class SoakDay {
@@ -94,6 +100,14 @@ class SoakDay {
 
   static std::string Chatter(int i) { return "Chatter" + std::string(1, static_cast<char>('A' + i)); }
 
+  // Whether the day begins with the operator's refresh (else the folder is taken as it stands),
+  // and when, from the refresh's click, the client signs off in the middle of it, if it does.
+  bool Refreshes() { return Chance(50); }
+  std::optional<Micros> SignOffDuringRefresh() {
+    if (!Chance(60)) return std::nullopt;
+    return Between(Seconds(1), Seconds(90));
+  }
+
  private:
   int Uniform(int low, int high) { return low + static_cast<int>(random_() % static_cast<std::uint64_t>(high - low + 1)); }
   bool Chance(int percent) { return Uniform(1, 100) <= percent; }
@@ -105,8 +119,6 @@ class SoakDay {
   Micros length_;
   std::uint32_t seed_;
 };
-
-std::string Subject(int number) { return "Mail " + std::to_string(number); }
 
 struct DayCount {
   int heard = 0;   // requests the room showed
@@ -122,7 +134,28 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
   for (int i = 0; i < kMails; ++i) subjects.push_back(Subject(i));
   rig.client->AddFlashmails(subjects);
   rig.StartServer(seed);
-  rig.UseFolderAsCatalogue();
+  if (day.Refreshes()) {
+    // A line that drops while the lists are written or fetched; the operator signs on again and
+    // refreshes until the catalogue matches the folder.
+    if (const std::optional<Micros> cut = day.SignOffDuringRefresh()) {
+      rig.client->At(rig.loop.Now() + *cut, [&rig] { rig.client->SignOff(); });
+      rig.client->At(rig.loop.Now() + *cut + Seconds(20), [&rig] { rig.client->EnterRoom(ServerRig::kRoom); });
+    }
+    for (int refresh = 0; refresh < 4 && !rig.state().Start.Enabled(); ++refresh) {
+      if (refresh > 0) rig.RunFor(30);
+      rig.Click(rig.state().Refresher);
+      rig.RunFor(1);
+      ASSERT_TRUE(rig.RunUntil([&] { return rig.state().Refresher.Enabled(); }, 3600));
+    }
+    ASSERT_TRUE(rig.state().Start.Enabled()) << "no refresh made a catalogue";
+    ASSERT_EQ(ItemsOf(rig.state().List5), [] {
+      std::vector<std::string> subjects;
+      for (int i = 0; i < kMails; ++i) subjects.push_back(Subject(i));
+      return subjects;
+    }());
+  } else {
+    rig.UseFolderAsCatalogue();
+  }
   rig.Click(rig.state().Start);
   ASSERT_TRUE(rig.RunUntil([&] { return rig.state().Req.Enabled(); }, 120));
   ASSERT_TRUE(rig.client->signedOn()) << "the day must begin signed on";
@@ -195,6 +228,14 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
         << request.who << "'s request for mail " << request.number << " at " << request.at / kMicrosPerSecond
         << " s was neither served, nor queued, nor answered";
   }
+
+  std::vector<std::string> catalogue;
+  for (int i = 0; i < kMails; ++i) catalogue.push_back(Subject(i));
+  std::vector<torvin::testing::DeliveredMail> mails;
+  for (const sim::Mail& mail : delivered) mails.push_back({mail.to, mail.subject, mail.body});
+  std::vector<std::string> chatters;
+  for (int i = 0; i < kChatters; ++i) chatters.push_back(SoakDay::Chatter(i));
+  for (const std::string& breach : torvin::testing::ServingInvariantBreaches(catalogue, mails, said, chatters)) ADD_FAILURE() << breach;
 }
 
 TEST(Soak, SeededDaysLoseNoRequestAndRepeatNothing) {
