@@ -41,7 +41,7 @@ FoldedTotals FoldCounts(std::string_view storedMails, std::string_view storedLis
   return totals;
 }
 
-void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store) {
+bool WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store) {
   FoldTotals(main, store);
   WriteSetting(store, "Mails", main.TTMail.Caption());
   WriteSetting(store, "Mails2", std::to_string(main.ListsSent));
@@ -59,6 +59,7 @@ void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, Set
   WriteSetting(store, "FindSize", std::to_string(main.Finds));
   // After the keys every file has, and only when set: without a download page the file stays as it was.
   if (!main.DownloadPage.empty()) WriteSetting(store, "Download", main.DownloadPage);
+  return ReadSetting(store, "Mails") == main.TTMail.Caption() && ReadSetting(store, "Mails2") == std::to_string(main.ListsSent);
 }
 
 }  // namespace torvin
