@@ -3,7 +3,8 @@
 #   1. the Linux build (build/): every library, test, benchmark and program; then ctest;
 #   2. the Windows build (build-win/, mingw-w64) under Wine and Xvfb: the console probe, the Windows
 #      platform's tests (the WindowSystem contract against real windows of another program), then a
-#      scenario served end to end by torvin-server.exe against aolsim.exe;
+#      scenario served end to end by torvin-server.exe against aolsim.exe, and the server killed with
+#      requests pending and started again (scripts/win-crash-e2e.sh);
 #   3. the fuzz build (build-fuzz/, clang with ASan and UBSan): every fuzz target for a bounded time.
 # Exits non-zero on the first failure. TORVIN_FUZZ_SECONDS sets each fuzz target's time (30).
 set -euo pipefail
@@ -112,6 +113,9 @@ for picture in settings-menu stats messages ban chatroom; do
   [ -s "build-win/e2e-every/$picture.png" ] || fail "every window under Wine: no picture $picture.png"
 done
 echo "every window under Wine: pictures of the settings menu and the four auxiliary windows"
+
+section "Windows under Wine: torvin-server.exe killed with requests pending, then started again"
+timeout 600 bash scripts/win-crash-e2e.sh build-win/e2e-crash || fail "scripts/win-crash-e2e.sh"
 
 section "Fuzzing (clang, ASan + UBSan, ${fuzz_seconds} s per target)"
 bash scripts/fuzz.sh "$fuzz_seconds"

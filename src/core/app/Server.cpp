@@ -116,8 +116,9 @@ void Server::RefreshCatalogue() {
 
 void Server::WriteSettingsAtEnd() {
   if (journal_) {
-    journal_->Ending(FoldCounts(ReadSetting(settings_, "Mails"), ReadSetting(settings_, "Mails2"),
-                                state_.TTMail.Caption(), state_.ListsSent));
+    const std::string mails = ReadSetting(settings_, "Mails");
+    const std::string lists = ReadSetting(settings_, "Mails2");
+    journal_->Ending(FoldCounts(mails, lists, state_.TTMail.Caption(), state_.ListsSent));
   }
   WriteShutdownSettings(state_, menu_, ban_, settings_);
   if (journal_) journal_->TotalsStored();
