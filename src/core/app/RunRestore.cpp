@@ -75,8 +75,9 @@ void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, 
   }
   // The counts go into the totals once: the new journal says what is being stored before it is,
   // and no longer holds the counts themselves.
-  const FoldedTotals totals =
-      FoldCounts(ReadSetting(settings, "Mails"), ReadSetting(settings, "Mails2"), last.mailsSent, last.listsSent);
+  const std::string mails = ReadSetting(settings, "Mails");
+  const std::string lists = ReadSetting(settings, "Mails2");
+  const FoldedTotals totals = FoldCounts(mails, lists, last.mailsSent, last.listsSent);
   journal.Begin(state, journal::StoringTotals(totals, /*orderly=*/false));
   StoreTotals(settings, totals);
   journal.TotalsStored();

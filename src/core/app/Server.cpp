@@ -125,8 +125,9 @@ void Server::RefreshCatalogue() {
 
 void Server::WriteSettingsAtEnd() {
   if (journal_) {
-    journal_->Ending(FoldCounts(ReadSetting(settings_, "Mails"), ReadSetting(settings_, "Mails2"),
-                                state_.TTMail.Caption(), state_.ListsSent));
+    const std::string mails = ReadSetting(settings_, "Mails");
+    const std::string lists = ReadSetting(settings_, "Mails2");
+    journal_->Ending(FoldCounts(mails, lists, state_.TTMail.Caption(), state_.ListsSent));
   }
   if (!WriteShutdownSettings(state_, menu_, ban_, settings_)) {
     // The journal keeps the run's counts: the next start folds them in, as after a crash.

@@ -21,8 +21,9 @@ std::string DecimalText(double value) {
 }
 
 void FoldTotals(MainState& main, const SettingsStore& store) {
-  const FoldedTotals totals =
-      FoldCounts(ReadSetting(store, "Mails"), ReadSetting(store, "Mails2"), main.TTMail.Caption(), main.ListsSent);
+  const std::string mails = ReadSetting(store, "Mails");
+  const std::string lists = ReadSetting(store, "Mails2");
+  const FoldedTotals totals = FoldCounts(mails, lists, main.TTMail.Caption(), main.ListsSent);
   main.TTMail.SetCaption(totals.mails);
   main.ListsSent = totals.lists;
 }
