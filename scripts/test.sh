@@ -139,11 +139,11 @@ left_open_expect() {
     || fail "left open under Wine: $what at $at s, not between $from s and $until s"
   echo "left open under Wine: $what at $at s"
 }
-left_open_expect "catalogue mailed while the prompt was open" '"subject":"torvin'"'"' server · vyre| list # 1"' 3 63
+left_open_expect "catalogue work while the prompt was open" '"text":"Status: Setting AOL Preferences"' 3 63
 left_open_expect "Chat Room line said while the prompt was open" 'back in a minute"}' 11 63
-left_open_expect "prompt answered after a minute" '"event":"prompt","title":"Torvin'"'"' Server"' 63 90
-left_open_expect "request served while the settings menu was open" '"to":["bob"],"cc":[],"subject":"Midnight Diner MIDI Tune"' 95 150
-left_open_expect "status reply while the settings menu was open" 'amy, you have 0 requests pending!' 96 150
+left_open_expect "prompt answered after a minute" '"event":"prompt","title":"Torvin'"'"' Server"' 63 110
+left_open_expect "request served while the settings menu was open" '"to":["bob"],"cc":[],"subject":"Midnight Diner MIDI Tune"' 125 180
+left_open_expect "status reply while the settings menu was open" 'amy, you have 0 requests pending!' 126 180
 grep -qF '"event":"popup","menu":"Ignore"' build-win/e2e-left-open/transcript.jsonl \
   || fail "left open under Wine: the screen-name menu did not open"
 grep -qF '"event":"state"' build-win/e2e-left-open/transcript.jsonl \

@@ -54,9 +54,10 @@ TEST_F(ExitTest, LeavesTheClientTidyAndEndsOnce) {
   EXPECT_EQ(ReadSetting(rig.settings, "Mails"), "15");
   EXPECT_EQ(ends, 1);
   const auto said = rig.ServerLines();
-  ASSERT_GE(said.size(), 4u);
-  EXPECT_EQ(said[said.size() - 3], "torvin' server \u00B7 status [unloaded]");
-  EXPECT_EQ(said[said.size() - 2], "total mails sent since installed \u00B7 [10]");
+  // No download page is set: the total is the last goodbye line.
+  ASSERT_GE(said.size(), 3u);
+  EXPECT_EQ(said[said.size() - 2], "torvin' server \u00B7 status [unloaded]");
+  EXPECT_EQ(said[said.size() - 1], "total mails sent since installed \u00B7 [10]");
 }
 
 TEST_F(ExitTest, GivesUpOnARoomThatTakesNoLines) {
@@ -68,9 +69,10 @@ TEST_F(ExitTest, GivesUpOnARoomThatTakesNoLines) {
   ChooseExit();
   EXPECT_GE(rig.loop.Now() - chosen, ExitCommand::kGoodbyeStall);
   EXPECT_LT(rig.loop.Now() - chosen, ExitCommand::kGoodbyeStall + Seconds(40));
-  EXPECT_EQ(rig.state().chatQueue.Count(), 4);
+  // Three goodbye lines: no download page is set.
+  EXPECT_EQ(rig.state().chatQueue.Count(), 3);
   ASSERT_FALSE(rig.log.lines.empty());
-  EXPECT_NE(rig.log.lines.back().find("4 lines not said in the room"), std::string::npos) << rig.log.lines.back();
+  EXPECT_NE(rig.log.lines.back().find("3 lines not said in the room"), std::string::npos) << rig.log.lines.back();
 }
 
 TEST(MainWindowModel, StaysOnTopCentredAndDraggedByItsTitle) {

@@ -61,7 +61,7 @@ TEST(DownloadPage, IsNamedOnlyWhenSet) {
       EXPECT_EQ(settings.find("DOWNLOAD"), std::string::npos);
       EXPECT_NE(settings.find("FINDSIZE=200\r\n"), std::string::npos) << settings;
     } else {
-      EXPECT_NE(settings.find("Download=" + page + "\r\n"), std::string::npos) << settings;
+      EXPECT_NE(settings.find("DOWNLOAD=" + page + "\r\n"), std::string::npos) << settings;
     }
   }
 }

@@ -143,10 +143,11 @@ TEST(Statistics, ABragDuringTheStartUpLinesFollowsThemOnce) {
   const ScenarioRun run = RunScript("0.3 menu Text34\n0.6 in Stats Brag1 click\n", Subjects(3));
   ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   const std::vector<std::string> said = run.ServerSaid();
-  ASSERT_EQ(said.size(), 7u);
+  // Three start-up lines (no download page is set), then the brag's three.
+  ASSERT_EQ(said.size(), 6u);
   EXPECT_EQ(said[0], "torvin' server v2.5 \u00B7 vyre");
-  EXPECT_EQ(said[4], "torvin' server \u00B7 vyre");
-  EXPECT_EQ(said[6], "total lists sent out now \u00B7 [0]");
+  EXPECT_EQ(said[3], "torvin' server \u00B7 vyre");
+  EXPECT_EQ(said[5], "total lists sent out now \u00B7 [0]");
 }
 
 TEST(Statistics, AClosedWindowIsUnloadedAndRefusesTheOperator) {

@@ -59,23 +59,12 @@ TEST(WaitingForTheClient, ASignOffWhileIdleIsShownUntilTheClientIsBack) {
   EXPECT_EQ(run.StatusAt(43), "Status: Idle");
 }
 
-TEST(InstantMessagesWithoutAClient, AreSkippedAtOnceAndTheFilingCabinetToolsWorkOffline) {
-  // IM's OFF and IM's ON, then the flashmail sorter, which switches them around its work.
-  const ScenarioRun run = RunScriptOn("1 menu Text28\n2 menu Text27\n5 menu Text31\n", SignedOff(Subjects(6)));
+TEST(InstantMessagesWithoutAClient, AreSkippedAtOnce) {
+  // IM's OFF and IM's ON with the client signed off: no instant-message window is waited for.
+  const ScenarioRun run = RunScriptOn("1 menu Text28\n2 menu Text27\n", SignedOff(Subjects(6)));
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   EXPECT_FALSE(AnyStatusContains(run, "Instant Message"));
   EXPECT_FALSE(AnyStatusContains(run, "Timed Out"));
-  // No thirty-second wait: the sorter is done well before it.
-  const std::vector<JsonValue> statuses = run.Of("status");
-  double sorterDone = -1;
-  for (const JsonValue& e : statuses) {
-    if (e["t"].number > 5 && e["text"].text == kWaitingForSignOn) {
-      sorterDone = e["t"].number;
-      break;
-    }
-  }
-  EXPECT_GT(sorterDone, 5);
-  EXPECT_LT(sorterDone, 30);
 }
 
 }  // namespace

@@ -106,29 +106,35 @@ TEST(OtherLoops, TimersAndPostedEventsGoOnWhileOneIsOpen) {
     std::unique_ptr<Clock> clock = MakeRealClock();
     EventLoop loop(*clock);
     Owner owner;
-    int ticks = 0;
-    TimerHandle chat = loop.AddTimer(50, [&] { ++ticks; });
-    chat.SetEnabled(true);
     std::atomic<bool> returned{false};
-    bool endedFromInside = false;
+    bool open = false;
+    int ticks = 0;
+    int ticksAtOpen = 0;
     int ticksWhileOpen = 0;
+    bool endedFromInside = false;
+    // The chat output's timer; once it has ticked eight times inside the other loop, the operator
+    // ends that loop through a posted event of the program, which runs inside it too.
+    TimerHandle chat = loop.AddTimer(50, [&] {
+      ++ticks;
+      if (open && !endedFromInside && ticks - ticksAtOpen >= 8) {
+        endedFromInside = true;
+        loop.Post([&] { kind.end(owner.window()); });
+      }
+    });
+    chat.SetEnabled(true);
     Watchdog watchdog(kind, owner.window(), returned);
     loop.Post([&] {
-      const int before = ticks;
-      // The operator ends it after a while: a posted event of the program, run inside it.
-      loop.PostAt(loop.Now() + Millis(700), [&] {
-        endedFromInside = true;
-        kind.end(owner.window());
-      });
+      ticksAtOpen = ticks;
+      open = true;
       kind.open(owner.window());
-      ticksWhileOpen = ticks - before;
+      open = false;
+      ticksWhileOpen = ticks - ticksAtOpen;
       returned = true;
     });
     loop.WaitFor([&] { return returned.load(); }, Seconds(15));
     EXPECT_TRUE(returned);
     EXPECT_TRUE(endedFromInside);
-    // About 14 ticks in 700 ms; the timers of Windows and Wine are coarse.
-    EXPECT_GE(ticksWhileOpen, 6);
+    EXPECT_GE(ticksWhileOpen, 8);
   }
 }
 

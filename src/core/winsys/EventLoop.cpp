@@ -255,7 +255,10 @@ void EventLoop::TimerFinished(TimerId id) {
 }
 
 void EventLoop::Dispatch(std::function<void()> handler) {
-  if (OnFiberOnly()) {
+  // Where the system may run a loop of its own (a message box, a pop-up menu) on a handler's stack,
+  // every handler starts on a fiber: a handler waiting on the loop's own stack would sit below that
+  // loop and could not go on until the operator closed it.
+  if (OnFiberOnly() || system_) {
     StartTask(std::move(handler));
     return;
   }
