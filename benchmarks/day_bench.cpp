@@ -93,7 +93,7 @@ void SimulatedDay(benchmark::State& state) {
 
     state.counters["requests"] = static_cast<double>(commands);
     state.counters["mails_forwarded"] = std::stod("0" + main.TTMail.Caption());
-    state.counters["lists_sent"] = main.ListsSent;
+    state.counters["lists_sent"] = static_cast<double>(main.ListsSent);
     state.counters["pending_at_end"] = main.List1.Count() + main.List2.Count() + main.List3.Count();
     state.counters["restarts"] = static_cast<double>(restarts);
     state.counters["sent_mail_cleanups"] = static_cast<double>(cleanups);

@@ -4,7 +4,8 @@
 #   2. the Windows build (build-win/, mingw-w64, x86_64) under Wine and Xvfb: its torvin-server.exe
 #      checked as a file, the console probe, the Windows platform's tests (the WindowSystem contract
 #      against real windows of another program), then scenarios served end to end by
-#      torvin-server.exe against aolsim.exe; and the shipped build (build-win32/, i686), which
+#      torvin-server.exe against aolsim.exe, and the server killed with requests pending and
+#      started again (scripts/win-crash-e2e.sh); and the shipped build (build-win32/, i686), which
 #      these machines cannot run: compiled, checked as a file and packed (scripts/package.sh);
 #   3. the fuzz build (build-fuzz/, clang with ASan and UBSan): every fuzz target for a bounded time.
 # Exits non-zero on the first failure. TORVIN_FUZZ_SECONDS sets each fuzz target's time (30).
@@ -125,6 +126,9 @@ for picture in settings-menu stats messages ban chatroom; do
   [ -s "build-win/e2e-every/$picture.png" ] || fail "every window under Wine: no picture $picture.png"
 done
 echo "every window under Wine: pictures of the settings menu and the four auxiliary windows"
+
+section "Windows under Wine: torvin-server.exe killed with requests pending, then started again"
+timeout 600 bash scripts/win-crash-e2e.sh build-win/e2e-crash || fail "scripts/win-crash-e2e.sh"
 
 section "Fuzzing (clang, ASan + UBSan, ${fuzz_seconds} s per target)"
 bash scripts/fuzz.sh "$fuzz_seconds"

@@ -89,7 +89,7 @@ int RunScenario(const ProgramOptions& options, const std::string& settingsPath, 
     runner.transcript = transcript.get();
   }
   const ScenarioOutcome outcome = runner.Run();
-  if (outcome.exitCode != 0) err << "torvin-server: " << options.script << ": " << outcome.message << "\n";
+  if (outcome.exitCode != 0 && outcome.exitCode != kCrashExitCode) err << "torvin-server: " << options.script << ": " << outcome.message << "\n";
   return outcome.exitCode;
 }
 

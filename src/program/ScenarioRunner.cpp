@@ -136,6 +136,12 @@ void ScenarioRunner::Perform(const ScriptAction& action) {
     case ScriptVerb::End:
       loop_.Quit();
       break;
+    case ScriptVerb::Crash:
+      // The power goes: the program writes nothing more and no handler of it runs again.
+      program_->server().CutPower();
+      crashed_ = true;
+      loop_.Quit();
+      break;
     default:
       break;  // the client's side, played by another program; settings, written before the start
   }
@@ -181,6 +187,10 @@ void ScenarioRunner::CheckIdle() {
 ScenarioOutcome ScenarioRunner::Outcome() const {
   ScenarioOutcome outcome;
   outcome.endedAt = loop_.Now();
+  if (crashed_) {
+    outcome.exitCode = kCrashExitCode;
+    return outcome;
+  }
   if (!refusal_.empty()) {
     outcome.exitCode = 1;
     outcome.message = refusal_;
@@ -212,6 +222,7 @@ ScenarioOutcome ScenarioRunner::Run() {
   idleWatch_.SetEnabled(false);
   loop_.RemoveWorld(&script_);
   const ScenarioOutcome outcome = Outcome();
+  if (crashed_) return outcome;
   // The main window as the run left it, before the run's own closing hides it.
   const FormModel main = program_->state().form;
   if (!programEnded_) program_->server().Close();

@@ -15,8 +15,11 @@
 
 namespace torvin {
 
+// The exit code of a run that a `crash` line ended.
+inline constexpr int kCrashExitCode = 3;
+
 struct ScenarioOutcome {
-  int exitCode = 0;     // 0 when the script ran to its end
+  int exitCode = 0;     // 0 when the script ran to its end, kCrashExitCode after a crash
   std::string message;  // why not, when it did not
   Micros endedAt = 0;
 };
@@ -34,6 +37,8 @@ struct ScenarioOutcome {
 // request queued, nothing said by a chatter, no mail delivered, no dialog, and the status line at
 // "Status: Idle" but for the advertising and statistics steps, which an idle server keeps taking.
 // The server's close handling then writes the settings, and the transcript gets its final state.
+// A `crash` line ends the run as a power cut would: nothing more is written, neither by the
+// program (its journal, its log of served requests, its settings) nor to the transcript.
 class ScenarioRunner {
  public:
   static constexpr Micros kIdleToEnd = Seconds(60);
@@ -73,6 +78,7 @@ class ScenarioRunner {
   // Why an action on a window was refused, with its line; the run stopped there.
   std::string refusal_;
   bool programEnded_ = false;
+  bool crashed_ = false;
   Micros lastActivity_ = 0;
   TimerHandle idleWatch_;
 };

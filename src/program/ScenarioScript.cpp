@@ -61,7 +61,7 @@ const std::map<std::string_view, ScriptVerb, std::less<>>& Verbs() {
       {"signon", ScriptVerb::SignOn},   {"join", ScriptVerb::Join},
       {"leave", ScriptVerb::Leave},     {"undeliverable", ScriptVerb::Undeliverable},
       {"end", ScriptVerb::End},         {"setting", ScriptVerb::Setting},
-      {"in", ScriptVerb::In},
+      {"in", ScriptVerb::In},           {"crash", ScriptVerb::Crash},
   };
   return verbs;
 }
@@ -186,6 +186,7 @@ std::string ReadArguments(std::string_view verbWord, std::string_view rest, Scri
     case ScriptVerb::SignOff:
     case ScriptVerb::SignOn:
     case ScriptVerb::End:
+    case ScriptVerb::Crash:
       if (!Trim(rest).empty()) return verb + " takes nothing after it, but \"" + std::string(Trim(rest)) + "\" follows";
       return {};
     case ScriptVerb::Setting: {
@@ -245,7 +246,7 @@ std::string ReadVerb(std::string_view verbWord, ScriptVerb& verb) {
   const auto found = Verbs().find(verbWord);
   if (found == Verbs().end()) {
     return "unknown verb \"" + std::string(verbWord) +
-           "\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, setting, in)";
+           "\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, crash, setting, in)";
   }
   verb = found->second;
   return {};
@@ -261,14 +262,15 @@ std::string_view AnswerText(std::string_view line, std::string_view verbWord) {
 }
 
 // One line that is neither blank nor a comment: its time (in `seconds`), verb and arguments,
-// read into `action`; the problem when the line is malformed. `afterEnd`: an earlier line ended
-// the script.
-std::string ReadAction(std::string_view line, double previous, bool afterEnd, ScriptAction& action, double& seconds) {
+// read into `action`; the problem when the line is malformed. `endedBy`: the verb of an earlier
+// line that ended the script ("end" or "crash"), empty while none has.
+std::string ReadAction(std::string_view line, double previous, std::string_view endedBy, ScriptAction& action,
+                       double& seconds) {
   if (!IsUtf8(line)) return "the line is not valid UTF-8";
   std::string_view rest;
   const std::string_view timeWord = FirstWord(TrimLeft(line), rest);
   if (std::string why = ReadTime(timeWord, previous, seconds); !why.empty()) return why;
-  if (afterEnd) return "this action follows \"end\" and would never run";
+  if (!endedBy.empty()) return "this action follows \"" + std::string(endedBy) + "\" and would never run";
 
   std::string_view arguments;
   const std::string_view verbWord = FirstWord(rest, arguments);
@@ -291,7 +293,7 @@ ParsedScript ParseScript(std::string_view text) {
   ParsedScript script;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   double previous = 0;
-  bool ended = false;
+  std::string_view endedBy;
   int lineNumber = 0;
   for (std::size_t at = 0; at < text.size();) {
     const std::string_view line = NextLine(text, at);
@@ -301,9 +303,10 @@ ParsedScript ParseScript(std::string_view text) {
     ScriptAction action;
     action.line = lineNumber;
     double seconds = 0;
-    if (std::string why = ReadAction(line, previous, ended, action, seconds); !why.empty()) return Refused(lineNumber, why);
+    if (std::string why = ReadAction(line, previous, endedBy, action, seconds); !why.empty()) return Refused(lineNumber, why);
     previous = seconds;
-    ended = action.verb == ScriptVerb::End;
+    if (action.verb == ScriptVerb::End) endedBy = "end";
+    if (action.verb == ScriptVerb::Crash) endedBy = "crash";
     script.actions.push_back(std::move(action));
   }
   return script;

@@ -24,6 +24,7 @@ enum class ScriptVerb {
   End,            // the run stops
   Setting,        // before the program starts, the settings file's key `name` holds `text`
   In,             // the operator acts on a control of one of the program's windows (`window`)
+  Crash,          // the machine dies, as in a power cut: the run stops and nothing more is written
 };
 
 struct ScriptAction {

@@ -29,6 +29,7 @@ SimulatedProgram::SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, 
   client_.Start(setup.room);
   client_.AddFlashmails(setup.subjects);
   server_.tools().report.shortDate = [this] { return client_.ShortDate(); };
+  server_.KeepRunRecords(SystemFiles(), setup.settingsPath, [this] { return client_.LocalDateTime(); });
 }
 
 bool SimulatedProgram::PerformOnClient(const ScriptAction& action) { return torvin::PerformOnClient(client_, action, room_); }

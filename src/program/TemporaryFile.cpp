@@ -4,28 +4,29 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace torvin {
 
-TemporaryFile::TemporaryFile(const std::string& prefix) {
+TemporaryFile::TemporaryFile(const std::string& name) {
   std::error_code error;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
   if (error) return;
-  std::string pattern = (folder / (prefix + "-XXXXXX")).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return;
-  ::close(fd);
-  path_ = name.data();
+  std::string pattern = (temp / (name + "-XXXXXX")).string();
+  std::vector<char> folder(pattern.begin(), pattern.end());
+  folder.push_back('\0');
+  if (::mkdtemp(folder.data()) == nullptr) return;
+  folder_ = folder.data();
+  const std::string path = (std::filesystem::path(folder_) / name).string();
+  if (!std::ofstream(path, std::ios::binary)) return;
+  path_ = path;
 }
 
 TemporaryFile::~TemporaryFile() {
-  if (path_.empty()) return;
+  if (folder_.empty()) return;
   std::error_code ignored;
-  std::filesystem::remove(path_, ignored);
-  std::filesystem::remove(path_ + ".new", ignored);
+  std::filesystem::remove_all(folder_, ignored);
 }
 
 }  // namespace torvin

@@ -1,6 +1,7 @@
 #include "sim/AolClient.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 
 namespace torvin::sim {
@@ -97,6 +98,21 @@ std::string AolClient::ShortDate() const {
   const year_month_day date{sys_days{year{start.year} / start.month / start.day} + days{daysPassed}};
   return std::to_string(static_cast<unsigned>(date.month())) + "/" + std::to_string(static_cast<unsigned>(date.day())) +
          "/" + std::to_string(static_cast<int>(date.year()));
+}
+
+std::string AolClient::LocalDateTime() const {
+  using namespace std::chrono;
+  const Clock& clock = core_.loop.clock();
+  const double secondsSinceStartDay = clock.StartTimeOfDay() + static_cast<double>(clock.Now()) / kMicrosPerSecond;
+  const auto daysPassed = static_cast<int>(std::floor(secondsSinceStartDay / kSecondsPerDay));
+  const auto secondOfDay = static_cast<int>(std::floor(secondsSinceStartDay - static_cast<double>(daysPassed) * kSecondsPerDay));
+  const Date& start = core_.options.today;
+  const year_month_day date{sys_days{year{start.year} / start.month / start.day} + days{daysPassed}};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), secondOfDay / 3600,
+                secondOfDay / 60 % 60, secondOfDay % 60);
+  return text;
 }
 
 void AolClient::SetUndeliverable(const std::string& name) { compose_.SetUndeliverable(name); }

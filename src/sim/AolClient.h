@@ -93,6 +93,8 @@ class AolClient {
   // The machine's date in its short form, M/D/YYYY without leading zeros (8/9/2000): the day of
   // Options::today, one day later for every midnight the clock has passed since the run began.
   std::string ShortDate() const;
+  // The machine's local date and time in ISO 8601, "2000-08-09T14:03:07", on the same calendar.
+  std::string LocalDateTime() const;
   int mailsSent() const { return core_.mailsSent; }
   const std::vector<bool>& preferenceChecks(PreferencePage page) const { return preferences_.Checks(page); }
   ClientLog& log() { return core_.log; }

@@ -42,6 +42,7 @@ class ScriptedDialogs final : public Dialogs {
 struct ServerRig {
   static constexpr const char* kRoom = "vyre";
   static constexpr const char* kHandle = "srv";
+  static constexpr const char* kSettingsPath = "/cfg/TS.INI";
 
   explicit ServerRig(sim::Options clientOptions = {}, std::string settingsText = "[Torvin]\r\nHandle=srv\r\n")
       : clock(MakeVirtualClock()), loop(*clock), tree(loop), settings(std::move(settingsText)) {
@@ -52,9 +53,11 @@ struct ServerRig {
   // The test fails on any fault the client logged.
   ~ServerRig() { sim::ExpectNoClientFaults(*client); }
 
-  // Builds the server and runs its start-up handling.
+  // Builds the server and runs its start-up handling; with `runFiles` set, the server keeps its
+  // journal and its log of served requests there, beside the settings file kSettingsPath.
   Server& StartServer(std::uint64_t seed = 7) {
     server = std::make_unique<Server>(tree, loop, dialogs, settings, log, timeouts, seed);
+    if (runFiles) server->KeepRunRecords(*runFiles, kSettingsPath, [this] { return client->LocalDateTime(); });
     server->StartUp();
     return *server;
   }
@@ -104,6 +107,7 @@ struct ServerRig {
   MemorySettingsStore settings;
   MemoryLog log;
   Timeouts timeouts;
+  DurableFiles* runFiles = nullptr;
   std::unique_ptr<Server> server;
 };
 

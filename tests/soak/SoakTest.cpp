@@ -1,6 +1,8 @@
 // Seeded days of serving on a client that misbehaves: random sign-offs, late and missing windows,
-// menus that never show, recipients who cannot receive mail and client crashes. After each day:
-// no request was lost, no wait ran past its bound, nothing was said or mailed twice, and the
+// menus that never show, recipients who cannot receive mail and client crashes; and some days the
+// machine itself dies at a random moment (a power cut: no handler runs, nothing more is written),
+// and the day goes on in a second run on the same disk and settings. After each day, across both
+// runs: no request was lost, no wait ran past its bound, nothing was said or mailed twice, and the
 // client saw nothing the real one would have punished.
 //
 // TORVIN_SOAK_DAYS (default 3), TORVIN_SOAK_HOURS (default 1) and TORVIN_SOAK_SEED (default 1)
@@ -11,6 +13,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -19,6 +23,7 @@
 
 #include "serving/ServerRig.h"
 #include "sim/ClientOptions.h"
+#include "support/MemoryDurableFiles.h"
 #include "util/Text.h"
 
 namespace torvin::serving_test {
@@ -29,6 +34,12 @@ constexpr int kChatters = 6;
 // The longest any one status may stand: every wait the server makes is bounded, the longest
 // (an Automatic AOL run) by 15 minutes; a restart chains a few.
 constexpr Micros kLongestStatus = Seconds(40 * 60);
+// Of the days, those in a hundred that end in a crash and go on in a second run.
+constexpr int kCrashPercent = 40;
+// A line the room showed in the last moment before the power went may never have reached the
+// server (it reads the room four times a second, and not at all while it says a line); its
+// chatter asks again, as after any line the server never saw.
+constexpr Micros kUnheardBeforeCrash = Seconds(5);
 
 long EnvNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);
@@ -94,6 +105,14 @@ class SoakDay {
 
   static std::string Chatter(int i) { return "Chatter" + std::string(1, static_cast<char>('A' + i)); }
 
+  // When the machine dies, if it does this day. Drawn apart from the day's other choices, so that
+  // a day's requests and faults are the same with or without its crash.
+  std::optional<Micros> CrashAt() const {
+    std::mt19937_64 crashes(seed_ * 7919u + 17u);
+    if (crashes() % 100 >= kCrashPercent) return std::nullopt;
+    return Seconds(300) + static_cast<Micros>(crashes() % static_cast<std::uint64_t>(length_ - Seconds(300)));
+  }
+
  private:
   int Uniform(int low, int high) { return low + static_cast<int>(random_() % static_cast<std::uint64_t>(high - low + 1)); }
   bool Chance(int percent) { return Uniform(1, 100) <= percent; }
@@ -109,80 +128,159 @@ class SoakDay {
 std::string Subject(int number) { return "Mail " + std::to_string(number); }
 
 struct DayCount {
-  int heard = 0;   // requests the room showed
-  int served = 0;  // of them, mailed
+  int heard = 0;    // requests the room showed
+  int served = 0;   // of them, mailed
+  int crashes = 0;  // days that ended in a crash and went on in a second run
 };
 
-// Runs one day and checks it; every failure names the day's seed.
-void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
-  SCOPED_TRACE("soak day seed " + std::to_string(seed));
-  SoakDay day(seed, length);
-  ServerRig rig(day.ClientOptions());
+// What one run of a day showed: what the room heard, what the server said, what was delivered.
+struct RunShowed {
+  std::vector<Request> heard;
+  std::vector<std::string> said;
+  std::vector<sim::Mail> delivered;
+  Micros longest = 0;
+  std::string longestStatus;
+};
+
+// Catalogue, Start, and the server serving; false (with a failure) when it does not start.
+bool StartServing(ServerRig& rig, std::uint32_t seed) {
   std::vector<std::string> subjects;
   for (int i = 0; i < kMails; ++i) subjects.push_back(Subject(i));
   rig.client->AddFlashmails(subjects);
   rig.StartServer(seed);
   rig.UseFolderAsCatalogue();
   rig.Click(rig.state().Start);
-  ASSERT_TRUE(rig.RunUntil([&] { return rig.state().Req.Enabled(); }, 120));
-  ASSERT_TRUE(rig.client->signedOn()) << "the day must begin signed on";
-  day.ScheduleStretches(*rig.client);
+  if (!rig.RunUntil([&] { return rig.state().Req.Enabled(); }, 120)) {
+    ADD_FAILURE() << "the server did not start";
+    return false;
+  }
+  if (!rig.client->signedOn()) {
+    ADD_FAILURE() << "the day must begin signed on";
+    return false;
+  }
+  return true;
+}
 
-  const std::vector<Request> requests = day.Requests();
+// Says each request due from `from` to `to` of the day, at its time in this run (which began at `from`).
+void ScheduleRequests(ServerRig& rig, const std::vector<Request>& requests, Micros from, Micros to) {
+  const Micros began = rig.loop.Now();
   for (const Request& request : requests) {
+    if (request.at < from || request.at >= to) continue;
     const std::string line = "/srv send " + std::to_string(request.number);
-    rig.client->At(rig.loop.Now() + request.at, [&rig, request, line] {
+    rig.client->At(began + request.at - from, [&rig, request, line] {
       if (rig.client->inRoom()) rig.client->Say(request.who, line);
     });
   }
+}
 
-  // The status line, looked at every ten seconds: no status but idle may stand past the longest bound.
+// Runs the rig for `seconds`, looking at the status line every ten seconds: no status but idle
+// may stand past the longest bound.
+void RunWatched(ServerRig& rig, Micros length, RunShowed& showed) {
   std::string status;
   Micros since = rig.loop.Now();
-  Micros longest = 0;
-  std::string longestStatus;
   std::function<void()> look = [&] {
     const std::string now = rig.state().Status.Caption();
     if (now != status) {
       status = now;
       since = rig.loop.Now();
-    } else if (status != kStatusIdle && rig.loop.Now() - since > longest) {
-      longest = rig.loop.Now() - since;
-      longestStatus = status;
+    } else if (status != kStatusIdle && rig.loop.Now() - since > showed.longest) {
+      showed.longest = rig.loop.Now() - since;
+      showed.longestStatus = status;
     }
     rig.client->At(rig.loop.Now() + Seconds(10), look);
   };
   look();
+  rig.RunFor(static_cast<double>(length) / kMicrosPerSecond);
+}
 
-  // The day, then a quiet hour for the server to catch up.
-  rig.RunFor(static_cast<double>(length + Seconds(3600)) / kMicrosPerSecond);
-  EXPECT_LE(longest, kLongestStatus) << "\"" << longestStatus << "\" stood " << longest / kMicrosPerSecond << " s";
-
-  // Only the requests the room showed could be heard.
+// What the room heard and the server said and mailed in this run; requests are timed in the day.
+void Collect(ServerRig& rig, Micros began, Micros dayFrom, RunShowed& showed) {
   const std::string prefix = "/srv send ";
-  std::vector<Request> heard;
   for (const auto& event : rig.client->log().OfKind(sim::ClientEvent::Kind::RoomLine)) {
     if (event.who == rig.client->screenName() || event.text.rfind(prefix, 0) != 0) continue;
-    heard.push_back({event.at, event.who, std::atoi(event.text.c_str() + prefix.size())});
+    showed.heard.push_back({event.at - began + dayFrom, event.who, std::atoi(event.text.c_str() + prefix.size())});
   }
+  for (std::string& line : rig.ServerLines()) showed.said.push_back(std::move(line));
+  for (sim::Mail& mail : rig.Delivered()) showed.delivered.push_back(std::move(mail));
+}
 
-  const std::vector<std::string> said = rig.ServerLines();
-  const std::vector<sim::Mail> delivered = rig.Delivered();
-  count.heard += static_cast<int>(heard.size());
-  for (const Request& request : heard) {
+// The requesters of the mail a step had in its hands when the power went, by mail number.
+std::set<std::pair<std::string, int>> InHand(MainState& state) {
+  std::set<std::pair<std::string, int>> held;
+  if (state.ServedWho.empty()) return held;
+  const int number = std::atoi(state.ServedNumber.c_str());
+  std::istringstream names(state.ServedWho);
+  for (std::string name; std::getline(names, name, ',');) {
+    held.insert({ToLower(name.substr(name.find_first_not_of(' '))), number});
+  }
+  return held;
+}
+
+// Runs one day and checks it; every failure names the day's seed.
+void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
+  SCOPED_TRACE("soak day seed " + std::to_string(seed));
+  SoakDay day(seed, length);
+  const std::optional<Micros> crashAt = day.CrashAt();
+  MemoryDurableFiles disk;
+  const sim::Options options = day.ClientOptions();
+  auto rig = std::make_unique<ServerRig>(options);
+  rig->runFiles = &disk;
+  if (!StartServing(*rig, seed)) return;
+  day.ScheduleStretches(*rig->client);
+  const std::vector<Request> requests = day.Requests();
+
+  RunShowed showed;
+  std::set<std::pair<std::string, int>> inHandAtCrash;
+  const Micros firstBegan = rig->loop.Now();
+  if (crashAt) {
+    SCOPED_TRACE("crash at " + std::to_string(*crashAt / kMicrosPerSecond) + " s");
+    ScheduleRequests(*rig, requests, 0, *crashAt);
+    RunWatched(*rig, *crashAt, showed);
+    inHandAtCrash = InHand(rig->state());
+    // The power goes.
+    rig->server->CutPower();
+    Collect(*rig, firstBegan, 0, showed);
+    const std::string settings = rig->settings.Bytes();
+    const Micros cutAt = *crashAt;
+    std::erase_if(showed.heard, [&](const Request& r) { return r.at > cutAt - kUnheardBeforeCrash; });
+    rig.reset();
+
+    // The machine starts again: a fresh client, the same disk and settings, the rest of the day.
+    sim::Options again;
+    again.seed = options.seed;
+    again.faults.undeliverable = options.faults.undeliverable;
+    rig = std::make_unique<ServerRig>(again, settings);
+    rig->runFiles = &disk;
+    if (!StartServing(*rig, seed)) return;
+    const Micros secondBegan = rig->loop.Now();
+    ScheduleRequests(*rig, requests, *crashAt, length);
+    RunWatched(*rig, length - *crashAt + Seconds(3600), showed);
+    Collect(*rig, secondBegan, *crashAt, showed);
+  } else {
+    ScheduleRequests(*rig, requests, 0, length);
+    // The day, then a quiet hour for the server to catch up.
+    RunWatched(*rig, length + Seconds(3600), showed);
+    Collect(*rig, firstBegan, 0, showed);
+  }
+  EXPECT_LE(showed.longest, kLongestStatus) << "\"" << showed.longestStatus << "\" stood " << showed.longest / kMicrosPerSecond << " s";
+
+  const std::string dead = ToLower(*options.faults.undeliverable.begin());
+  count.heard += static_cast<int>(showed.heard.size());
+  count.crashes += crashAt ? 1 : 0;
+  for (const Request& request : showed.heard) {
     const std::string who = ToLower(request.who);
     int mails = 0;
-    for (const sim::Mail& mail : delivered) {
+    for (const sim::Mail& mail : showed.delivered) {
       for (const std::string& to : mail.to) mails += ToLower(to) == who && mail.subject == Subject(request.number);
     }
     count.served += mails == 1;
     EXPECT_LE(mails, 1) << request.who << " was mailed " << Subject(request.number) << " " << mails << " times";
     bool queued = false;
-    for (const std::string& entry : rig.state().List1.Items()) queued = queued || ToLower(entry).find(who) == 0;
+    for (const std::string& entry : rig->state().List1.Items()) queued = queued || ToLower(entry).find(who) == 0;
     // A notice names the requesters and the number: "a, b [5] ...".
     const std::string number = "[" + std::to_string(request.number) + "]";
     int notices = 0;
-    for (const std::string& line : said) {
+    for (const std::string& line : showed.said) {
       const auto bracket = line.find(" " + number);
       if (bracket == std::string::npos) continue;
       std::istringstream names(line.substr(0, bracket));
@@ -191,7 +289,10 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
       }
     }
     EXPECT_LE(notices, 1) << "the notice for " << request.who << " " << number << " was said " << notices << " times";
-    EXPECT_TRUE(mails == 1 || queued || notices == 1)
+    // A mail to a requester who cannot receive mail, which the client took just before the power
+    // went, left; the client's answer that it was refused never came, so nobody could tell the room.
+    const bool deadInHand = who == dead && inHandAtCrash.count({who, request.number}) > 0;
+    EXPECT_TRUE(mails == 1 || queued || notices == 1 || deadInHand)
         << request.who << "'s request for mail " << request.number << " at " << request.at / kMicrosPerSecond
         << " s was neither served, nor queued, nor answered";
   }
@@ -204,7 +305,7 @@ TEST(Soak, SeededDaysLoseNoRequestAndRepeatNothing) {
   DayCount count;
   for (long i = 0; i < days && !HasFailure(); ++i) RunDay(static_cast<std::uint32_t>(seed + i), Seconds(hours * 3600), count);
   std::cout << "soak: " << days << " days of " << hours << " h from seed " << seed << ": " << count.heard
-            << " requests heard, " << count.served << " served\n";
+            << " requests heard, " << count.served << " served, " << count.crashes << " crashes\n";
   // The faults leave most requests servable; a soak that serves nothing proves nothing.
   EXPECT_GT(count.served, count.heard / 2);
 }

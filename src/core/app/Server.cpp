@@ -1,5 +1,6 @@
 #include "app/Server.h"
 
+#include "app/RunRestore.h"
 #include "app/ShutdownSettings.h"
 #include "app/StartupSettings.h"
 #include "control/Announcements.h"
@@ -20,7 +21,7 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       chatMessages_(settings),
       aol_(ws, loop, state_, timeouts_, log),
       scanner_(ws, loop),
-      ctx_{state_, menu_, aol_, scanner_, dialogs, loop, log, timeouts_},
+      ctx_{state_, menu_, aol_, scanner_, dialogs, loop, log, timeouts_, record_},
       random_(seed),
       forwarding_(ctx_, random_, [this] { return chatMessages_.List1().Items(); }),
       housekeeping_(ctx_),
@@ -35,7 +36,7 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
       bannedList_(ctx_),
       settingsMenu_(ctx_),
-      exit_(ctx_, settings_, [this] { WriteShutdownSettings(state_, menu_, ban_, settings_); }, [this] { End(); }),
+      exit_(ctx_, settings_, [this] { WriteSettingsAtEnd(); }, [this] { End(); }),
       tools_(ctx_) {
   Wire();
 }
@@ -51,7 +52,7 @@ void Server::Wire() {
   };
 
   state_.Start.onClick = [this] { startStop_.Click(); };
-  state_.Refresher.onClick = [this] { catalogue_.Click(); };
+  state_.Refresher.onClick = [this] { RefreshCatalogue(); };
   state_.PauseEverything.onClick = [this] { pause_.Click(); };
   state_.Options.onClick = [this] { ShowOptionsMenu(); };
   state_.Label2.onMouseDown = [this] { FormDrag(state_.form); };
@@ -95,6 +96,34 @@ void Server::ShowChatMessages() {
   chatMessages_.Show();
 }
 
+void Server::KeepRunRecords(DurableFiles& files, const std::string& settingsPath,
+                            std::function<std::string()> localTime) {
+  files_ = &files;
+  served_ = std::make_unique<ServedLog>(files, ServedLogPathFor(settingsPath), std::move(localTime), log_);
+  journal_ = std::make_unique<RunJournal>(files, JournalPathFor(settingsPath), *served_, log_);
+  record_.to = journal_.get();
+}
+
+void Server::CutPower() {
+  if (journal_) journal_->Cut();
+  record_.to = nullptr;
+}
+
+void Server::RefreshCatalogue() {
+  catalogue_.Click();
+  if (state_.Start.Enabled()) DropRequestsBeyondCatalogue(state_, record_, log_);
+}
+
+void Server::WriteSettingsAtEnd() {
+  if (journal_) {
+    const std::string mails = ReadSetting(settings_, "Mails");
+    const std::string lists = ReadSetting(settings_, "Mails2");
+    journal_->Ending(FoldCounts(mails, lists, state_.TTMail.Caption(), state_.ListsSent));
+  }
+  WriteShutdownSettings(state_, menu_, ban_, settings_);
+  if (journal_) journal_->TotalsStored();
+}
+
 void Server::StartUp() {
   StayOnTop(state_.form);
   CenterForm(state_.form, aol_.ws().ScreenSizeTwips());
@@ -103,6 +132,7 @@ void Server::StartUp() {
   state_.RestartCount = 0;
   state_.DeleteCount = 0;
   chatMessages_.Load();
+  if (journal_) RestoreRun(state_, settings_, *journal_, *files_, log_);
 
   ChatQueue& queue = state_.chatQueue;
   queue.Append(kProductLine);
@@ -115,7 +145,7 @@ void Server::Close() {
   if (ending_) return;
   ending_ = true;
   state_.form.visible = false;
-  WriteShutdownSettings(state_, menu_, ban_, settings_);
+  WriteSettingsAtEnd();
   End();
 }
 

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "aol/Automation.h"
 #include "aol/RoomScanner.h"
 #include "aol/Timeouts.h"
+#include "app/RunJournal.h"
+#include "app/ServedLog.h"
 #include "control/BannedList.h"
 #include "control/CatalogueBuilder.h"
 #include "control/ChatRhythm.h"
@@ -22,6 +26,7 @@
 #include "intake/ServingLoop.h"
 #include "menus/ExitCommand.h"
 #include "menus/SettingsMenu.h"
+#include "settings/DurableFiles.h"
 #include "settings/SettingsStore.h"
 #include "tools/MailboxTools.h"
 #include "windows/BanOptions.h"
@@ -47,9 +52,16 @@ class Server {
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 
+  // Keeps the run's journal and the log of served requests beside the settings file at
+  // `settingsPath` (RunJournal, ServedLog), written through `files`; `localTime` dates the log's
+  // lines (ISO 8601, local time). Call before StartUp. Without it the server keeps neither.
+  void KeepRunRecords(DurableFiles& files, const std::string& settingsPath, std::function<std::string()> localTime);
+  // The machine lost its power: from now on the server writes nothing more to its files.
+  void CutPower();
+
   // The main window's start-up handling: on top and centred, the handle from the signed-on
-  // client, the defaults and the settings file, the chat messages, and the four announcement
-  // lines. Call once, after the client has been started.
+  // client, the defaults and the settings file, the chat messages, what a run that crashed left
+  // (RestoreRun), and the four announcement lines. Call once, after the client has been started.
   void StartUp();
   // The main window's close handling: hides it, folds the run's counts into the stored totals,
   // writes every setting, then ends the program through onEnd. Nothing is said in the room. Only
@@ -75,6 +87,25 @@ class Server {
   void Wire();
   // Ends the program at once.
   void End();
+  // The shutdown writing of the settings, with the journal told before and after.
+  void WriteSettingsAtEnd();
+  // The catalogue button: builds the catalogue, then drops requests for mails it no longer holds.
+  void RefreshCatalogue();
+
+  // Passes the serving steps' record on to the run's journal, once there is one.
+  class RecordRelay final : public ServingRecord {
+   public:
+    ServingRecord* to = nullptr;
+    void Taken(RequestKind kind, const std::vector<std::string>& entries) override {
+      if (to) to->Taken(kind, entries);
+    }
+    void Left() override {
+      if (to) to->Left();
+    }
+    void Ended(const ServedRequest& request) override {
+      if (to) to->Ended(request);
+    }
+  };
   // The `Options` button: the settings menu pops up at the button's left and bottom edges.
   void ShowOptionsMenu();
   // The menu item "Messages": the Chat Messages window, refused while the server is on.
@@ -90,6 +121,10 @@ class Server {
   ChatMessages chatMessages_;
   Automation aol_;
   RoomScanner scanner_;
+  RecordRelay record_;
+  DurableFiles* files_ = nullptr;
+  std::unique_ptr<ServedLog> served_;
+  std::unique_ptr<RunJournal> journal_;
   ServerContext ctx_;
   RandomNumbers random_;
   MailForwarding forwarding_;

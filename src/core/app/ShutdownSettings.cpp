@@ -23,17 +23,24 @@ std::string DecimalText(double value) {
 void FoldTotals(MainState& main, const SettingsStore& store) {
   const std::string mails = ReadSetting(store, "Mails");
   const std::string lists = ReadSetting(store, "Mails2");
-  if (IsNumeric(mails)) {
-    main.TTMail.SetCaption(DecimalText(NumericValue(mails) + NumericValue(main.TTMail.Caption())));
-  }
-  if (IsNumeric(lists)) {
-    const long long total = RoundHalfEven(NumericValue(lists) + main.ListsSent);
-    main.ListsSent = static_cast<std::int16_t>(std::clamp<long long>(
-        total, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-  }
+  const FoldedTotals totals = FoldCounts(mails, lists, main.TTMail.Caption(), main.ListsSent);
+  main.TTMail.SetCaption(totals.mails);
+  main.ListsSent = totals.lists;
 }
 
 }  // namespace
+
+FoldedTotals FoldCounts(std::string_view storedMails, std::string_view storedLists, std::string_view mailsSent,
+                        std::int16_t listsSent) {
+  FoldedTotals totals{std::string(mailsSent), listsSent};
+  if (IsNumeric(storedMails)) totals.mails = DecimalText(NumericValue(storedMails) + NumericValue(mailsSent));
+  if (IsNumeric(storedLists)) {
+    const long long total = RoundHalfEven(NumericValue(storedLists) + listsSent);
+    totals.lists = static_cast<std::int16_t>(std::clamp<long long>(
+        total, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+  }
+  return totals;
+}
 
 void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store) {
   FoldTotals(main, store);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "control/MainState.h"
 #include "forms/MenuForm.h"
 #include "settings/SettingsStore.h"
@@ -16,5 +20,17 @@ namespace torvin {
 // (reaching them loads the window when it is not loaded). Call it once per run: the counters are
 // folded each time.
 void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store);
+
+// The totals "Mails" and "Mails2" as stored once a run's counts are folded into them.
+struct FoldedTotals {
+  std::string mails;       // the new "Mails" text
+  std::int16_t lists = 0;  // the new "Mails2"
+};
+
+// What the stored totals become with a run that sent `mailsSent` (TTMail's caption) and
+// `listsSent`: a numeric stored total plus the count (lists held at the ends of the 16-bit range);
+// the count alone when the stored total is not numeric.
+FoldedTotals FoldCounts(std::string_view storedMails, std::string_view storedLists, std::string_view mailsSent,
+                        std::int16_t listsSent);
 
 }  // namespace torvin

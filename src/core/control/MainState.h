@@ -6,6 +6,7 @@
 #include "aol/ChatQueue.h"
 #include "aol/MainWindowLink.h"
 #include "forms/Controls.h"
+#include "forms/Counter.h"
 #include "forms/TextList.h"
 #include "winsys/EventLoop.h"
 #include "winsys/WindowSystem.h"
@@ -81,7 +82,7 @@ struct MainState final : MainWindowLink {
 
   // Public variables.
   std::int16_t RestartCount = 0;
-  std::int16_t ListsSent = 0;
+  Int16Counter ListsSent;
   std::int16_t DeleteCount = 0;
   std::int16_t ListSize = 250;
   // Pacing, in seconds: 0 Fast, 0.5 Medium, 1 Slow (the Speed menu).

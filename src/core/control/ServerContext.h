@@ -6,6 +6,7 @@
 #include "aol/Waiter.h"
 #include "control/Dialogs.h"
 #include "control/MainState.h"
+#include "control/ServingRecord.h"
 #include "forms/MenuForm.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
@@ -14,7 +15,8 @@
 namespace torvin {
 
 // What the serving and control handlers work on: the main window's state, the menus, the client
-// and the room's scanner, the operator's dialogs, the event loop and the limits of every wait.
+// and the room's scanner, the operator's dialogs, the event loop, the limits of every wait, and the
+// record of the requests served.
 struct ServerContext {
   MainState& state;
   MenuForm& menu;
@@ -24,6 +26,7 @@ struct ServerContext {
   EventLoop& loop;
   Log& log;
   const Timeouts& timeouts;
+  ServingRecord& record;
 
   WindowSystem& ws() { return aol.ws(); }
   Waiter& waiter() { return aol.waiter(); }

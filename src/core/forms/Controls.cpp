@@ -41,7 +41,8 @@ void ListBox::Index(const std::string& item, int delta) {
   if (n <= 0) folded_.erase(key);
 }
 
-void ListBox::Changed() {
+void ListBox::Changed(const ListEdit& edit) {
+  if (onEdit) onEdit(edit);
   if (onChange) onChange();
 }
 
@@ -52,12 +53,14 @@ bool ListBox::Add(std::string item) {
     std::string key = ToLower(item);
     auto at = std::upper_bound(items_.begin(), items_.end(), key,
                                [](const std::string& k, const std::string& existing) { return k < ToLower(existing); });
-    if (selected_ >= at - items_.begin()) ++selected_;
-    items_.insert(at, std::move(item));
+    const int index = static_cast<int>(at - items_.begin());
+    if (selected_ >= index) ++selected_;
+    const auto placed = items_.insert(at, std::move(item));
+    Changed({ListEdit::Kind::Insert, index, *placed});
   } else {
     items_.push_back(std::move(item));
+    Changed({ListEdit::Kind::Insert, Count() - 1, items_.back()});
   }
-  Changed();
   return true;
 }
 
@@ -68,8 +71,8 @@ bool ListBox::Insert(int i, std::string item) {
   i = std::clamp(i, 0, Count());
   Index(item, +1);
   if (selected_ >= i) ++selected_;
-  items_.insert(items_.begin() + i, std::move(item));
-  Changed();
+  const auto placed = items_.insert(items_.begin() + i, std::move(item));
+  Changed({ListEdit::Kind::Insert, i, *placed});
   return true;
 }
 
@@ -82,7 +85,7 @@ void ListBox::Remove(int i) {
   } else if (selected_ > i) {
     --selected_;
   }
-  Changed();
+  Changed({ListEdit::Kind::Remove, i, {}});
 }
 
 int ListBox::RemoveIf(const std::function<bool(const std::string&)>& doomed) {
@@ -99,7 +102,7 @@ int ListBox::RemoveIf(const std::function<bool(const std::string&)>& doomed) {
   if (removed == 0) return 0;
   for (auto it = kept; it != items_.end(); ++it) Index(*it, -1);
   items_.erase(kept, items_.end());
-  Changed();
+  Changed({});
   return removed;
 }
 
@@ -110,7 +113,7 @@ void ListBox::Clear() {
   selected_ = -1;
   folded_.clear();
   indexed_ = false;
-  Changed();
+  Changed({});
 }
 
 bool ListBox::ContainsNoCase(std::string_view text) const {

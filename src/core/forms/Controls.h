@@ -95,6 +95,15 @@ class Button {
   bool enabled_;
 };
 
+// One change of a list's items, told to whoever keeps a record of the list: `text` inserted at
+// `index`, the item at `index` removed, or the items replaced all at once (read them from the list).
+struct ListEdit {
+  enum class Kind { Insert, Remove, Reset };
+  Kind kind = Kind::Reset;
+  int index = 0;
+  std::string_view text;
+};
+
 // An ordered list of texts indexed from 0, holding at most kMaxItems. Beside the items it keeps a
 // case-folded count of each text, so that "is this text here, case ignored" costs the same
 // whatever the length. The sorted variant keeps its items ascending, case ignored.
@@ -135,11 +144,13 @@ class ListBox {
   int FindNoCase(std::string_view text) const;
 
   std::function<void()> onChange;
+  // Hears each change of the items, after it is made, before onChange.
+  std::function<void(const ListEdit&)> onEdit;
   Rect bounds;
 
  private:
   void Index(const std::string& item, int delta);
-  void Changed();
+  void Changed(const ListEdit& edit);
 
   Order order_;
   std::vector<std::string> items_;

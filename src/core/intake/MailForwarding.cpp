@@ -84,8 +84,7 @@ ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const s
   if (const StepEnd end = PressBeforeSend(windows)) return *end;
   SayNextChatLine();
   if (const StepEnd end = Send(windows)) return *end;
-  Finish();
-  return ForwardResult::Sent;
+  return Finish() ? ForwardResult::Dead : ForwardResult::Sent;
 }
 
 MailForwarding::StepEnd MailForwarding::AwaitReadWindow(ForwardWindows& windows) {
@@ -183,6 +182,7 @@ MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows) {
   const Hwnd sendIcon = NthChild(ws, windows.send, "_AOL_Icon", kSendIcon);
   ctx_.loop.PumpEvents();
   for (int i = 0; i < kClicks; ++i) ClickIcon(ws, sendIcon);
+  ctx_.record.Left();
 
   // The client answers a send once the mail has been to the host and back: the window closes, or
   // the alert names who could not receive it. Looking only once would make "Is Dead!" a matter of
@@ -195,14 +195,16 @@ MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows) {
   return ForwardResult::Failed;
 }
 
-void MailForwarding::Finish() {
+bool MailForwarding::Finish() {
   Automation& aol = ctx_.aol;
   aol.DismissAolAlert();
   QueueNotice();
   aol.CloseMailWindows();
+  const bool dead = ctx_.state.AlertAnswered;
   ctx_.state.AlertAnswered = false;
   if (ctx_.state.Speed > 0) ctx_.loop.Pause(ctx_.state.Speed);
   ctx_.state.SetStatus(kStatusIdle);
+  return dead;
 }
 
 void MailForwarding::DrawGreeting() {

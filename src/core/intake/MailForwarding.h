@@ -32,7 +32,8 @@ class RandomNumbers {
 };
 
 enum class ForwardResult {
-  Sent,       // the client took the mail: its window closed, or its alert named dead recipients
+  Sent,       // the client took the mail and its window closed
+  Dead,       // the client took the mail, and its alert named recipients who cannot receive mail
   SignedOff,  // the client was found signed off before the mail went out
   Failed,     // the client's windows did not come in time, or it never answered the send; nothing was sent
 };
@@ -80,8 +81,8 @@ class MailForwarding {
   // Presses send and waits for the client's answer; a mail never answered is Failed.
   StepEnd Send(const ForwardWindows& windows);
   // Answers the client's alert, queues the room's notice, closes the mail windows and takes the
-  // pause of the chosen speed.
-  void Finish();
+  // pause of the chosen speed. Whether there was an alert to answer.
+  bool Finish();
 
   // SignedOff when the client is signed off, else Failed, saying that `what` did not come when
   // the wait for it ran out (and nothing when the program is ending).

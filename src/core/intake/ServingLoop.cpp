@@ -11,6 +11,12 @@ namespace torvin {
 namespace {
 // The title of a find's results after the server's title, before the search text.
 constexpr const char* kFindSubject = "Torvin' Server v2.5 \u2022 Vyre - Find ";
+
+// The numbers of the catalogue mails a lists step sends: "1-3", "1", or nothing.
+std::string ListNumbers(int total) {
+  if (total < 1) return {};
+  return total == 1 ? std::string("1") : "1-" + std::to_string(total);
+}
 }  // namespace
 
 void ServingLoop::PumpTwice() {
@@ -79,15 +85,20 @@ bool ServingLoop::ListsStep() {
   std::string recipients;
   for (const std::string& entry : requests) recipients += EntryName(entry) + ", ";
   state.List2.Clear();
+  ctx_.record.Taken(RequestKind::List, requests);
 
+  ServedOutcome outcome = ServedOutcome::Sent;
   for (int item = state.ListTotal - 1; item >= 0; --item) {
-    if (!OpenForForwarding(item) ||
-        forwarding_.ForwardMail(recipients, MailBody(state, "")) == ForwardResult::SignedOff) {
+    const ForwardResult result =
+        OpenForForwarding(item) ? forwarding_.ForwardMail(recipients, MailBody(state, "")) : ForwardResult::SignedOff;
+    if (result == ForwardResult::SignedOff) {
       RequeueListRequests(requests);
       return true;
     }
+    if (result == ForwardResult::Dead) outcome = ServedOutcome::Dead;
     ++state.ListsSent;
   }
+  ctx_.record.Ended({RequestKind::List, recipients.substr(0, recipients.size() - 2), ListNumbers(state.ListTotal), outcome, {}});
 
   const std::string pending = std::to_string(state.List1.Count());
   if (state.ListTotal > 1) {
@@ -139,7 +150,9 @@ bool ServingLoop::FindStep() {
     }
     state.SetStatus("Status: Sending Find Request");
     using MailOutcome = Automation::MailOutcome;
-    const MailOutcome outcome = ctx_.aol.WriteMail(requester, kFindSubject + searchText, MailBody(state, " - ", results));
+    const std::string subject = kFindSubject + searchText;
+    ctx_.record.Taken(RequestKind::Find, {entry});
+    const MailOutcome outcome = ctx_.aol.WriteMail(requester, subject, MailBody(state, " - ", results));
     if (outcome != MailOutcome::Sent || !ctx_.aol.IsOnline()) {
       // Results that did not leave are neither reported nor counted. The find stays first in its
       // queue and is tried again, unless the requester cannot receive mail: tried again, that
@@ -147,6 +160,7 @@ bool ServingLoop::FindStep() {
       if (outcome == MailOutcome::Refused) {
         ctx_.log.Write("The client refused the find results for " + requester + " (cannot receive mail); the find is dropped");
         state.List3.Remove(0);
+        ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Refused, subject});
       } else if (outcome == MailOutcome::NotSent) {
         ctx_.log.Write("The find results for " + requester + " did not leave; the find stays queued");
       }
@@ -155,9 +169,11 @@ bool ServingLoop::FindStep() {
     }
     AddToMailsSent();
     state.List3.Remove(0);
+    ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Sent, subject});
     state.chatQueue.Append(requester + " [" + std::to_string(found) + "] Results For [" + searchText + "] Were Sent");
   } else {
     state.List3.Remove(0);
+    ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Dropped, {}});
     state.chatQueue.Append(requester + " [" + searchText + "] Was Not Found");
   }
   WaitForRoom(ctx_);
@@ -191,6 +207,7 @@ bool ServingLoop::MailStep() {
     }
   }
   state.List1.Remove(0);
+  ctx_.record.Taken(RequestKind::Mail, served);
   state.ServedWho = recipients;
   state.ServedNumber = number;
 
@@ -207,6 +224,9 @@ bool ServingLoop::MailStep() {
   }
   state.ServedWho.clear();
   state.ServedNumber.clear();
+  const ServedOutcome outcome = result == ForwardResult::Dead ? ServedOutcome::Dead : ServedOutcome::Sent;
+  ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), outcome,
+                     std::string(WithoutLeadingBlanks(state.List5.Item(item - state.ListTotal)))});
 
   AddToMailsSent();
   ++state.DeleteCount;

@@ -30,14 +30,6 @@ std::optional<std::string> ReadWhole(const fs::path& path) {
   return bytes;
 }
 
-bool WriteWhole(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 std::string ProfileFileStore::Read(std::string_view section, std::string_view key) const {
@@ -51,14 +43,7 @@ void ProfileFileStore::Write(std::string_view section, std::string_view key, std
   if (!old) return;
   const std::string bytes = WriteProfileString(*old, section, key, value);
   if (bytes == *old) return;
-  const fs::path pending = PathOf(PendingPath());
-  std::error_code error;
-  if (!WriteWhole(pending, bytes)) {
-    fs::remove(pending, error);
-    return;
-  }
-  fs::rename(pending, path, error);
-  if (error) fs::remove(pending, error);
+  files_.Replace(path_, bytes);
 }
 
 }  // namespace torvin

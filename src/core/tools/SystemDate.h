@@ -9,4 +9,8 @@ namespace torvin {
 // hands it to MailingReport::shortDate.
 std::string SystemShortDate();
 
+// The local date and time now in ISO 8601, "2000-08-09T14:03:07", as the log of served requests
+// states it. The Windows platform provides it.
+std::string SystemLocalDateTime();
+
 }  // namespace torvin

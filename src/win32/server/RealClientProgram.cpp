@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "program/TextFiles.h"
+#include "settings/DurableFiles.h"
+#include "tools/SystemDate.h"
 
 namespace torvin {
 
@@ -13,6 +15,7 @@ RealClientProgram::RealClientProgram(EventLoop& loop, Dialogs& dialogs, Log& log
       settings_(settingsPath),
       server_(ws_, loop, dialogs, settings_, log, timeouts, seed) {
   ws_.onSendTimedOut = [this](Hwnd window, std::uint32_t msg) { ReportSilence(window, msg); };
+  server_.KeepRunRecords(SystemFiles(), settingsPath, [] { return SystemLocalDateTime(); });
   // Every look at the client costs a round trip to the system: a serving timer with nothing to do
   // looks once a second instead of a hundred times. A chatter's command wakes it at once; the
   // idle prompts and the rhythm timers' flags wait at most that second.

@@ -1,0 +1,88 @@
+#include "app/RunJournal.h"
+
+namespace torvin {
+
+namespace {
+
+ListBox& QueueList(MainState& state, int queue) {
+  switch (queue) {
+    case 0: return state.List1;
+    case 1: return state.List2;
+    default: return state.List3;
+  }
+}
+
+}  // namespace
+
+std::string JournalPathFor(const std::string& settingsPath) {
+  const std::size_t nameAt = settingsPath.find_last_of("/\\");
+  const std::size_t dot = settingsPath.find_last_of('.');
+  const bool extension = dot != std::string::npos && (nameAt == std::string::npos || dot > nameAt + 1);
+  return (extension ? settingsPath.substr(0, dot) : settingsPath) + ".JNL";
+}
+
+void RunJournal::Begin(MainState& state, const std::string& opening) {
+  std::string records = journal::Begin();
+  for (int queue = 0; queue < 3; ++queue) records += journal::QueueReset(queue, QueueList(state, queue).Items());
+  records += journal::MailsSent(state.TTMail.Caption());
+  records += journal::ListsSent(state.ListsSent);
+  records += opening;
+  state_ = &state;
+  bytes_ = records.size();
+  if (!cut_ && !files_.Replace(path_, records)) {
+    log_.Write("The journal " + path_ + " cannot be written; pending requests will not survive a crash");
+    failed_ = true;
+  }
+  Follow(state);
+}
+
+void RunJournal::Follow(MainState& state) {
+  if (following_) return;
+  following_ = true;
+  for (int queue = 0; queue < 3; ++queue) {
+    ListBox& list = QueueList(state, queue);
+    list.onEdit = [this, queue, &list](const ListEdit& edit) {
+      switch (edit.kind) {
+        case ListEdit::Kind::Insert: Write(journal::QueueInsert(queue, edit.index, edit.text)); break;
+        case ListEdit::Kind::Remove: Write(journal::QueueRemove(queue, edit.index)); break;
+        case ListEdit::Kind::Reset: Write(journal::QueueReset(queue, list.Items())); break;
+      }
+    };
+  }
+  state.TTMail.onChange = [this](const std::string& caption) { Write(journal::MailsSent(caption)); };
+  state.ListsSent.onChange = [this](std::int16_t count) { Write(journal::ListsSent(count)); };
+}
+
+bool RunJournal::Write(std::string_view records) {
+  if (cut_ || closing_) return false;
+  if (files_.Append(path_, records)) {
+    bytes_ += records.size();
+    return true;
+  }
+  // Said once: a disk that refuses one record will refuse the next ones too.
+  if (!failed_) log_.Write("The journal " + path_ + " cannot be written; pending requests will not survive a crash");
+  failed_ = true;
+  return false;
+}
+
+void RunJournal::Ending(const FoldedTotals& totals) {
+  Write(journal::StoringTotals(totals, /*orderly=*/true));
+  closing_ = true;
+}
+
+void RunJournal::TotalsStored() {
+  if (!cut_) files_.Append(path_, journal::TotalsStored());
+}
+
+void RunJournal::Taken(RequestKind kind, const std::vector<std::string>& entries) { Write(journal::Taken(kind, entries)); }
+
+void RunJournal::Left() { Write(journal::Left()); }
+
+void RunJournal::Ended(const ServedRequest& request) {
+  Write(journal::Ended(request.kind));
+  if (!cut_) served_.Add(request);
+  // The step's requests are settled: the queues and counters alone are the whole state.
+  if (bytes_ > kFreshStartBytes && state_ && !cut_ && !closing_) Begin(*state_);
+}
+
+}  // namespace torvin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/RunJournal.h"
+#include "control/MainState.h"
+#include "settings/DurableFiles.h"
+#include "settings/SettingsStore.h"
+#include "winsys/Log.h"
+
+namespace torvin {
+
+// The start-up's reading of the journal the last run left, then the start of this run's own.
+//
+// After a run that ended through Exit or the close handling nothing is restored: the queues start
+// empty. After a run that did not (a crash, a power cut, a kill) its queues come back in their
+// order, with the requests a serving step held put back at the front, unless their mail had
+// already left; its counters are folded into the stored totals "Mails" and "Mails2" once. Totals
+// whose storing a crash may have cut short are stored again (they are absolute values, so storing
+// them twice is storing them once). Call once, after the settings are applied.
+void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, DurableFiles& files, Log& log);
+
+// Drops the mail requests whose number the catalogue no longer holds (a restored request for a
+// mail that has gone), each with a log line and an ended request for the record. Call once a
+// catalogue is built.
+void DropRequestsBeyondCatalogue(MainState& state, ServingRecord& record, Log& log);
+
+}  // namespace torvin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace torvin {
+
+// The three kinds of request, each with its queue: mails `List1`, lists `List2`, finds `List3`.
+enum class RequestKind { Mail, List, Find };
+
+// How a request ended: its mail went out (`Sent`); went out, but the client said a requester
+// could not receive it (`Dead`); the client refused the mail (`Refused`); or the server gave the
+// request up without a mail (`Dropped`).
+enum class ServedOutcome { Sent, Dead, Refused, Dropped };
+
+// A request that has ended, as the operator's log of served requests shows it.
+struct ServedRequest {
+  RequestKind kind = RequestKind::Mail;
+  std::string requesters;  // as received, several joined by ", "
+  std::string item;        // the mail number, the list numbers or the search text
+  ServedOutcome outcome = ServedOutcome::Sent;
+  std::string subject;     // the mail's subject; empty when no mail went out
+};
+
+// What the serving steps tell about their requests beyond the queues' own changes, so that a
+// crash loses none of them and the operator can see what was served: the requests a step took
+// off its queue, the moment their mail left, and how each request ended.
+class ServingRecord {
+ public:
+  virtual ~ServingRecord() = default;
+  // A step took these entries of its kind off the queue (or, for a find, is about to send them):
+  // until their mail leaves or they end, they are in the step's hands.
+  virtual void Taken(RequestKind kind, const std::vector<std::string>& entries) = 0;
+  // The client took the send of the mail of the requests taken last.
+  virtual void Left() = 0;
+  // A request ended.
+  virtual void Ended(const ServedRequest& request) = 0;
+};
+
+// Keeps no record.
+class NoServingRecord final : public ServingRecord {
+ public:
+  void Taken(RequestKind, const std::vector<std::string>&) override {}
+  void Left() override {}
+  void Ended(const ServedRequest&) override {}
+};
+
+}  // namespace torvin

@@ -1,0 +1,233 @@
+// A run that dies (a crash, a power cut, a kill) and the run after it, with the same settings and
+// the same disk: what was pending is served, the counts reach the totals once, nothing is served
+// twice. An orderly end leaves nothing to restore.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/JournalRecords.h"
+#include "serving/ServerRig.h"
+#include "settings/SettingsStore.h"
+#include "support/MemoryDurableFiles.h"
+#include "util/Text.h"
+
+namespace torvin::serving_test {
+namespace {
+
+constexpr const char* kJournal = "/cfg/TS.JNL";
+constexpr const char* kServed = "/cfg/served.csv";
+
+std::vector<std::string> Subjects(int count) {
+  std::vector<std::string> subjects;
+  for (int i = 0; i < count; ++i) subjects.push_back("Mail " + std::to_string(i));
+  return subjects;
+}
+
+// The machine: its disk outlives every run; each run is a fresh client and server on it.
+class Machine : public ::testing::Test {
+ protected:
+  std::unique_ptr<ServerRig> Boot(int mails = 10) {
+    auto rig = std::make_unique<ServerRig>(sim::Options{}, settingsText);
+    rig->runFiles = &disk;
+    rig->client->AddFlashmails(Subjects(mails));
+    rig->StartServer();
+    return rig;
+  }
+  void Serve(ServerRig& rig) {
+    rig.UseFolderAsCatalogue();
+    rig.Click(rig.state().Start);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.state().Req.Enabled(); }, 120));
+  }
+  // The power goes: the server writes nothing more, and the run is gone without its close handling.
+  void Crash(std::unique_ptr<ServerRig>& rig) {
+    rig->server->CutPower();
+    settingsText = rig->settings.Bytes();
+    rig.reset();
+  }
+  void CloseOrderly(std::unique_ptr<ServerRig>& rig) {
+    rig->server->Close();
+    settingsText = rig->settings.Bytes();
+    rig.reset();
+  }
+  static int MailsTo(ServerRig& rig, const std::string& who, int number) {
+    int count = 0;
+    for (const sim::Mail& mail : rig.Delivered()) {
+      for (const std::string& to : mail.to) count += ToLower(to) == ToLower(who) && mail.subject == "Mail " + std::to_string(number);
+    }
+    return count;
+  }
+  static std::string Stored(ServerRig& rig, const char* key) { return ReadSetting(rig.settings, key); }
+
+  MemoryDurableFiles disk;
+  std::string settingsText = "[Torvin]\r\nHandle=srv\r\nMails=100\r\nMails2=7\r\n";
+};
+
+TEST_F(Machine, RequestsPendingAtACrashAreServedAfterTheRestartAndTheCountsReachTheTotalsOnce) {
+  auto first = Boot();
+  Serve(*first);
+  first->client->Say("bob", "/srv send 2");
+  ASSERT_TRUE(first->RunUntil([&] { return first->state().TTMail.Caption() == "1"; }, 300));
+  first->menu().PausePendingMails.checked = true;
+  first->client->Say("amy", "/srv send 5");
+  first->client->Say("cat", "/srv send 7");
+  first->RunFor(20);
+  ASSERT_EQ(first->state().List1.Items(), (std::vector<std::string>{"amy - 5", "cat - 7"}));
+  Crash(first);
+
+  auto second = Boot();
+  EXPECT_EQ(second->state().List1.Items(), (std::vector<std::string>{"amy - 5", "cat - 7"}));
+  EXPECT_EQ(Stored(*second, "Mails"), "101") << "the crashed run's mail, folded in at the start";
+  EXPECT_EQ(second->state().TTMail.Caption(), "0");
+  Serve(*second);
+  ASSERT_TRUE(second->RunUntil([&] { return second->state().List1.Empty(); }, 600));
+  second->RunFor(30);
+  EXPECT_EQ(MailsTo(*second, "amy", 5), 1);
+  EXPECT_EQ(MailsTo(*second, "cat", 7), 1);
+  EXPECT_EQ(MailsTo(*second, "bob", 2), 0) << "served before the crash";
+  CloseOrderly(second);
+
+  auto third = Boot();
+  EXPECT_TRUE(third->state().List1.Empty()) << "an orderly end restores nothing";
+  EXPECT_EQ(Stored(*third, "Mails"), "103") << "100 stored, 1 mail before the crash, 2 after it";
+  EXPECT_EQ(Stored(*third, "Mails2"), "7");
+}
+
+TEST_F(Machine, AnOrderlyEndLeavesNothingToRestore) {
+  auto first = Boot();
+  Serve(*first);
+  first->menu().PausePendingMails.checked = true;
+  first->client->Say("amy", "/srv send 5");
+  first->RunFor(20);
+  ASSERT_EQ(first->state().List1.Count(), 1);
+  CloseOrderly(first);
+
+  auto second = Boot();
+  EXPECT_TRUE(second->state().List1.Empty());
+  EXPECT_EQ(Stored(*second, "Mails"), "100");
+}
+
+// The crash comes in the middle of a forward: before the client took the send the requests come
+// back first in the queue; once it took it, the mail went out and is not sent again.
+TEST_F(Machine, ARequestCutOffMidForwardIsServedOnceAcrossTheCrash) {
+  for (const bool afterTheSend : {false, true}) {
+    SCOPED_TRACE(afterTheSend ? "crash after the send" : "crash before the send");
+    disk = MemoryDurableFiles{};
+    auto first = Boot();
+    Serve(*first);
+    first->client->Say("bob", "/srv send 2");
+    first->client->Say("amy", "/srv send 2");
+    first->client->Say("cat", "/srv send 4");
+    // The power goes the moment the journal records the step taking the requests, or their mail leaving.
+    const char record = afterTheSend ? 'S' : 'T';
+    disk.onAppend = [&](const std::string&, std::string_view bytes) {
+      if (bytes.size() > 8 && bytes[8] == record) {
+        first->server->CutPower();
+        first->loop.Quit();
+      }
+    };
+    first->RunFor(300);
+    disk.onAppend = nullptr;
+    ASSERT_EQ(first->Delivered().size(), afterTheSend ? 1u : 0u);
+    const int mailedBefore = MailsTo(*first, "bob", 2);
+    Crash(first);
+
+    auto second = Boot();
+    const std::vector<std::string> expected = afterTheSend ? std::vector<std::string>{"cat - 4"}
+                                                           : std::vector<std::string>{"bob - 2", "amy - 2", "cat - 4"};
+    EXPECT_EQ(second->state().List1.Items(), expected);
+    Serve(*second);
+    ASSERT_TRUE(second->RunUntil([&] { return second->state().List1.Empty(); }, 600));
+    second->RunFor(30);
+    EXPECT_EQ(mailedBefore + MailsTo(*second, "bob", 2), 1);
+    EXPECT_EQ(MailsTo(*second, "cat", 4), 1);
+  }
+}
+
+TEST_F(Machine, AChatterWhoAsksAgainAfterTheRestartIsMergedNotServedTwice) {
+  auto first = Boot();
+  Serve(*first);
+  first->menu().PausePendingMails.checked = true;
+  first->client->Say("amy", "/srv send 5");
+  first->RunFor(20);
+  Crash(first);
+
+  auto second = Boot();
+  Serve(*second);
+  second->menu().PausePendingMails.checked = true;
+  second->client->Say("amy", "/srv send 5");
+  second->RunFor(20);
+  EXPECT_EQ(second->state().List1.Items(), std::vector<std::string>{"amy - 5"});
+  second->menu().PausePendingMails.checked = false;
+  ASSERT_TRUE(second->RunUntil([&] { return second->state().List1.Empty(); }, 300));
+  second->RunFor(30);
+  EXPECT_EQ(MailsTo(*second, "amy", 5), 1);
+}
+
+TEST_F(Machine, ARequestForAMailTheNewCatalogueLacksIsDroppedWithALogLine) {
+  auto first = Boot(10);
+  Serve(*first);
+  first->menu().PausePendingMails.checked = true;
+  first->client->Say("amy", "/srv send 9");
+  first->client->Say("bob", "/srv send 1");
+  first->RunFor(20);
+  Crash(first);
+
+  auto second = Boot(5);
+  ASSERT_EQ(second->state().List1.Count(), 2);
+  second->dialogs.boxAnswers.push_back(BoxAnswer::No);
+  second->Click(second->state().Refresher);
+  ASSERT_TRUE(second->RunUntil([&] { return second->state().Start.Enabled(); }, 900));
+  EXPECT_EQ(second->state().List1.Items(), std::vector<std::string>{"bob - 1"});
+  bool logged = false;
+  for (const std::string& line : second->log.lines) logged = logged || line.find("\"amy - 9\" was dropped") != std::string::npos;
+  EXPECT_TRUE(logged);
+  EXPECT_NE(disk.files[kServed].find(",mail,amy,9,dropped,"), std::string::npos) << disk.files[kServed];
+}
+
+TEST_F(Machine, TotalsWhoseStoringWasCutShortAreStoredAtTheNextStart) {
+  settingsText = "[Torvin]\r\nHandle=srv\r\nMails=12\r\nMails2=3\r\n";
+  disk.files[kJournal] = journal::Begin() + journal::StoringTotals({"17", 4}, /*orderly=*/true);
+  auto rig = Boot();
+  EXPECT_EQ(Stored(*rig, "Mails"), "17");
+  EXPECT_EQ(Stored(*rig, "Mails2"), "4");
+  EXPECT_TRUE(rig->state().List1.Empty());
+}
+
+TEST_F(Machine, AJournalTornByThePowerCutRestoresUpToItsLastWholeRecord) {
+  auto first = Boot();
+  Serve(*first);
+  first->menu().PausePendingMails.checked = true;
+  first->client->Say("amy", "/srv send 5");
+  first->RunFor(10);
+  first->client->Say("cat", "/srv send 7");
+  first->RunFor(10);
+  Crash(first);
+  disk.Cut(kJournal, disk.files[kJournal].size() - 3);
+
+  auto second = Boot();
+  EXPECT_EQ(second->state().List1.Items(), std::vector<std::string>{"amy - 5"});
+  bool logged = false;
+  for (const std::string& line : second->log.lines) logged = logged || line.find("cut short") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+TEST_F(Machine, EveryServedRequestIsLoggedWithTheClientsLocalTime) {
+  auto rig = Boot();
+  rig->client->SetUndeliverable("GoneGuy");
+  Serve(*rig);
+  rig->client->Say("bob", "/srv send 2");
+  rig->client->Say("GoneGuy", "/srv send 3");
+  ASSERT_TRUE(rig->RunUntil([&] { return rig->state().TTMail.Caption() == "2"; }, 300));
+  rig->RunFor(10);
+  const std::string& log = disk.files[kServed];
+  EXPECT_EQ(log.rfind("time,kind,requesters,item,outcome,subject\r\n", 0), 0u) << log;
+  EXPECT_NE(log.find("2000-08-09T"), std::string::npos) << log;
+  EXPECT_NE(log.find(",mail,bob,2,sent,Mail 2\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(",mail,goneguy,3,dead,Mail 3\r\n"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace torvin::serving_test

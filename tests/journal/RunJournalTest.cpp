@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/JournalRecords.h"
+#include "app/RunJournal.h"
+#include "app/ServedLog.h"
+#include "control/MainState.h"
+#include "support/MemoryDurableFiles.h"
+#include "winsys/Clock.h"
+#include "winsys/EventLoop.h"
+#include "winsys/Log.h"
+
+namespace torvin {
+namespace {
+
+constexpr const char* kJournal = "/cfg/TS.JNL";
+
+struct JournalRig {
+  JournalRig() : clock(MakeVirtualClock()), loop(*clock), main(loop) { journal.Begin(main); }
+  journal::Replayed Replayed() { return journal::Replay(files.files[kJournal]); }
+
+  MemoryDurableFiles files;
+  MemoryLog log;
+  std::unique_ptr<Clock> clock;
+  EventLoop loop;
+  MainState main;
+  ServedLog served{files, "/cfg/served.csv", [] { return std::string("2000-08-09T00:00:00"); }, log};
+  RunJournal journal{files, kJournal, served, log};
+};
+
+TEST(RunJournal, EveryChangeOfTheQueuesAndCountersIsOnTheDiskAsItIsMade) {
+  JournalRig rig;
+  rig.main.List1.Add("bob - 5");
+  rig.main.List1.Insert(0, "amy - 7");
+  rig.main.List2.Add("cat - list");
+  rig.main.List3.Add("dan - rain");
+  rig.main.List1.Remove(1);
+  rig.main.List2.Clear();
+  rig.main.TTMail.SetCaption("4");
+  ++rig.main.ListsSent;
+  const journal::Replayed replayed = rig.Replayed();
+  EXPECT_EQ(replayed.queues[0], std::vector<std::string>{"amy - 7"});
+  EXPECT_TRUE(replayed.queues[1].empty());
+  EXPECT_EQ(replayed.queues[2], std::vector<std::string>{"dan - rain"});
+  EXPECT_EQ(replayed.mailsSent, "4");
+  EXPECT_EQ(replayed.listsSent, 1);
+  EXPECT_EQ(rig.files.appends, 8);
+}
+
+TEST(RunJournal, AnOrderlyEndStopsTheRecordAndIsReadAsSuch) {
+  JournalRig rig;
+  rig.main.List1.Add("bob - 5");
+  rig.journal.Ending({"12", 3});
+  rig.main.TTMail.SetCaption("12");  // the folding, after the totals were announced
+  rig.journal.TotalsStored();
+  const journal::Replayed replayed = rig.Replayed();
+  EXPECT_TRUE(replayed.orderlyEnd);
+  EXPECT_FALSE(replayed.totalsUnstored);
+  EXPECT_EQ(replayed.mailsSent, "0");
+}
+
+TEST(RunJournal, AfterThePowerCutNothingIsWritten) {
+  JournalRig rig;
+  const std::string before = rig.files.files[kJournal];
+  rig.journal.Cut();
+  rig.main.List1.Add("bob - 5");
+  rig.journal.Ended({RequestKind::Mail, "bob", "5", ServedOutcome::Sent, "x"});
+  EXPECT_EQ(rig.files.files[kJournal], before);
+  EXPECT_EQ(rig.files.files.count("/cfg/served.csv"), 0u);
+}
+
+// A server left running for weeks: the journal starts afresh once it is long, keeping the state.
+TEST(RunJournal, ALongJournalStartsAfreshWithTheSameState) {
+  JournalRig rig;
+  rig.main.List1.Add("keep - 1");
+  const std::string entry = "chatter - " + std::string(1000, '9');
+  while (rig.files.files[kJournal].size() <= RunJournal::kFreshStartBytes) {
+    rig.main.List1.Add(entry);
+    rig.main.List1.Remove(1);
+  }
+  rig.main.List3.Add("dan - rain");
+  rig.journal.Ended({RequestKind::Mail, "x", "1", ServedOutcome::Sent, ""});
+  EXPECT_LT(rig.files.files[kJournal].size(), 1000u);
+  const journal::Replayed replayed = rig.Replayed();
+  EXPECT_EQ(replayed.queues[0], std::vector<std::string>{"keep - 1"});
+  EXPECT_EQ(replayed.queues[2], std::vector<std::string>{"dan - rain"});
+}
+
+TEST(RunJournal, ADiskThatRefusesTheJournalIsLoggedOnce) {
+  JournalRig rig;
+  rig.files.failWrites = true;
+  rig.main.List1.Add("bob - 5");
+  rig.main.List1.Add("amy - 5");
+  EXPECT_EQ(rig.log.lines.size(), 1u);
+}
+
+TEST(RunJournal, LivesBesideTheSettingsFile) {
+  EXPECT_EQ(JournalPathFor("C:\\Windows\\TS.INI"), "C:\\Windows\\TS.JNL");
+  EXPECT_EQ(JournalPathFor("/home/op/.config/torvin/TS.INI"), "/home/op/.config/torvin/TS.JNL");
+  EXPECT_EQ(JournalPathFor("/tmp/x.d/settings"), "/tmp/x.d/settings.JNL");
+}
+
+}  // namespace
+}  // namespace torvin
