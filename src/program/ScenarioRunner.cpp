@@ -66,6 +66,8 @@ void ScenarioRunner::Follow() {
     if (transcript) transcript->Mail(at, mail);
   };
   listener.fault = [this](Micros at, const std::string& where, const std::string& text) {
+    if (faults_.empty()) firstFault_ = "at " + SecondsText(at) + " s, " + where + ": " + text;
+    faults_.push_back(at);
     if (transcript) transcript->Fault(at, where, text);
   };
   program_->FollowClient(std::move(listener));
@@ -194,6 +196,12 @@ ScenarioOutcome ScenarioRunner::Outcome() const {
   if (!refusal_.empty()) {
     outcome.exitCode = 1;
     outcome.message = refusal_;
+    return outcome;
+  }
+  if (!faults_.empty()) {
+    // The real client would have stopped answering there: the run shows nothing to rely on.
+    outcome.exitCode = 1;
+    outcome.message = "the client recorded " + std::to_string(faults_.size()) + " fault(s), the first " + firstFault_;
     return outcome;
   }
   if (performed_ < static_cast<int>(actions_.size())) {

@@ -19,7 +19,8 @@ namespace torvin {
 inline constexpr int kCrashExitCode = 3;
 
 struct ScenarioOutcome {
-  int exitCode = 0;     // 0 when the script ran to its end, kCrashExitCode after a crash
+  int exitCode = 0;     // 0 when the script ran to its end and the client recorded no fault,
+                        // kCrashExitCode after a crash
   std::string message;  // why not, when it did not
   Micros endedAt = 0;
 };
@@ -79,6 +80,10 @@ class ScenarioRunner {
   std::string refusal_;
   bool programEnded_ = false;
   bool crashed_ = false;
+  // When the client recorded a fault (a message that would have blocked the real client), and
+  // the first one in words.
+  std::vector<Micros> faults_;
+  std::string firstFault_;
   Micros lastActivity_ = 0;
   TimerHandle idleWatch_;
 };

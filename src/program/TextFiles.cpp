@@ -41,6 +41,12 @@ SubjectList ReadSubjects(const std::string& text) {
       list.error = "line " + std::to_string(lineNumber) + ": the subject is not valid UTF-8";
       return list;
     }
+    if (list.subjects.size() == kMostSubjects) {
+      list.subjects.clear();
+      list.error = "line " + std::to_string(lineNumber) + ": more subjects than the " + std::to_string(kMostSubjects) +
+                   " the Incoming/Saved Mail can hold";
+      return list;
+    }
     list.subjects.emplace_back(line);
   }
   return list;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +19,12 @@ struct SubjectList {
   std::string error;  // empty when the text was read whole
 };
 
+// The most subjects a mails file may hold: as many as the client's Incoming/Saved Mail.
+inline constexpr std::size_t kMostSubjects = 32767;
+
 // Flashmail subjects, one per line, top first: a byte-order mark and carriage returns at line
-// ends are dropped; a final line break adds no subject. Lines must be UTF-8.
+// ends are dropped; a final line break adds no subject. Lines must be UTF-8, and there must be no
+// more than kMostSubjects of them; a text that breaks either rule gives no subjects and the error.
 SubjectList ReadSubjects(const std::string& text);
 
 }  // namespace torvin

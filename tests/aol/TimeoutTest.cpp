@@ -146,13 +146,14 @@ INSTANTIATE_TEST_SUITE_P(Faults, TimeoutTest, ::testing::ValuesIn(kCases),
 
 // The flashmail needs a third item for the read-mail window that is shrunk.
 using ShrinkTest = SimClientTest;
-TEST_F(ShrinkTest, TwoFlashmailsAreTooFewAndTheWaitEnds) {
+// With fewer than three mails the last one is opened; waiting for a third held a refresh up.
+TEST_F(ShrinkTest, TwoFlashmailsShrinkWithTheLastMailAndNothingWaitsOut) {
   StartClient("vyre");
   client->AddFlashmails({"Alpha", "Beta"});
   const Micros start = loop.Now();
   aol.ShrinkMailWindows();
-  EXPECT_LE(loop.Now() - start, timeouts.windowOpen + Seconds(10));
-  EXPECT_EQ(state.Status.Caption(), "Status: Timed Out Waiting For Read Mail Window");
+  EXPECT_LT(loop.Now() - start, timeouts.windowOpen);
+  EXPECT_EQ(state.Status.Caption().find("Timed Out"), std::string::npos) << state.Status.Caption();
 }
 
 }  // namespace

@@ -142,5 +142,13 @@ TEST(Exit, AnOperationThatExitInterruptedNeverResumes) {
   EXPECT_LT(state["t"].number, 20);
 }
 
+// A settings file that could not be written lost the run's totals without a word.
+TEST(Exit, ASettingsFileThatCannotBeWrittenIsToldInTheStatusAndTheLog) {
+  const ScenarioRun run = RunScript("10 menu Text40\n", {}, "/nonexistent-torvin-folder/TS.INI");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  EXPECT_EQ(run.StatusAt(run.State()["t"].number), "Status: Could Not Save The Settings");
+  EXPECT_TRUE(run.LogHas("The settings file could not be written")) << ::testing::PrintToString(run.log);
+}
+
 }  // namespace
 }  // namespace torvin::testing

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "JsonReader.h"
+#include "control/CatalogueSubjects.h"
 #include "program/ScenarioRunner.h"
 #include "program/TemporaryFile.h"
 #include "program/TextFiles.h"
+#include "support/ServingInvariants.h"
 
 namespace torvin::testing {
 
@@ -20,6 +22,10 @@ struct ScenarioRun {
   ScenarioOutcome outcome;
   std::vector<JsonValue> events;
   std::vector<std::string> lines;
+  // The program's log lines.
+  std::vector<std::string> log;
+  // The subjects of the folder the run began with, catalogue mails left out: the mails by number.
+  std::vector<std::string> catalogue;
 
   std::vector<JsonValue> Of(const std::string& event) const {
     std::vector<JsonValue> found;
@@ -70,6 +76,26 @@ struct ScenarioRun {
     static const JsonValue kNone;
     return events.empty() ? kNone : events.back();
   }
+  // Every mail the client delivered.
+  std::vector<DeliveredMail> Delivered() const {
+    std::vector<DeliveredMail> mails;
+    for (const JsonValue& mail : Of("mail")) mails.push_back({mail["to"].Strings(), mail["subject"].text, mail["body"].text});
+    return mails;
+  }
+  // Where the run broke the serving rules (ServingInvariantBreaches); empty when it kept them.
+  std::vector<std::string> InvariantBreaches(const std::string& server = "TorvinSrv") const {
+    std::vector<std::string> chatters;
+    for (const JsonValue& e : Of("room")) {
+      if (e["from"].text != server) chatters.push_back(e["from"].text);
+    }
+    return ServingInvariantBreaches(catalogue, Delivered(), ServerSaid(server), chatters);
+  }
+  bool LogHas(const std::string& part) const {
+    for (const std::string& line : log) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
 };
 
 inline std::string SourcePath(const std::string& relative) { return std::string(TORVIN_SOURCE_DIR) + "/" + relative; }
@@ -90,6 +116,9 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
     return run;
   }
   TemporaryFile temporary("torvin-test-settings");
+  for (const std::string& subject : subjects) {
+    if (!IsCatalogueMail(subject)) run.catalogue.push_back(subject);
+  }
   ProgramSetup setup;
   setup.subjects = std::move(subjects);
   setup.settingsPath = settingsPath.empty() ? temporary.Path() : settingsPath;
@@ -107,8 +136,10 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
     run.lines.push_back(line);
     if (auto value = JsonReader::Read(line)) run.events.push_back(std::move(*value));
   }
-  // A run fails on any fault the simulated client logged.
+  run.log = log.lines;
+  // A run fails on any fault the simulated client logged, and on any mail served wrongly.
   for (const JsonValue& fault : run.Of("fault")) ADD_FAILURE() << "simulated client: " << fault["where"].text << ": " << fault["text"].text;
+  for (const std::string& breach : run.InvariantBreaches()) ADD_FAILURE() << breach;
   return run;
 }
 

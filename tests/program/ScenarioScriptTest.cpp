@@ -1,4 +1,5 @@
 #include "program/ScenarioScript.h"
+#include "program/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,19 @@ TEST(ScenarioScript, AnEmptyScriptHasNoActions) {
   const ParsedScript script = ParseScript("# only a comment\n\n   \n");
   EXPECT_TRUE(script.ok());
   EXPECT_TRUE(script.actions.empty());
+}
+
+// A longer mails file was cut to the folder's size without a word.
+TEST(MailsFile, MoreSubjectsThanTheFolderHoldsAreRefused) {
+  std::string full;
+  for (std::size_t i = 0; i < kMostSubjects; ++i) full += "Mail " + std::to_string(i) + "\n";
+  const SubjectList fits = ReadSubjects(full);
+  EXPECT_EQ(fits.error, "");
+  EXPECT_EQ(fits.subjects.size(), kMostSubjects);
+
+  const SubjectList over = ReadSubjects(full + "One Too Many\n");
+  EXPECT_EQ(over.error, "line 32768: more subjects than the 32767 the Incoming/Saved Mail can hold");
+  EXPECT_TRUE(over.subjects.empty());
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CatalogueSizes,
 class OldListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int k = 1; k <= 3; ++k) rig.client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
+    // As a refresh leaves them: the last list on top.
+    for (int k = 3; k >= 1; --k) rig.client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
     rig.client->AddFlashmails(Subjects(5));
     rig.StartServer();
   }
@@ -123,6 +124,21 @@ TEST(CatalogueLoading, ASlowFolderIsReadWhole) {
 
 // A folder with nothing to serve, or one that never opens: the refresh ends, Start stays off and
 // the operator is told in a box why; the log says what was last seen.
+// A folder of one or two mails has no third mail to open while the mail windows are shrunk: the
+// refresh waited 39 s for its read window before it went on.
+TEST(CatalogueLoading, ASmallFolderIsRefreshedWithoutWaitingForAMailItDoesNotHold) {
+  for (const int mails : {1, 2}) {
+    SCOPED_TRACE(std::to_string(mails) + " mails");
+    ServerRig rig;
+    rig.client->AddFlashmails(Subjects(mails));
+    rig.StartServer();
+    ASSERT_TRUE(Refresh(rig));
+    EXPECT_EQ(rig.state().List5.Count(), mails);
+    EXPECT_EQ(rig.state().ListTotal, 1);
+    for (const std::string& line : rig.log.lines) EXPECT_EQ(line.find("Timed out"), std::string::npos) << line;
+  }
+}
+
 TEST(CatalogueLoading, NothingToServeIsToldPlainly) {
   struct Case {
     const char* name;

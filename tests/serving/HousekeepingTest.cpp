@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "control/CatalogueSubjects.h"
 #include "serving/ServerRig.h"
 #include "util/Text.h"
 
@@ -8,8 +9,10 @@ namespace {
 
 class ServerTest : public ::testing::Test {
  protected:
-  void SetUpServer(const std::string& settings = "[Torvin]\r\nHandle=srv\r\n", sim::Options options = {}) {
+  // `lists` catalogue mails stand at the top of the folder, the last list first.
+  void SetUpServer(const std::string& settings = "[Torvin]\r\nHandle=srv\r\n", sim::Options options = {}, int lists = 0) {
     rig = std::make_unique<ServerRig>(options, settings);
+    for (int k = lists; k >= 1; --k) rig->client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
     std::vector<std::string> subjects;
     for (int i = 0; i < 10; ++i) subjects.push_back("Mail " + std::to_string(i));
     rig->client->AddFlashmails(subjects);
@@ -138,8 +141,7 @@ TEST_F(ServerTest, SignOffInTheMiddleOfAForwardLosesNoRequest) {
 }
 
 TEST_F(ServerTest, SignOffDuringTheListsStepKeepsTheListRequests) {
-  SetUpServer();
-  rig->state().ListTotal = 2;
+  SetUpServer("[Torvin]\r\nHandle=srv\r\n", {}, 2);
   rig->state().List1.Add("bob - 1");  // one mail first, so that the restart is armed
   rig->state().List2.Add("amy - list");
   int forwards = 0;

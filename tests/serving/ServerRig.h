@@ -7,6 +7,7 @@
 
 #include "ClientFaults.h"
 #include "app/Server.h"
+#include "control/CatalogueSubjects.h"
 #include "sim/AolClient.h"
 #include "sim/ClientLog.h"
 #include "sim/WindowTree.h"
@@ -64,14 +65,21 @@ struct ServerRig {
   MainState& state() { return server->state(); }
   MenuForm& menu() { return server->menu(); }
 
-  // A catalogue without catalogue mails: every folder subject is requestable, and Start works.
+  // The folder as it stands as the catalogue, and Start works: its catalogue mails count as the
+  // lists (a folder without any has a catalogue without lists), every other subject is requestable.
   void UseFolderAsCatalogue() {
     Automation& aol = server->automation();
     aol.OpenFlashmailWindow();
     loop.WaitFor([&] { return aol.FlashmailList() != 0; }, Seconds(10));
     state().List5.Clear();
-    for (const sim::Mail& mail : client->flashmail()) state().List5.Add(mail.subject);
     state().ListTotal = 0;
+    for (const sim::Mail& mail : client->flashmail()) {
+      if (IsCatalogueMail(mail.subject)) {
+        ++state().ListTotal;
+      } else {
+        state().List5.Add(mail.subject);
+      }
+    }
     state().Start.SetEnabled(true);
   }
 

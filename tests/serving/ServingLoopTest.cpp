@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "control/CatalogueSubjects.h"
 #include "intake/MailForwarding.h"
 #include "serving/ServerRig.h"
 #include "util/Text.h"
@@ -129,8 +130,9 @@ TEST_F(ServingLoopTest, PausedFindsHoldBackMails) {
 }
 
 TEST_F(ServingLoopTest, ListsStepForwardsTheCatalogueFromTheLastListDown) {
+  // The folder as a refresh leaves it: the last list on top.
+  for (int k = 3; k >= 1; --k) rig.client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
   SetUpServer(10);
-  rig.state().ListTotal = 3;  // folder items 0, 1 and 2 stand for the catalogue mails
   rig.state().List2.Add("bob - list");
   rig.state().List2.Add("amy - list");
   rig.state().List1.Add("cat - 4");
@@ -325,6 +327,106 @@ TEST(SendOutcome, AForwardTellsOfItsWindowRunningOutButNotOfTheProgramEnding) {
     EXPECT_TRUE(rig.Delivered().empty());
     EXPECT_EQ(rig.state().TTMail.Caption(), "0");
   }
+}
+
+bool LogHas(const ServerRig& rig, const std::string& part) {
+  for (const std::string& line : rig.log.lines) {
+    if (line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+bool ServerSaid(const ServerRig& rig, const std::string& line) {
+  for (const std::string& said : rig.ServerLines()) {
+    if (said == ToLower(line)) return true;
+  }
+  return false;
+}
+
+struct MismatchCase {
+  const char* what;
+  int listTotal;        // what the catalogue counts
+  int extraListed;      // subjects the catalogue lists beyond the folder's end
+  std::string request;  // the request that cannot be served as listed
+  std::string found;    // what the folder holds at its item
+  bool othersServed;    // whether the other mails still stand where the catalogue says
+};
+
+// A catalogue that counted lists the folder did not hold forwarded the mail two items further down
+// as the one asked for, and said "sent!"; a number past the folder's end was waited for 30 s at a
+// time, for ever, and held up every request behind it.
+TEST(ServedAsListed, AMailTheFolderDoesNotHoldAsListedIsNeverForwarded) {
+  const MismatchCase cases[] = {
+      {"the catalogue counts lists that are not there", 2, 0, "bob - 0", "Mail 2", false},
+      {"the number lies past the folder's end", 0, 2, "bob - 11", "", true},
+  };
+  for (const MismatchCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ServerRig rig;
+    rig.client->AddFlashmails(Subjects(10));
+    rig.StartServer();
+    rig.UseFolderAsCatalogue();
+    rig.state().ListTotal = c.listTotal;
+    for (int i = 0; i < c.extraListed; ++i) rig.state().List5.Add("Mail " + std::to_string(10 + i));
+    rig.state().List1.Add(c.request);
+    rig.state().List1.Add("amy - 3");
+    rig.Click(rig.state().Start);
+    const std::string amyServed = c.othersServed ? "amy [3] Sent!" : "amy [3] Could Not Be Sent!";
+    ASSERT_TRUE(rig.RunUntil([&] { return ServerSaid(rig, amyServed); }, 60));
+
+    const std::string number = c.request.substr(c.request.find("- ") + 2);
+    const std::string listed = "Mail " + number;
+    EXPECT_TRUE(ServerSaid(rig, "bob [" + number + "] Could Not Be Sent!"));
+    EXPECT_FALSE(ServerSaid(rig, "bob [" + number + "] Sent!"));
+    EXPECT_TRUE(LogHas(rig, "is \"" + c.found + "\" where the lists say \"" + listed + "\""))
+        << ::testing::PrintToString(rig.log.lines);
+    // The request behind it is taken as soon as the wrong one is given up.
+    const auto mails = rig.Delivered();
+    ASSERT_EQ(mails.size(), c.othersServed ? 1u : 0u);
+    if (c.othersServed) {
+      EXPECT_EQ(mails[0].to, std::vector<std::string>{"amy"});
+      EXPECT_EQ(mails[0].subject, "Mail 3");
+    }
+    EXPECT_EQ(rig.state().TTMail.Caption(), c.othersServed ? "1" : "0");
+    EXPECT_TRUE(rig.state().List1.Empty());
+  }
+}
+
+TEST(ServedAsListed, ListsTheFolderDoesNotHoldAreNotSentNorAnnounced) {
+  ServerRig rig;
+  rig.client->AddFlashmails(Subjects(10));
+  rig.StartServer();
+  rig.UseFolderAsCatalogue();
+  rig.state().ListTotal = 1;
+  rig.state().List2.Add("bob - list");
+  rig.state().ListsDue = true;
+  rig.Click(rig.state().Start);
+  ASSERT_TRUE(rig.RunUntil([&] { return ServerSaid(rig, "bob [Lists] Could Not Be Sent!"); }, 60));
+  EXPECT_TRUE(rig.Delivered().empty());
+  EXPECT_FALSE(rig.state().ListsDue);
+  for (const std::string& line : rig.ServerLines()) EXPECT_EQ(line.find("sent! ["), std::string::npos) << line;
+}
+
+// A mail whose read window never came was put back first in the queue every time, for ever.
+TEST(ServedAsListed, ARequestThatKeepsFailingIsDroppedAndTheQueueMovesOn) {
+  ServerRig rig;
+  rig.timeouts.windowOpen = Seconds(10);
+  rig.client->AddFlashmails(Subjects(10));
+  rig.StartServer();
+  rig.UseFolderAsCatalogue();
+  rig.client->options().faults.windowNever.insert(sim::WindowKind::ReadMail);
+  rig.state().List1.Add("bob - 5");
+  rig.state().List1.Add("amy - 7");
+  rig.Click(rig.state().Start);
+  ASSERT_TRUE(rig.RunUntil([&] { return ServerSaid(rig, "bob [5] Could Not Be Sent!"); }, 600));
+  EXPECT_TRUE(LogHas(rig, "Mail 5 for bob is not sent, it did not leave in 5 tries; the requests are dropped"))
+      << ::testing::PrintToString(rig.log.lines);
+  EXPECT_EQ(rig.state().List1.Items(), std::vector<std::string>{"amy - 7"});
+
+  rig.client->options().faults.windowNever.clear();
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 1; }, 120));
+  EXPECT_EQ(rig.Delivered()[0].to, std::vector<std::string>{"amy"});
+  EXPECT_EQ(rig.state().TTMail.Caption(), "1");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "windows/BanOptions.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
+#include "winsys/Log.h"
 
 namespace torvin::fixtures {
 
@@ -21,7 +22,7 @@ struct ProgramRun {
   // Start-up steps 2 to 4: the signed-on screen name, then the defaults and the file.
   void StartUp(const std::string& signedOn = "ScreenName") {
     main.User.SetText(signedOn);
-    ApplyStartupSettings(main, menu, ban, store);
+    ApplyStartupSettings(main, menu, ban, store, log);
   }
 
   // Everything the settings decide, one line each, for comparing two runs.
@@ -53,6 +54,8 @@ struct ProgramRun {
   MainState main{loop};
   MenuForm menu;
   BanOptions ban;
+  // What start-up said about the stored values it did not take.
+  MemoryLog log;
 };
 
 }  // namespace torvin::fixtures

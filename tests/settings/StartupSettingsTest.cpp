@@ -95,11 +95,12 @@ struct WholeCase {
   int value;
 };
 
-TEST(StartupSettings, ListSizeAndFindSizeTakeNumbersWhoseWholeValueFits16Bits) {
+TEST(StartupSettings, ListSizeAndFindSizeTakeNumbersUpToTheMenusTopMadeWhole) {
   const std::vector<WholeCase> cases = {
-      {"", false, 0},          {"100", true, 100},       {"60.5", true, 60},   {"62.5", true, 62},
-      {"63.5", true, 64},      {"1,000", true, 1000},    {"abc", false, 0},    {"40000", false, 0},
-      {"32767", true, 32767},  {"32767.5", false, 0},    {"-5", true, -5},
+      {"", false, 0},        {"100", true, 100},   {"60.5", true, 60},     {"62.5", true, 62},
+      {"63.5", true, 64},    {"250", true, 250},   {"2", true, 2},         {"1,000", false, 0},
+      {"abc", false, 0},     {"40000", false, 0},  {"32767", false, 0},    {"251", false, 0},
+      {"-5", false, 0},      {"0", false, 0},      {"1e2", false, 0},
   };
   for (const WholeCase& c : cases) {
     std::string file = WriteProfileString("", "Torvin", "LISTSIZE", c.stored);
@@ -112,6 +113,42 @@ TEST(StartupSettings, ListSizeAndFindSizeTakeNumbersWhoseWholeValueFits16Bits) {
     EXPECT_EQ(run.menu.MailsPerListItem.caption, "Mails Per List [" + (c.taken ? c.stored : "250") + "]") << c.stored;
     EXPECT_EQ(run.main.Finds, c.taken ? c.value : 200) << c.stored;
     EXPECT_EQ(run.menu.MaxResultsItem.caption, "Max Results [" + (c.taken ? c.stored : "200") + "]") << c.stored;
+    // Each value left out is named in the log, once per key.
+    EXPECT_EQ(run.log.lines.size(), !c.taken && !c.stored.empty() ? 2u : 0u) << c.stored;
+  }
+}
+
+struct NumberCase {
+  std::string key;
+  std::string stored;
+  bool taken;
+};
+
+// A clean-up interval of 0 (or one that is no number at all) cleaned up the sent mail on every
+// tick, and nothing was served.
+TEST(StartupSettings, AStoredNumberOutOfItsRangeKeepsTheDefaultAndIsLogged) {
+  const std::vector<NumberCase> cases = {
+      {"DeleteMail", "abc", false},   {"DeleteMail", "0", false},    {"DeleteMail", "-0", false},
+      {"DeleteMail", "1e2", false},   {"DeleteMail", "501", false},  {"DeleteMail", "2", true},
+      {"DeleteMail", "500", true},    {"DeleteMail", "60.5", true},  {"Max Blocks", "0", false},
+      {"Max Blocks", "101", false},   {"Max Blocks", "5", true},     {"AOLRestart", "0", true},
+      {"AOLRestart", "-1", false},    {"AOLRestart", "2001", false}, {"AOLRestart", "x", false},
+  };
+  for (const NumberCase& c : cases) {
+    MemorySettingsStore store(WriteProfileString("", "Torvin", c.key, c.stored));
+    ProgramRun run(store);
+    run.StartUp();
+    const std::string deleteTime = run.main.DeleteTime.Text();
+    const std::string block = run.main.BLSize.Text();
+    const std::string restart = run.main.RestartTime.Text();
+    const std::string& value = c.key == "DeleteMail" ? deleteTime : c.key == "Max Blocks" ? block : restart;
+    const std::string fallback = c.key == "DeleteMail" ? "200" : c.key == "Max Blocks" ? "20" : "1000";
+    EXPECT_EQ(value, c.taken ? c.stored : fallback) << c.key << "=" << c.stored;
+    ASSERT_EQ(run.log.lines.size(), c.taken ? 0u : 1u) << c.key << "=" << c.stored;
+    if (!c.taken) {
+      EXPECT_EQ(run.log.lines[0].rfind("The setting " + c.key + "=\"" + c.stored + "\" is not a number from ", 0), 0u)
+          << run.log.lines[0];
+    }
   }
 }
 

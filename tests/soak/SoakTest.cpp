@@ -1,8 +1,10 @@
-// Seeded days of serving on a client that misbehaves: random sign-offs, late and missing windows,
-// menus that never show, recipients who cannot receive mail and client crashes; and some days the
+// Seeded days of serving on a client that misbehaves: random sign-offs (also while the catalogue
+// is being built), late and missing windows, menus that never show, recipients who cannot receive
+// mail and client crashes; and some days the
 // machine itself dies at a random moment (a power cut: no handler runs, nothing more is written),
 // and the day goes on in a second run on the same disk and settings. After each day, across both
-// runs: no request was lost, no wait ran past its bound, nothing was said or mailed twice, and the
+// runs: no request was lost, no wait ran past its bound, nothing was said or mailed twice, every
+// mail forwarded was the one asked for, every "sent!" was backed by a mail delivered, and the
 // client saw nothing the real one would have punished.
 //
 // TORVIN_SOAK_DAYS (default 3), TORVIN_SOAK_HOURS (default 1) and TORVIN_SOAK_SEED (default 1)
@@ -24,6 +26,8 @@
 #include "serving/ServerRig.h"
 #include "sim/ClientOptions.h"
 #include "support/MemoryDurableFiles.h"
+#include "support/ServingInvariants.h"
+#include "support/TextListItems.h"
 #include "util/Text.h"
 
 namespace torvin::serving_test {
@@ -105,6 +109,14 @@ class SoakDay {
 
   static std::string Chatter(int i) { return "Chatter" + std::string(1, static_cast<char>('A' + i)); }
 
+  // Whether the day begins with the operator's refresh (else the folder is taken as it stands),
+  // and when, from the refresh's click, the client signs off in the middle of it, if it does.
+  bool Refreshes() { return Chance(50); }
+  std::optional<Micros> SignOffDuringRefresh() {
+    if (!Chance(60)) return std::nullopt;
+    return Between(Seconds(1), Seconds(90));
+  }
+
   // When the machine dies, if it does this day. Drawn apart from the day's other choices, so that
   // a day's requests and faults are the same with or without its crash.
   std::optional<Micros> CrashAt() const {
@@ -143,12 +155,40 @@ struct RunShowed {
 };
 
 // Catalogue, Start, and the server serving; false (with a failure) when it does not start.
-bool StartServing(ServerRig& rig, std::uint32_t seed) {
+// With `day`, the day decides whether the operator refreshes first (and whether the line drops
+// during it); without, the folder is taken as the catalogue.
+bool StartServing(ServerRig& rig, std::uint32_t seed, SoakDay* day) {
   std::vector<std::string> subjects;
   for (int i = 0; i < kMails; ++i) subjects.push_back(Subject(i));
   rig.client->AddFlashmails(subjects);
   rig.StartServer(seed);
-  rig.UseFolderAsCatalogue();
+  if (day && day->Refreshes()) {
+    // A line that drops while the lists are written or fetched; the operator signs on again and
+    // refreshes until the catalogue matches the folder.
+    if (const std::optional<Micros> cut = day->SignOffDuringRefresh()) {
+      rig.client->At(rig.loop.Now() + *cut, [&rig] { rig.client->SignOff(); });
+      rig.client->At(rig.loop.Now() + *cut + Seconds(20), [&rig] { rig.client->EnterRoom(ServerRig::kRoom); });
+    }
+    for (int refresh = 0; refresh < 4 && !rig.state().Start.Enabled(); ++refresh) {
+      if (refresh > 0) rig.RunFor(30);
+      rig.Click(rig.state().Refresher);
+      rig.RunFor(1);
+      if (!rig.RunUntil([&] { return rig.state().Refresher.Enabled(); }, 3600)) {
+        ADD_FAILURE() << "the refresh did not end";
+        return false;
+      }
+    }
+    if (!rig.state().Start.Enabled()) {
+      ADD_FAILURE() << "no refresh made a catalogue";
+      return false;
+    }
+    if (ItemsOf(rig.state().List5) != subjects) {
+      ADD_FAILURE() << "the catalogue is not the folder's mails";
+      return false;
+    }
+  } else {
+    rig.UseFolderAsCatalogue();
+  }
   rig.Click(rig.state().Start);
   if (!rig.RunUntil([&] { return rig.state().Req.Enabled(); }, 120)) {
     ADD_FAILURE() << "the server did not start";
@@ -225,7 +265,7 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
   const sim::Options options = day.ClientOptions();
   auto rig = std::make_unique<ServerRig>(options);
   rig->runFiles = &disk;
-  if (!StartServing(*rig, seed)) return;
+  if (!StartServing(*rig, seed, &day)) return;
   day.ScheduleStretches(*rig->client);
   const std::vector<Request> requests = day.Requests();
 
@@ -251,7 +291,7 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
     again.faults.undeliverable = options.faults.undeliverable;
     rig = std::make_unique<ServerRig>(again, settings);
     rig->runFiles = &disk;
-    if (!StartServing(*rig, seed)) return;
+    if (!StartServing(*rig, seed, nullptr)) return;
     const Micros secondBegan = rig->loop.Now();
     ScheduleRequests(*rig, requests, *crashAt, length);
     RunWatched(*rig, length - *crashAt + Seconds(3600), showed);
@@ -296,6 +336,14 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
         << request.who << "'s request for mail " << request.number << " at " << request.at / kMicrosPerSecond
         << " s was neither served, nor queued, nor answered";
   }
+
+  std::vector<std::string> catalogue;
+  for (int i = 0; i < kMails; ++i) catalogue.push_back(Subject(i));
+  std::vector<torvin::testing::DeliveredMail> mails;
+  for (const sim::Mail& mail : showed.delivered) mails.push_back({mail.to, mail.subject, mail.body});
+  std::vector<std::string> chatters;
+  for (int i = 0; i < kChatters; ++i) chatters.push_back(SoakDay::Chatter(i));
+  for (const std::string& breach : torvin::testing::ServingInvariantBreaches(catalogue, mails, showed.said, chatters)) ADD_FAILURE() << breach;
 }
 
 TEST(Soak, SeededDaysLoseNoRequestAndRepeatNothing) {

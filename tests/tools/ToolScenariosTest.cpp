@@ -234,5 +234,15 @@ TEST(OldListCleaner, IsRefusedWhileServing) {
   EXPECT_EQ(run.State()["Flashmail"].Strings().size(), 3u) << "the catalogue mail stays";
 }
 
+// Deleting lists under a catalogue pointed its mail numbers past the folder's end: a request for
+// one of them was never served and held up every request behind it.
+TEST(OldListCleaner, IsRefusedOnceACatalogueIsMade) {
+  const ScenarioRun run = RunScript("0 click Refresher\n100 menu Text41\n", {"a", "b"});
+  ExpectIdleAfterwards(run);
+  EXPECT_EQ(BoxTexts(run), (std::vector<std::string>{"ERROR: You Can't Delete Old Lists When The Server Has Made The "
+                                                     "Lists Already. Refresh And Make New Ones Instead. "}));
+  EXPECT_EQ(run.State()["Flashmail"].Strings().size(), 3u) << "the catalogue mail stays";
+}
+
 }  // namespace
 }  // namespace torvin::testing

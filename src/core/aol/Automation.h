@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "aol/MainWindowLink.h"
+#include "aol/Outcome.h"
 #include "aol/Timeouts.h"
 #include "aol/Waiter.h"
 #include "forms/Controls.h"
@@ -79,11 +80,14 @@ class Automation {
   // other reason. Only a new Write Mail window is ever written into.
   enum class MailOutcome { Sent, Refused, NotSent };
   MailOutcome WriteMail(const std::string& recipient, const std::string& subject, const std::string& body);
-  void WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body);
+  // Done once the client has taken the mail (its Write Mail window closed after the send).
+  Outcome WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body);
   void CloseMailWindows();
+  // Answers the client's "America Online" boxes; only the undeliverable alert among them is
+  // noted as answered (`MainWindowLink::NoteAlertAnswered`).
   void DismissAolAlert();
-  // Whether the client's "America Online" alert shows, as it does when a recipient cannot
-  // receive mail.
+  // Whether the client's undeliverable alert shows: the "America Online" box that says some
+  // recipients could not receive the mail, told from the client's other boxes by its words.
   bool AlertShows();
   // The client's answer to the send just pressed in `sendWindow`: true once that window has closed
   // or the "America Online" alert shows; false when the client signed off or `limit` ran out first
@@ -98,7 +102,9 @@ class Automation {
   void ImsOn();
   void SendInstantMessage(const std::string& recipient, const std::string& message);
   void EnterPrivateRoom(const std::string& room);
-  void RunAutomaticAol();
+  // Done once the client's Automatic AOL run has finished; NotDone when it never started, the
+  // client signed off or the run did not finish in time.
+  Outcome RunAutomaticAol();
 
   // --- Mail housekeeping ---
   void ClearMailWaiting();

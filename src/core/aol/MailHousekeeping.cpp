@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "aol/Automation.h"
+#include "aol/FolderItems.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
 
@@ -105,7 +108,10 @@ void Automation::ShrinkMailWindows() {
   MinimizeWindow(ws_, folder);
   loop_.Pause(2);
 
-  OpenFlashmailItem(2);
+  // The third mail, or the last of a smaller folder; an empty folder has no mail window to shrink.
+  const int count = aolwin::FolderCount(ws_, FlashmailList());
+  if (count == 0) return;
+  OpenFlashmailItem(std::min(2, count - 1));
   loop_.PumpEvents();
   const Hwnd read = WaitForWindow("Read Mail Window", timeouts_.windowOpen, [&] { return FindOpenMail(); }, false);
   if (read == 0) return;

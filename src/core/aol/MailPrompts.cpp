@@ -5,6 +5,9 @@
 namespace torvin {
 
 namespace {
+// What the client's alert says when a mail could not be delivered to some of its recipients.
+constexpr std::string_view kUndeliverableWords = "could not receive your mail";
+
 struct Dialog {
   Hwnd window = 0;
   Hwnd button = 0;
@@ -55,7 +58,14 @@ void Automation::CloseMailWindows() {
       });
 }
 
-bool Automation::AlertShows() { return FindDialog(ws_, "America Online", "OK").button != 0; }
+bool Automation::AlertShows() {
+  // The client's "America Online" box also tells of instant messages switched on or off, a mail
+  // without recipients and more: only the words of this alert name a recipient who cannot receive.
+  const Dialog alert = FindDialog(ws_, "America Online", "OK");
+  if (alert.button == 0) return false;
+  const Hwnd text = ws_.FindChild(alert.window, 0, "Static", std::nullopt);
+  return GetCaption(ws_, text).find(kUndeliverableWords) != std::string::npos;
+}
 
 bool Automation::AwaitSendOutcome(Hwnd sendWindow, Micros limit) {
   const auto answered = [&] { return !ws_.IsWindowVisible(sendWindow) || AlertShows(); };
@@ -79,10 +89,11 @@ void Automation::DismissAolAlert() {
         loop_.PumpEvents();
         alert = FindDialog(ws_, "America Online", "OK");
         question = FindDialog(ws_, "AOL Mail", "&No");
+        const bool undeliverable = AlertShows();
         PressSpace(ws_, alert.button);
         PressSpace(ws_, question.button);
         if (question.button != 0) loop_.Pause(1);
-        window_.NoteAlertAnswered();
+        if (undeliverable) window_.NoteAlertAnswered();
         return alert.window == 0 && alert.button == 0 && question.window == 0 && question.button == 0;
       },
       [&] { return "the dialogs " + Describe(alert.window) + " and " + Describe(question.window); });

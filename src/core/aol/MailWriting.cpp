@@ -118,10 +118,10 @@ Automation::MailOutcome Automation::WriteMail(const std::string& recipient, cons
   return outcome;
 }
 
-void Automation::WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body) {
+Outcome Automation::WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body) {
   PostClick(ws_, ToolbarIcon(2));
   loop_.PumpEvents();
-  if (!IsOnline()) return;
+  if (!IsOnline()) return Outcome::NotDone;
 
   WriteMailControls controls;
   const bool ready = Repeat(
@@ -132,14 +132,14 @@ void Automation::WriteListMail(const std::string& recipient, const std::string& 
         return controls.complete;
       },
       [&] { return Describe(controls.window); });
-  if (!ready) return;
+  if (!ready) return Outcome::NotDone;
 
   FillWriteMail(ws_, loop_, controls, recipient, subject, body);
 
   // Pressed until the client has taken the mail and closed the window.
   const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);
   bool signedOff = false;
-  Repeat(
+  const bool taken = Repeat(
       "Write Mail To Be Taken", timeouts_.mailTaken,
       [&] {
         if (!IsOnline()) return signedOff = true;
@@ -149,6 +149,7 @@ void Automation::WriteListMail(const std::string& recipient, const std::string& 
         return !open;
       },
       [&] { return "the Write Mail window still open " + Describe(controls.window); });
+  return taken && !signedOff ? Outcome::Done : Outcome::NotDone;
 }
 
 }  // namespace torvin

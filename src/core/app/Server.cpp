@@ -120,7 +120,13 @@ void Server::WriteSettingsAtEnd() {
     const std::string lists = ReadSetting(settings_, "Mails2");
     journal_->Ending(FoldCounts(mails, lists, state_.TTMail.Caption(), state_.ListsSent));
   }
-  WriteShutdownSettings(state_, menu_, ban_, settings_);
+  if (!WriteShutdownSettings(state_, menu_, ban_, settings_)) {
+    // The journal keeps the run's counts: the next start folds them in, as after a crash.
+    state_.SetStatus("Status: Could Not Save The Settings");
+    log_.Write("The settings file could not be written: the totals of " + state_.TTMail.Caption() + " mails and " +
+               std::to_string(state_.ListsSent) + " lists, and every setting, are not stored");
+    return;
+  }
   if (journal_) journal_->TotalsStored();
 }
 
@@ -128,7 +134,7 @@ void Server::StartUp() {
   StayOnTop(state_.form);
   CenterForm(state_.form, aol_.ws().ScreenSizeTwips());
   state_.User.SetText(aol_.GetUser());
-  ApplyStartupSettings(state_, menu_, ban_, settings_);
+  ApplyStartupSettings(state_, menu_, ban_, settings_, log_);
   state_.RestartCount = 0;
   state_.DeleteCount = 0;
   chatMessages_.Load();
@@ -148,6 +154,7 @@ void Server::Close() {
   WriteSettingsAtEnd();
   End();
 }
+
 
 void Server::End() {
   if (onEnd) {

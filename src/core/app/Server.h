@@ -87,7 +87,8 @@ class Server {
   void Wire();
   // Ends the program at once.
   void End();
-  // The shutdown writing of the settings, with the journal told before and after.
+  // The shutdown writing of the settings, with the journal told before and after; a file that
+  // could not be written is told in the status line and the log.
   void WriteSettingsAtEnd();
   // The catalogue button: builds the catalogue, then drops requests for mails it no longer holds.
   void RefreshCatalogue();

@@ -42,7 +42,7 @@ FoldedTotals FoldCounts(std::string_view storedMails, std::string_view storedLis
   return totals;
 }
 
-void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store) {
+bool WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store) {
   FoldTotals(main, store);
   WriteSetting(store, "Mails", main.TTMail.Caption());
   WriteSetting(store, "Mails2", std::to_string(main.ListsSent));
@@ -58,6 +58,7 @@ void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, Set
   WriteSetting(store, "Remove", std::to_string(ban.Check3().Value()));
   WriteSetting(store, "Errors", ban.Combo1().Text());
   WriteSetting(store, "FindSize", std::to_string(main.Finds));
+  return ReadSetting(store, "Mails") == main.TTMail.Caption() && ReadSetting(store, "Mails2") == std::to_string(main.ListsSent);
 }
 
 }  // namespace torvin

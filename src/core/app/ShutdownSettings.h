@@ -19,7 +19,10 @@ namespace torvin {
 // "Remove", "Errors", "FindSize". The ban keys come from the ban options window's controls
 // (reaching them loads the window when it is not loaded). Call it once per run: the counters are
 // folded each time.
-void WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store);
+//
+// Whether the totals reached the store: true when "Mails" and "Mails2" read back as written. A
+// store that cannot be written keeps whatever it held before.
+bool WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store);
 
 // The totals "Mails" and "Mails2" as stored once a run's counts are folded into them.
 struct FoldedTotals {

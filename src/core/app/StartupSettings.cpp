@@ -1,11 +1,11 @@
 #include "app/StartupSettings.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "menus/MenuNumber.h"
 #include "util/Numeric.h"
 
 namespace torvin {
@@ -16,13 +16,33 @@ std::string Bracketed(std::string_view name, std::string_view value) {
   return std::string(name) + " [" + std::string(value) + "]";
 }
 
-std::optional<std::int16_t> Whole16(std::string_view text) {
-  if (!IsNumeric(text)) return std::nullopt;
-  const long long whole = RoundHalfEven(NumericValue(text));
-  if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<std::int16_t>(whole);
+// The numbers a stored setting may hold: what the menu reads as a number, from `low` to the
+// menu's top. The bottom is lower than the menu's where a smaller value still works (a file
+// edited by hand may ask for a clean-up every 2 mails), never where it would not: 0 mails between
+// clean-ups would clean up on every tick.
+struct StoredRange {
+  std::string_view key;
+  double low;
+  double high;
+};
+constexpr StoredRange kListSize{"ListSize", 1, 250};
+constexpr StoredRange kFindSize{"FindSize", 1, 250};
+constexpr StoredRange kDeleteMail{"DeleteMail", 1, 500};
+constexpr StoredRange kMaxBlocks{"Max Blocks", 1, 100};
+constexpr StoredRange kAolRestart{"AOLRestart", 0, 2000};
+
+std::string RangeText(double value) { return std::to_string(static_cast<long long>(value)); }
+
+// The stored value of a number setting when it is in range; empty (with a log line) when it is
+// present but is not a number or out of range, so that the default stays.
+std::string StoredNumber(const SettingsStore& store, const StoredRange& range, std::string_view fallback, Log& log) {
+  const std::string value = ReadSetting(store, range.key);
+  if (value.empty()) return value;
+  const std::optional<double> number = MenuNumber(value);
+  if (number && *number >= range.low && *number <= range.high) return value;
+  log.Write("The setting " + std::string(range.key) + "=\"" + value + "\" is not a number from " + RangeText(range.low) +
+            " to " + RangeText(range.high) + "; " + std::string(fallback) + " is used");
+  return {};
 }
 
 void PutDefaults(MainState& main, MenuForm& menu) {
@@ -50,18 +70,25 @@ void ApplyText(const SettingsStore& store, std::string_view key, TextBox& box, M
   if (item) item->caption = Bracketed(caption, value);
 }
 
-void ApplyWhole(const SettingsStore& store, std::string_view key, std::int16_t& target, MenuItem& item,
-                std::string_view caption) {
-  const std::string value = ReadSetting(store, key);
-  const std::optional<std::int16_t> whole = Whole16(value);
-  if (!whole) return;
-  target = *whole;
+void ApplyNumberText(const SettingsStore& store, const StoredRange& range, TextBox& box, MenuItem& item,
+                     std::string_view caption, Log& log) {
+  const std::string value = StoredNumber(store, range, box.Text(), log);
+  if (value.empty()) return;
+  box.SetText(value);
+  item.caption = Bracketed(caption, value);
+}
+
+void ApplyWhole(const SettingsStore& store, const StoredRange& range, std::int16_t& target, MenuItem& item,
+                std::string_view caption, Log& log) {
+  const std::string value = StoredNumber(store, range, std::to_string(target), log);
+  if (value.empty()) return;
+  target = static_cast<std::int16_t>(RoundHalfEven(MenuNumber(value).value_or(target)));
   item.caption = Bracketed(caption, value);
 }
 
 }  // namespace
 
-void ApplyStartupSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store) {
+void ApplyStartupSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store, Log& log) {
   PutDefaults(main, menu);
 
   // Reaching the ban options' controls loads that window, which reads the same three keys.
@@ -78,12 +105,12 @@ void ApplyStartupSettings(MainState& main, MenuForm& menu, BanOptions& ban, Sett
   }
   ApplyText(store, "Handle", main.User, &menu.HandleItem, "Handle");
   ApplyText(store, "MailMessage", main.MMessage, nullptr, {});
-  ApplyWhole(store, "ListSize", main.ListSize, menu.MailsPerListItem, "Mails Per List");
-  ApplyText(store, "DeleteMail", main.DeleteTime, &menu.DeleteSentItem, "Delete Sent");
-  ApplyText(store, "Max Blocks", main.BLSize, &menu.MaxBlockItem, "Max Block");
-  ApplyText(store, "AOLRestart", main.RestartTime, &menu.AolRestartItem, "AOL Restart");
+  ApplyWhole(store, kListSize, main.ListSize, menu.MailsPerListItem, "Mails Per List", log);
+  ApplyNumberText(store, kDeleteMail, main.DeleteTime, menu.DeleteSentItem, "Delete Sent", log);
+  ApplyNumberText(store, kMaxBlocks, main.BLSize, menu.MaxBlockItem, "Max Block", log);
+  ApplyNumberText(store, kAolRestart, main.RestartTime, menu.AolRestartItem, "AOL Restart", log);
   if (ReadSetting(store, "Notify") == "False") menu.EnableNotify.checked = false;
-  ApplyWhole(store, "FindSize", main.Finds, menu.MaxResultsItem, "Max Results");
+  ApplyWhole(store, kFindSize, main.Finds, menu.MaxResultsItem, "Max Results", log);
 }
 
 }  // namespace torvin

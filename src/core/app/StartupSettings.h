@@ -4,6 +4,7 @@
 #include "forms/MenuForm.h"
 #include "settings/SettingsStore.h"
 #include "windows/BanOptions.h"
+#include "winsys/Log.h"
 
 namespace torvin {
 
@@ -14,9 +15,11 @@ namespace torvin {
 // "Notify", "FindSize". An empty value keeps its default. A value that is present replaces the
 // default and, where the menu shows one, the text between the caption's brackets.
 //
-// "Notify" unticks "Enable Notify" only when it is exactly "False". "ListSize" and "FindSize" are
-// taken when they are numbers whose nearest whole number (a half going to the even neighbour)
-// fits a 16-bit integer; any other value keeps the default and its caption.
-void ApplyStartupSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store);
+// "Notify" unticks "Enable Notify" only when it is exactly "False". The numbers ("ListSize",
+// "DeleteMail", "Max Blocks", "AOLRestart", "FindSize") are taken when they read as the options
+// menu reads an answer and lie in the range the server works with: up to the menu's top, and from
+// 1 (0 for "AOLRestart"). "ListSize" and "FindSize" are then made whole (a half going to the even
+// neighbour). Any other value keeps the default and its caption, and `log` says so.
+void ApplyStartupSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store, Log& log);
 
 }  // namespace torvin

@@ -1,6 +1,8 @@
 #include "control/CatalogueBuilder.h"
 
+#include "aol/FolderItems.h"
 #include "control/Announcements.h"
+#include "control/CatalogueCheck.h"
 #include "control/RoomWait.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
@@ -147,8 +149,41 @@ void CatalogueBuilder::ReuseOldLists() {
   state.chatQueue.Append(ServerNotice("Using Old Lists"));
   state.SetStatus("Status: Keeping Old Lists");
   MinimizeFolder();
+  if (!CheckCatalogue()) return;
   state.Start.SetEnabled(true);
   state.SetStatus(kStatusIdle);
+}
+
+bool CatalogueBuilder::CheckCatalogue() {
+  MainState& state = ctx_.state;
+  const std::string mismatch = CatalogueMismatch(ctx_.aol, state.List5, state.ListTotal);
+  if (mismatch.empty()) return true;
+  NotServable(mismatch);
+  return false;
+}
+
+void CatalogueBuilder::NotServable(const std::string& why) {
+  MainState& state = ctx_.state;
+  ctx_.log.Write("The lists do not match the Incoming/Saved Mail, so nothing can be served from them: " + why);
+  state.ListTotal = 0;
+  state.SetStatus(kStatusListsNotMade);
+  state.form.topmost = false;
+  ctx_.dialogs.MessageBox("ERROR", kListsNotMadeText, BoxButtons::Ok);
+  state.form.topmost = true;
+  state.SetStatus(kStatusIdle);
+}
+
+bool CatalogueBuilder::RoomForLists() {
+  MainState& state = ctx_.state;
+  const int lists = ListsFor(state.List5.Count(), state.ListSize);
+  const int room = kFolderCapacity - aolwin::FolderCount(ctx_.ws(), ctx_.aol.FlashmailList());
+  if (lists <= room) return true;
+  ctx_.log.Write("The Incoming/Saved Mail has room for " + std::to_string(room) + " more mails, and the lists need " +
+                 std::to_string(lists));
+  state.ListTotal = 0;
+  GiveUp("Your Incoming/Saved Mail Has No Room For " + std::to_string(lists) +
+         " Lists. Delete Some Mails, Then Refresh Again.");
+  return false;
 }
 
 void CatalogueBuilder::DeleteOldLists() {
@@ -202,6 +237,7 @@ void CatalogueBuilder::MakeNewLists() {
   state.form.topmost = true;
   state.SetStatus("Status: Making New Lists");
   state.ListTotal = 0;
+  if (!RoomForLists()) return;
   state.chatQueue.Append(ServerNotice("Making New Lists"));
   WaitForRoomByPauses(ctx_);
 
@@ -212,31 +248,43 @@ void CatalogueBuilder::MakeNewLists() {
     body += std::to_string(n) + ". " + WithoutLeadingBlanks(state.List5.Item(n)) + "\r";
     if (n == boundary) {
       boundary += perList;
-      MailList(body);
+      if (MailList(body) != Outcome::Done) return;
       body.clear();
     }
   }
-  if (!body.empty()) MailList(body);
+  if (!body.empty() && MailList(body) != Outcome::Done) return;
 
   MinimizeFolder();
   state.chatQueue.Append(ServerNotice("Running Automatic AOL"));
   WaitForRoomByPauses(ctx_);
   ctx_.loop.Pause(5);
   state.SetStatus("Status: Running Automatic AOL");
-  ctx_.aol.RunAutomaticAol();
+  const Outcome fetched = ctx_.aol.RunAutomaticAol();
   state.form.topmost = true;
+  if (fetched != Outcome::Done) {
+    NotServable("Automatic AOL did not finish");
+    return;
+  }
+  if (!CheckCatalogue()) return;
   state.chatQueue.Append(ServerNotice("Done Making Lists"));
   state.Start.SetEnabled(true);
   state.SetStatus(kStatusIdle);
 }
 
-void CatalogueBuilder::MailList(const std::string& body) {
+Outcome CatalogueBuilder::MailList(const std::string& body) {
   MainState& state = ctx_.state;
   ++state.ListTotal;
   state.SetStatus("Status: Sending List");
-  ctx_.aol.WriteListMail(ctx_.aol.GetUser(), kCatalogueMarker + std::to_string(state.ListTotal), body);
+  const Outcome written =
+      ctx_.aol.WriteListMail(ctx_.aol.GetUser(), kCatalogueMarker + std::to_string(state.ListTotal), body);
+  if (written != Outcome::Done) {
+    // The lists after it would only add to a catalogue that cannot be served.
+    NotServable("list " + std::to_string(state.ListTotal) + " was not taken by the client");
+    return written;
+  }
   ctx_.loop.PumpEvents();
   ctx_.loop.Pause(3);
+  return written;
 }
 
 }  // namespace torvin

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "aol/Outcome.h"
 #include "control/CatalogueSubjects.h"
 #include "control/ServerContext.h"
 
@@ -10,11 +11,15 @@ namespace torvin {
 // The `Refresher` button: reads the flashmail's subjects into `List5`, reuses or deletes the
 // catalogue mails of an earlier refresh, writes a new catalogue when needed (numbered lists of
 // `ListSize` subjects, mailed to the server itself and fetched with Automatic AOL), sets
-// `ListTotal` and enables `Start`.
+// `ListTotal` and enables `Start` once the folder is seen to hold that catalogue.
 //
 // A refresh is refused while the server is serving (the serving loop reads `List5` and
 // `ListTotal`), and a press while a refresh runs does nothing: the button is disabled meanwhile,
 // and so is `Start`.
+inline constexpr const char* kStatusListsNotMade = "Status: The Lists Do Not Match The Flashmail";
+inline constexpr const char* kListsNotMadeText =
+    "The Lists Do Not Match Your Incoming/Saved Mail, So Nothing Can Be Served From Them. Refresh Again To Make New Ones.";
+
 class CatalogueBuilder {
  public:
   explicit CatalogueBuilder(ServerContext& ctx) : ctx_(ctx) {}
@@ -36,8 +41,16 @@ class CatalogueBuilder {
   void DeleteOldLists();
   // Deletes the folder's item `index`, answering the client's confirmation; false when it stays.
   bool DeleteFolderItem(Hwnd list, Hwnd deleteIcon, int index);
+  // Ends a refresh when the folder has no room for the lists it would write.
+  bool RoomForLists();
   void MakeNewLists();
-  void MailList(const std::string& body);
+  Outcome MailList(const std::string& body);
+  // Whether the folder holds the catalogue as it will be served; when it does not, says so.
+  bool CheckCatalogue();
+  // Ends a refresh whose catalogue the folder does not hold: nothing is announced, `ListTotal` is
+  // 0, the log says `why` and the operator is told in the status line and a box; Start stays
+  // disabled until a refresh succeeds.
+  void NotServable(const std::string& why);
   void MinimizeFolder();
 
   ServerContext& ctx_;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "aol/FolderItems.h"
 #include "intake/RequestQueues.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
@@ -50,15 +51,8 @@ std::string MailForwarding::PrepareMailForSend(int index) {
   WindowSystem& ws = ctx_.ws();
   const Hwnd list = ctx_.aol.FlashmailList();
   if (list == 0) return {};
-  const auto count = ws.SendMessage(list, msg::kListGetCount, 0, 0);
-  if (index < 0 || index > count - 1) return {};
-  const auto length = ws.SendMessage(list, msg::kListGetTextLen, index, 0);
-  const std::string text = ws.SendReadTextMessage(list, msg::kListGetText, index, static_cast<int>(length) + 1);
-  const auto firstTab = text.find('\t');
-  if (firstTab == std::string::npos) return {};
-  const auto secondTab = text.find('\t', firstTab + 1);
-  if (secondTab == std::string::npos) return text.substr(firstTab + 1);
-  return text.substr(firstTab + 1, secondTab - firstTab - 1);
+  if (index < 0 || index > aolwin::FolderCount(ws, list) - 1) return {};
+  return aolwin::SubjectOfItem(aolwin::FolderItemText(ws, list, index));
 }
 
 void MailForwarding::PostEscape() { PostKey(ctx_.ws(), ctx_.aol.Frame(), vk::kEscape); }

@@ -45,8 +45,8 @@ class MailForwarding {
   // `greetings` gives the chat messages, the first one first.
   MailForwarding(ServerContext& ctx, RandomNumbers& random, std::function<std::vector<std::string>()> greetings);
 
-  // Says "Sending Mail" in the status line (holding back the chat output) and gives the text
-  // between the first and second tab of flashmail item `index`; empty when there is no such item.
+  // Says "Sending Mail" in the status line (holding back the chat output) and gives the subject
+  // of flashmail item `index`, as the folder lists it; empty when there is no such item.
   std::string PrepareMailForSend(int index);
 
   // Forwards the mail open in the read window to `recipients` (names separated by ", ") with

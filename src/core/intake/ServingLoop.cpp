@@ -11,6 +11,10 @@ namespace torvin {
 namespace {
 // The title of a find's results after the server's title, before the search text.
 constexpr const char* kFindSubject = "Torvin' Server v2.5 \u2022 Vyre - Find ";
+// The room's word to requesters whose request is given up.
+constexpr const char* kCouldNotBeSent = "Could Not Be Sent!";
+// The retry count of the lists step, for all list requests at once.
+constexpr const char* kListsKey = "lists";
 
 // The numbers of the catalogue mails a lists step sends: "1-3", "1", or nothing.
 std::string ListNumbers(int total) {
@@ -58,13 +62,21 @@ void ServingLoop::Tick() {
   if (!worked) state.Req.Rest();
 }
 
-bool ServingLoop::OpenForForwarding(int index) {
+std::optional<std::string> ServingLoop::OpenForForwarding(int index) {
   PumpTwice();
   ctx_.aol.OpenFlashmailItem(index);
   PumpTwice();
-  forwarding_.PrepareMailForSend(index);
+  std::string subject = forwarding_.PrepareMailForSend(index);
   PumpTwice();
-  return ctx_.aol.IsOnline();
+  if (!ctx_.aol.IsOnline()) return std::nullopt;
+  return subject;
+}
+
+void ServingLoop::NotTheListedMail(int item, const std::string& found, const std::string& listed) {
+  ctx_.log.Write("Folder item " + std::to_string(item) + " is \"" + found + "\" where the lists say \"" + listed +
+                 "\"; it is not forwarded");
+  ctx_.aol.CloseMailWindows();
+  ctx_.state.SetStatus(kStatusIdle);
 }
 
 void ServingLoop::AddToMailsSent() {
@@ -88,16 +100,38 @@ bool ServingLoop::ListsStep() {
   ctx_.record.Taken(RequestKind::List, requests);
 
   ServedOutcome outcome = ServedOutcome::Sent;
+  // The catalogue mails sit at the top of the folder, the last list first.
   for (int item = state.ListTotal - 1; item >= 0; --item) {
-    const ForwardResult result =
-        OpenForForwarding(item) ? forwarding_.ForwardMail(recipients, MailBody(state, "")) : ForwardResult::SignedOff;
+    const std::optional<std::string> subject = OpenForForwarding(item);
+    if (!subject) {
+      RequeueListRequests(requests);
+      return true;
+    }
+    const std::string listed = kCatalogueMarker + std::to_string(state.ListTotal - item);
+    if (*subject != listed) {
+      NotTheListedMail(item, *subject, listed);
+      DropListRequests(recipients);
+      return true;
+    }
+    const ForwardResult result = forwarding_.ForwardMail(recipients, MailBody(state, ""));
     if (result == ForwardResult::SignedOff) {
       RequeueListRequests(requests);
+      return true;
+    }
+    if (result == ForwardResult::Failed) {
+      if (retries_.Failed(kListsKey)) {
+        RequeueListRequests(requests);
+      } else {
+        ctx_.log.Write("List " + std::to_string(state.ListTotal - item) + " could not be forwarded in " +
+                       std::to_string(kTries) + " tries; the list requests are dropped");
+        DropListRequests(recipients);
+      }
       return true;
     }
     if (result == ForwardResult::Dead) outcome = ServedOutcome::Dead;
     ++state.ListsSent;
   }
+  retries_.Forget(kListsKey);
   ctx_.record.Ended({RequestKind::List, recipients.substr(0, recipients.size() - 2), ListNumbers(state.ListTotal), outcome, {}});
 
   const std::string pending = std::to_string(state.List1.Count());
@@ -153,21 +187,30 @@ bool ServingLoop::FindStep() {
     const std::string subject = kFindSubject + searchText;
     ctx_.record.Taken(RequestKind::Find, {entry});
     const MailOutcome outcome = ctx_.aol.WriteMail(requester, subject, MailBody(state, " - ", results));
-    if (outcome != MailOutcome::Sent || !ctx_.aol.IsOnline()) {
+    if (outcome != MailOutcome::Sent) {
       // Results that did not leave are neither reported nor counted. The find stays first in its
       // queue and is tried again, unless the requester cannot receive mail: tried again, that
       // find would hold up every request behind it for good.
+      const std::string key = "find " + entry;
       if (outcome == MailOutcome::Refused) {
         ctx_.log.Write("The client refused the find results for " + requester + " (cannot receive mail); the find is dropped");
+        retries_.Forget(key);
         state.List3.Remove(0);
         ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Refused, subject});
-      } else if (outcome == MailOutcome::NotSent) {
+      } else if (outcome == MailOutcome::NotSent && retries_.Failed(key)) {
         ctx_.log.Write("The find results for " + requester + " did not leave; the find stays queued");
+      } else if (outcome == MailOutcome::NotSent) {
+        ctx_.log.Write("The find results for " + requester + " did not leave in " + std::to_string(kTries) +
+                       " tries; the find is dropped");
+        state.List3.Remove(0);
+        ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Dropped, subject});
+        state.chatQueue.Append(requester + " [" + searchText + "] " + kCouldNotBeSent);
       }
       state.SetStatus(kStatusIdle);
       return true;
     }
     AddToMailsSent();
+    retries_.Forget("find " + entry);
     state.List3.Remove(0);
     ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Sent, subject});
     state.chatQueue.Append(requester + " [" + std::to_string(found) + "] Results For [" + searchText + "] Were Sent");
@@ -212,26 +255,68 @@ bool ServingLoop::MailStep() {
   state.ServedNumber = number;
 
   // A fractional number picks its mail as a range's ends do: rounded, halves to even.
-  const int item = state.ListTotal + static_cast<int>(RoundHalfEven(wanted));
-  const ForwardResult result = OpenForForwarding(item)
-                                   ? forwarding_.ForwardMail(recipients, MailBody(state, " - " + number))
-                                   : ForwardResult::SignedOff;
-  // A mail that did not leave is neither counted nor lost: its requests go back to the front of
-  // the queue, to be tried again.
-  if (result == ForwardResult::SignedOff || result == ForwardResult::Failed) {
+  const int mail = static_cast<int>(RoundHalfEven(wanted));
+  const int item = state.ListTotal + mail;
+  const std::string key = std::to_string(mail);
+  const std::optional<std::string> subject = OpenForForwarding(item);
+  if (!subject) {
     RequeueMailRequests(served);
     return true;
   }
+  const std::string listed = mail >= 0 && mail < state.List5.Count() ? std::string(state.List5.Item(mail)) : std::string();
+  if (*subject != listed) {
+    NotTheListedMail(item, *subject, listed);
+    DropMailRequests(recipients, number, "it is not the mail the lists name");
+    return true;
+  }
+  const ForwardResult result = forwarding_.ForwardMail(recipients, MailBody(state, " - " + number));
+  // A mail the client signed off in the middle of is neither counted nor lost: its requests go
+  // back to the front of the queue. One that did not leave for another reason goes back too, a
+  // few times.
+  if (result == ForwardResult::SignedOff) {
+    RequeueMailRequests(served);
+    return true;
+  }
+  if (result == ForwardResult::Failed) {
+    if (retries_.Failed(key)) {
+      RequeueMailRequests(served);
+    } else {
+      DropMailRequests(recipients, number, "it did not leave in " + std::to_string(kTries) + " tries");
+    }
+    return true;
+  }
+  retries_.Forget(key);
   state.ServedWho.clear();
   state.ServedNumber.clear();
   const ServedOutcome outcome = result == ForwardResult::Dead ? ServedOutcome::Dead : ServedOutcome::Sent;
-  ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), outcome,
-                     std::string(WithoutLeadingBlanks(state.List5.Item(item - state.ListTotal)))});
+  ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), outcome, listed});
 
   AddToMailsSent();
   ++state.DeleteCount;
   ++state.RestartCount;
   return true;
+}
+
+void ServingLoop::DropMailRequests(const std::string& recipients, const std::string& number, const std::string& why) {
+  MainState& state = ctx_.state;
+  ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients + " is not sent, " + why + "; the requests are dropped");
+  ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), ServedOutcome::Dropped, {}});
+  state.chatQueue.Append(recipients + " [" + StripSpaces(number) + "] " + kCouldNotBeSent);
+  state.ServedWho.clear();
+  state.ServedNumber.clear();
+  state.SetStatus(kStatusIdle);
+}
+
+void ServingLoop::DropListRequests(const std::string& recipients) {
+  MainState& state = ctx_.state;
+  // The step's recipient text ends with ", ".
+  const std::string names = recipients.substr(0, recipients.size() >= 2 ? recipients.size() - 2 : 0);
+  ctx_.log.Write("The lists for " + names + " are not sent; the list requests are dropped");
+  ctx_.record.Ended({RequestKind::List, names, ListNumbers(state.ListTotal), ServedOutcome::Dropped, {}});
+  state.chatQueue.Append(names + " [Lists] " + kCouldNotBeSent);
+  state.ListsDue = false;
+  state.Lists.SetEnabled(true);
+  state.SetStatus(kStatusIdle);
 }
 
 void ServingLoop::RequeueMailRequests(const std::vector<std::string>& entries) {

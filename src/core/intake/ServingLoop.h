@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "control/ServerContext.h"
 #include "intake/Housekeeping.h"
 #include "intake/MailForwarding.h"
+#include "intake/RetryBudget.h"
 
 namespace torvin {
 
@@ -13,8 +15,15 @@ namespace torvin {
 // work, by priority: deleting sent mail, restarting the client, the advertising lines, the
 // statistics line, then all pending list requests, then one find, then one mail with every other
 // requester of the same mail. A paused kind of request holds back the kinds below it.
+//
+// Nothing is forwarded but the mail asked for: the folder's subject at the item is compared with
+// the catalogue's first. A request that fails is tried again, first in its queue, up to
+// kTries times; then it is dropped with a word in the room and the log, so that the requests
+// behind it are served.
 class ServingLoop {
  public:
+  static constexpr int kTries = 5;
+
   ServingLoop(ServerContext& ctx, MailForwarding& forwarding, Housekeeping& housekeeping)
       : ctx_(ctx), forwarding_(forwarding), housekeeping_(housekeeping) {}
 
@@ -28,17 +37,26 @@ class ServingLoop {
  private:
   void ShowCounts();
   void PumpTwice();
-  // Opens flashmail item `index` and readies it for forwarding; false when the client is signed off.
-  bool OpenForForwarding(int index);
+  // Opens flashmail item `index` and readies it for forwarding: the subject the folder lists
+  // there (empty when there is no such item), or nothing when the client is signed off.
+  std::optional<std::string> OpenForForwarding(int index);
+  // The folder's item is not the mail the catalogue lists: it is not forwarded, its windows are
+  // closed and the log says what was found.
+  void NotTheListedMail(int item, const std::string& found, const std::string& listed);
   void AddToMailsSent();
   // The client signed off in the middle of a lists step: the requesters wait for the next one.
   void RequeueListRequests(const std::vector<std::string>& entries);
   // The client signed off in the middle of a mail step: the requests go back to the front.
   void RequeueMailRequests(const std::vector<std::string>& entries);
+  // Gives up the requests of a mail that cannot be served: the room hears it, nobody waits for it.
+  void DropMailRequests(const std::string& recipients, const std::string& number, const std::string& why);
+  // Gives up the list requests of this lists step (`recipients` as the step addressed them).
+  void DropListRequests(const std::string& recipients);
 
   ServerContext& ctx_;
   MailForwarding& forwarding_;
   Housekeeping& housekeeping_;
+  RetryBudget retries_{kTries};
 };
 
 }  // namespace torvin

@@ -9,6 +9,11 @@
 
 namespace torvin {
 
+namespace {
+constexpr const char* kCatalogueMadeRefusal =
+    "You Can't Delete Old Lists When The Server Has Made The Lists Already. Refresh And Make New Ones Instead. ";
+}  // namespace
+
 void OldListCleaner::Click() {
   MainState& state = ctx_.state;
   // A refresh reads and deletes old lists too: it counts as a tool at work on the folder.
@@ -18,6 +23,12 @@ void OldListCleaner::Click() {
   }
   if (state.Serving()) {
     OperatorBox(ctx_, "ERROR", "You Can't Sort The Flashmail When The Server Is On. ");
+    return;
+  }
+  // The catalogue's mail numbers count the folder's items: deleting some would point them at
+  // other mails. A refresh deletes the old lists and makes the catalogue anew.
+  if (CatalogueMade(state)) {
+    OperatorBox(ctx_, "ERROR", kCatalogueMadeRefusal);
     return;
   }
   FolderToolRun run(state, folderBusy_);
