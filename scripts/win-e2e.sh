@@ -49,14 +49,9 @@ done
 mkdir -p "$outdir"
 outdir=$(realpath "$outdir")
 
-# shellcheck source=lib/packages.sh
-source "$root/scripts/lib/packages.sh"
-torvin_ensure_packages cmake g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-win32 googletest libcli11-dev nlohmann-json3-dev wine wine64 fonts-wine xvfb imagemagick
-if [ ! -f "$root/build-win/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$root/build-win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-    -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF >/dev/null
-fi
-cmake --build "$root/build-win" -j2 --target aolsim torvin-server torvin-driver >/dev/null
+# shellcheck source=lib/windows-programs.sh
+source "$root/scripts/lib/windows-programs.sh"
+torvin_windows_programs "$root"
 
 # The run's own place: its Wine prefix, and the programs (aolsim.exe puts its WAOL.exe beside itself).
 run=$(mktemp -d "${TMPDIR:-/tmp}/torvin-win-e2e.XXXXXX")
