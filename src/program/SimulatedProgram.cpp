@@ -28,6 +28,9 @@ SimulatedProgram::SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, 
       server_(tree_, loop, dialogs, settings_, log, setup.timeouts, setup.seed) {
   client_.Start(setup.room);
   client_.AddFlashmails(setup.subjects);
+  if (setup.silenceLength > 0) {
+    client_.At(setup.silenceAt, [this, length = setup.silenceLength] { client_.Silence(length); });
+  }
   server_.tools().report.shortDate = [this] { return client_.ShortDate(); };
 }
 

@@ -80,9 +80,15 @@ inline std::vector<std::string> Subjects(int count) {
   return subjects;
 }
 
+// A client that stops handling its messages at `at` for `length` (as --silence AT SECONDS).
+struct Silence {
+  double at = 0;
+  double length = 0;
+};
+
 // `stopAt`, when given, stops a run that would otherwise go on at that virtual time.
 inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {},
-                             Micros stopAt = 0) {
+                             Micros stopAt = 0, Silence silence = {}) {
   ScenarioRun run;
   ParsedScript parsed = ParseScript(script);
   if (!parsed.ok()) {
@@ -93,6 +99,8 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
   ProgramSetup setup;
   setup.subjects = std::move(subjects);
   setup.settingsPath = settingsPath.empty() ? temporary.Path() : settingsPath;
+  setup.silenceAt = static_cast<Micros>(silence.at * kMicrosPerSecond);
+  setup.silenceLength = static_cast<Micros>(silence.length * kMicrosPerSecond);
   auto clock = MakeVirtualClock();
   EventLoop loop(*clock);
   MemoryLog log;
@@ -113,7 +121,7 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
 }
 
 // An example of examples/ with its mails file.
-inline ScenarioRun RunExample(const std::string& script, const std::string& mails) {
+inline ScenarioRun RunExample(const std::string& script, const std::string& mails, Silence silence = {}) {
   const auto scriptText = ReadTextFile(SourcePath("examples/" + script));
   const auto mailsText = ReadTextFile(SourcePath("examples/" + mails));
   if (!scriptText || !mailsText) {
@@ -121,7 +129,7 @@ inline ScenarioRun RunExample(const std::string& script, const std::string& mail
     missing.parseError = "missing example " + script;
     return missing;
   }
-  return RunScript(*scriptText, ReadSubjects(*mailsText).subjects);
+  return RunScript(*scriptText, ReadSubjects(*mailsText).subjects, {}, 0, silence);
 }
 
 }  // namespace torvin::testing
