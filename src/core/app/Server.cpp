@@ -116,6 +116,7 @@ void Server::Close() {
   ending_ = true;
   state_.form.visible = false;
   WriteShutdownSettings(state_, menu_, ban_, settings_);
+  aol_.CloseWindowsLeftOpen();
   End();
 }
 

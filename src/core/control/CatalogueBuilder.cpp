@@ -56,13 +56,21 @@ void CatalogueBuilder::Refresh() {
 
   state.SetStatus("Status: Transfering FlashMail To Server");
   state.List5.Clear();
+  if (aol.Frame() == 0) {
+    Stop(kStatusNoClient, "");
+    return;
+  }
   if (aol.FlashmailWindow() == 0) aol.OpenFlashmailWindow();
   if (!WaitForFolder()) {
     GiveUp("Torvin' Server Could Not Open Your Incoming/Saved Mail. Open It In AOL, Then Refresh Again.");
     return;
   }
   const Hwnd box = aol.FlashmailWindow();
-  LoadSubjects();
+  if (!ReadFolder()) {
+    Stop("Status: AOL Did Not Answer",
+         "AOL Did Not Answer While Torvin' Server Read Your Incoming/Saved Mail. Refresh Again Once AOL Answers.");
+    return;
+  }
   MinimizeWindow(ws, box);
   if (state.List5.Empty()) {
     ctx_.log.Write("The Incoming/Saved Mail list held no mails to serve; last saw: " +
@@ -100,6 +108,17 @@ bool CatalogueBuilder::WaitForFolder() {
          WaitOutcome::Done;
 }
 
+bool CatalogueBuilder::ReadFolder() {
+  Automation& aol = ctx_.aol;
+  LoadSubjects();
+  // A client that did not answer gave no count at all, which is not an empty folder.
+  if (aol.Answers()) return true;
+  if (!aol.AwaitAnswer(ctx_.timeouts.clientAnswer)) return false;
+  ctx_.state.SetStatus("Status: Transfering FlashMail To Server");
+  LoadSubjects();
+  return aol.Answers();
+}
+
 void CatalogueBuilder::LoadSubjects() {
   WindowSystem& ws = ctx_.ws();
   EventLoop& loop = ctx_.loop;
@@ -132,6 +151,24 @@ void CatalogueBuilder::GiveUp(const std::string& text) {
   state.SetStatus(kStatusIdle);
   state.form.topmost = false;
   ctx_.dialogs.MessageBox("ERROR", text, BoxButtons::Ok);
+  state.form.topmost = true;
+}
+
+void CatalogueBuilder::Stop(const std::string& status, const std::string& text) {
+  MainState& state = ctx_.state;
+  Automation& aol = ctx_.aol;
+  // A client that is gone or signed off is named, whatever the step was; Start stays disabled
+  // until a refresh succeeds.
+  const bool gone = aol.Frame() == 0;
+  const bool signedOff = !gone && !aol.IsOnline();
+  state.SetStatus(gone ? kStatusNoClient : signedOff ? kStatusSignedOff : status);
+  const std::string told =
+      gone        ? "AOL Closed While Torvin' Server Refreshed The Lists. Start AOL, Then Refresh Again."
+      : signedOff ? "AOL Signed Off While Torvin' Server Refreshed The Lists. Sign On, Then Refresh Again."
+                  : text;
+  ctx_.log.Write("The refresh stopped: " + told);
+  state.form.topmost = false;
+  ctx_.dialogs.MessageBox("ERROR", told, BoxButtons::Ok);
   state.form.topmost = true;
 }
 
@@ -212,11 +249,11 @@ void CatalogueBuilder::MakeNewLists() {
     body += std::to_string(n) + ". " + WithoutLeadingBlanks(state.List5.Item(n)) + "\r";
     if (n == boundary) {
       boundary += perList;
-      MailList(body);
+      if (!MailList(body)) return;
       body.clear();
     }
   }
-  if (!body.empty()) MailList(body);
+  if (!body.empty() && !MailList(body)) return;
 
   MinimizeFolder();
   state.chatQueue.Append(ServerNotice("Running Automatic AOL"));
@@ -224,19 +261,35 @@ void CatalogueBuilder::MakeNewLists() {
   ctx_.loop.Pause(5);
   state.SetStatus("Status: Running Automatic AOL");
   ctx_.aol.RunAutomaticAol();
+  if (ctx_.aol.Frame() == 0) {
+    Stop(kStatusNoClient, "");
+    return;
+  }
   state.form.topmost = true;
   state.chatQueue.Append(ServerNotice("Done Making Lists"));
   state.Start.SetEnabled(true);
   state.SetStatus(kStatusIdle);
 }
 
-void CatalogueBuilder::MailList(const std::string& body) {
+bool CatalogueBuilder::MailList(const std::string& body) {
   MainState& state = ctx_.state;
-  ++state.ListTotal;
+  Automation& aol = ctx_.aol;
+  const int number = state.ListTotal + 1;
   state.SetStatus("Status: Sending List");
-  ctx_.aol.WriteListMail(ctx_.aol.GetUser(), kCatalogueMarker + std::to_string(state.ListTotal), body);
+  const Automation::MailOutcome outcome = aol.WriteListMail(aol.GetUser(), kCatalogueMarker + std::to_string(number), body);
+  if (outcome != Automation::MailOutcome::Sent) {
+    // Only lists the client took are counted; the catalogue is not made without them all.
+    const std::string list = "List " + std::to_string(number);
+    Stop("Status: Lists Not Made",
+         outcome == Automation::MailOutcome::Unknown
+             ? "AOL Stopped Answering While " + list + " Was Sent, So The Lists Were Not Made. Refresh Again Once AOL Answers."
+             : "AOL Did Not Take " + list + ", So The Lists Were Not Made. Refresh Again.");
+    return false;
+  }
+  state.ListTotal = number;
   ctx_.loop.PumpEvents();
   ctx_.loop.Pause(3);
+  return true;
 }
 
 }  // namespace torvin

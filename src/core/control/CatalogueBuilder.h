@@ -27,6 +27,12 @@ class CatalogueBuilder {
   bool WaitForFolder();
   // Waits for the folder's list to be full, then loads its subjects into a cleared `List5`.
   void LoadSubjects();
+  // LoadSubjects, read again once a client that stopped answering answers; false when the client
+  // did not answer, so that `List5` says nothing of the folder.
+  bool ReadFolder();
+  // Ends a refresh that could not be done: the status says why (naming a client that is gone or
+  // signed off), the log and a box tell the operator. Start stays disabled.
+  void Stop(const std::string& status, const std::string& text);
   // Ends a refresh that has nothing to serve: the status goes back to idle and the operator is
   // told why in a box.
   void GiveUp(const std::string& text);
@@ -37,7 +43,8 @@ class CatalogueBuilder {
   // Deletes the folder's item `index`, answering the client's confirmation; false when it stays.
   bool DeleteFolderItem(Hwnd list, Hwnd deleteIcon, int index);
   void MakeNewLists();
-  void MailList(const std::string& body);
+  // Writes the next list; false (the refresh stopped) when the client did not take it.
+  bool MailList(const std::string& body);
   void MinimizeFolder();
 
   ServerContext& ctx_;

@@ -81,9 +81,18 @@ bool ServingLoop::ListsStep() {
   state.List2.Clear();
 
   for (int item = state.ListTotal - 1; item >= 0; --item) {
-    if (!OpenForForwarding(item) ||
-        forwarding_.ForwardMail(recipients, MailBody(state, "")) == ForwardResult::SignedOff) {
+    const ForwardResult result =
+        OpenForForwarding(item) ? forwarding_.ForwardMail(recipients, MailBody(state, "")) : ForwardResult::SignedOff;
+    if (result == ForwardResult::SignedOff) {
       RequeueListRequests(requests);
+      return true;
+    }
+    if (result == ForwardResult::Unknown) {
+      // The requesters may have this list already; they ask again if they did not get it.
+      ctx_.log.Write("The lists step ended: AOL did not answer again after sending list " + std::to_string(item + 1));
+      state.ListsDue = false;
+      state.Lists.SetEnabled(true);
+      state.SetStatus(kStatusIdle);
       return true;
     }
     ++state.ListsSent;
@@ -142,10 +151,13 @@ bool ServingLoop::FindStep() {
     const MailOutcome outcome = ctx_.aol.WriteMail(requester, kFindSubject + searchText, MailBody(state, " - ", results));
     if (outcome != MailOutcome::Sent || !ctx_.aol.IsOnline()) {
       // Results that did not leave are neither reported nor counted. The find stays first in its
-      // queue and is tried again, unless the requester cannot receive mail: tried again, that
-      // find would hold up every request behind it for good.
-      if (outcome == MailOutcome::Refused) {
-        ctx_.log.Write("The client refused the find results for " + requester + " (cannot receive mail); the find is dropped");
+      // queue and is tried again, unless the requester cannot receive mail (tried again, that
+      // find would hold up every request behind it for good) or the results may have left while
+      // the client was not answering (tried again, they could arrive twice).
+      if (outcome == MailOutcome::Refused || outcome == MailOutcome::Unknown) {
+        ctx_.log.Write(outcome == MailOutcome::Refused
+                           ? "The client refused the find results for " + requester + " (cannot receive mail); the find is dropped"
+                           : "The find results for " + requester + " may have left while AOL was not answering; the find is dropped");
         state.List3.Remove(0);
       } else if (outcome == MailOutcome::NotSent) {
         ctx_.log.Write("The find results for " + requester + " did not leave; the find stays queued");
@@ -203,6 +215,14 @@ bool ServingLoop::MailStep() {
   // the queue, to be tried again.
   if (result == ForwardResult::SignedOff || result == ForwardResult::Failed) {
     RequeueMailRequests(served);
+    return true;
+  }
+  if (result == ForwardResult::Unknown) {
+    // Sent again, the mail could reach its requesters twice; they ask again if they did not get it.
+    ctx_.log.Write("Mail " + number + " for " + recipients + " may have left while AOL was not answering; it is not sent again");
+    state.ServedWho.clear();
+    state.ServedNumber.clear();
+    state.SetStatus(kStatusIdle);
     return true;
   }
   state.ServedWho.clear();

@@ -11,8 +11,8 @@ namespace torvin {
 class ClientWatch {
  public:
   static constexpr int kIntervalMs = 2000;
-  static constexpr const char* kNotRunning = "Status: Waiting For AOL To Start";
-  static constexpr const char* kNotSignedOn = "Status: Waiting For AOL To Sign On";
+  static constexpr const char* kNotRunning = kStatusNoClient;
+  static constexpr const char* kNotSignedOn = kStatusSignedOff;
 
   ClientWatch(Server& server, EventLoop& loop);
   ClientWatch(const ClientWatch&) = delete;
