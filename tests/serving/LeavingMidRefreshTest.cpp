@@ -14,18 +14,27 @@ class LeavingMidRefreshTest : public ::testing::Test {
   LeavingMidRefreshTest() {
     rig.client->AddFlashmails({"Alpha", "Beta", "Gamma"});
     rig.StartServer();
-    rig.Click(rig.state().Refresher);
-    // Inside the first list's Write Mail window, typed and not yet taken.
-    EXPECT_TRUE(rig.RunUntil([&] { return rig.state().Status.Caption() == "Status: Sending List" && MailWindowOpen(); }, 120));
   }
   bool MailWindowOpen() { return FindChildByTitle(rig.tree, rig.server->automation().Mdi(), "Write Mail") != 0; }
+  // Runs the refresh and does `act` once, the moment a list's Write Mail window is open.
+  void RefreshAndMeanwhile(const std::function<void()>& act) {
+    bool acted = false;
+    TimerHandle look = rig.loop.AddTimer(50, [&] {
+      if (acted || rig.state().Status.Caption() != "Status: Sending List" || !MailWindowOpen()) return;
+      acted = true;
+      act();
+    });
+    look.SetEnabled(true);
+    rig.Click(rig.state().Refresher);
+    rig.RunUntil([&] { return rig.loop.Quitting() || (rig.state().Start.Enabled() && rig.state().Refresher.Enabled()); }, 600);
+    EXPECT_TRUE(acted);
+  }
 
   ServerRig rig;
 };
 
 TEST_F(LeavingMidRefreshTest, TheMainWindowClosedLeavesNoMailWindowOpenInTheClient) {
-  rig.loop.Post([&] { rig.server->Close(); });
-  rig.RunFor(30);
+  RefreshAndMeanwhile([&] { rig.server->Close(); });
   EXPECT_TRUE(rig.loop.Quitting());
   EXPECT_FALSE(MailWindowOpen());
 }
@@ -33,12 +42,15 @@ TEST_F(LeavingMidRefreshTest, TheMainWindowClosedLeavesNoMailWindowOpenInTheClie
 TEST_F(LeavingMidRefreshTest, TheMailingReportIsRefusedAndLeavesTheRefreshItsStatus) {
   MenuItem* report = rig.menu().Find("Text33");
   ASSERT_NE(report, nullptr);
-  rig.loop.Post([&] { report->Click(); });
-  rig.RunFor(0.5);
+  std::string statusAfter;
+  RefreshAndMeanwhile([&] {
+    report->Click();
+    statusAfter = rig.state().Status.Caption();
+  });
   ASSERT_FALSE(rig.dialogs.shown.empty());
-  EXPECT_EQ(rig.dialogs.shown.back().text, "You Can't Send The Report While The Lists Or The Flashmail Are Being Worked On. ");
-  EXPECT_EQ(rig.state().Status.Caption(), "Status: Sending List");
-  EXPECT_TRUE(rig.RunUntil([&] { return rig.state().Start.Enabled(); }, 300)) << "the refresh goes on to its end";
+  EXPECT_EQ(rig.dialogs.shown.front().text, "You Can't Send The Report While The Lists Or The Flashmail Are Being Worked On. ");
+  EXPECT_EQ(statusAfter, "Status: Sending List");
+  EXPECT_TRUE(rig.state().Start.Enabled()) << "the refresh went on to its end";
 }
 
 }  // namespace

@@ -55,10 +55,10 @@ WaitOutcome Waiter::Repeat(const std::function<bool()>& done, const std::functio
       TimedOut(report);
       return WaitOutcome::TimedOut;
     }
-    if (step) step();
     // A quick answer is seen at once; a long wait rests up to the look rest between looks.
     const Micros rest = std::min(loop_.LookRest(), (loop_.Now() - start) / kRestShare);
     if (rest > 0) loop_.clock().SleepUntil(std::min(deadline, loop_.Now() + rest));
+    if (step) step();
   }
 }
 
