@@ -62,6 +62,12 @@ void CatalogueBuilder::Refresh() {
   }
   if (aol.FlashmailWindow() == 0) aol.OpenFlashmailWindow();
   if (!WaitForFolder()) {
+    // A client that does not answer did not open the folder; the folder itself may be fine.
+    if (!aol.Answers()) {
+      Stop("Status: AOL Did Not Answer",
+           "AOL Did Not Answer While Torvin' Server Opened Your Incoming/Saved Mail. Refresh Again Once AOL Answers.");
+      return;
+    }
     GiveUp("Torvin' Server Could Not Open Your Incoming/Saved Mail. Open It In AOL, Then Refresh Again.");
     return;
   }
