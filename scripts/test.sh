@@ -103,6 +103,22 @@ e2e_expect "request served after the silence" '"to":["bob"],"cc":[],"subject":"G
   || fail "end to end under Wine: a mail delivered twice"
 [ -s build-win/e2e/main-window.png ] || fail "end to end under Wine: no picture of the main window"
 
+section "Windows end to end under Wine: a client that falls silent while a list is written"
+# Silent from 27.3 s for 90 s, the catalogue's first list on its way (about four minutes).
+TORVIN_AOLSIM_OPTIONS="--silence 27.3 90" timeout 900 bash scripts/win-e2e.sh examples/windows-freeze.txt \
+  examples/mails-small.txt build-win/e2e-freeze || fail "scripts/win-e2e.sh examples/windows-freeze.txt"
+freeze_expect() {
+  grep -qF -- "$2" build-win/e2e-freeze/transcript.jsonl || fail "silent client under Wine: no $1"
+  echo "silent client under Wine: $1"
+}
+# Where the silence falls depends on the machine's pace (a list, the folder, the preferences);
+# wherever it falls, the client's silence is named and the catalogue holds only what was mailed.
+freeze_expect "silence named" 'Waiting For AOL To Answer"'
+freeze_expect "bob's own mail" '"to":["bob"],"cc":[],"subject":"Midnight Diner MIDI Tune"'
+freeze_expect "amy's own mail" '"to":["amy"],"cc":[],"subject":"Golden Meadow Photo Pack"'
+[ "$(grep -cF '"subject":"torvin'"'"' server · vyre| list # 1"' build-win/e2e-freeze/transcript.jsonl)" = 1 ] \
+  || fail "silent client under Wine: the catalogue's list not mailed exactly once"
+
 section "Windows end to end under Wine: every operator window, driven from outside"
 timeout 900 bash scripts/win-e2e.sh examples/windows-every.txt examples/mails-small.txt build-win/e2e-every \
   || fail "scripts/win-e2e.sh examples/windows-every.txt"

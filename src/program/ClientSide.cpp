@@ -11,6 +11,9 @@ bool PerformOnClient(sim::AolClient& client, const ScriptAction& action, const s
     case ScriptVerb::SignOff:
       client.SignOff();
       return true;
+    case ScriptVerb::Kill:
+      client.Exit();
+      return true;
     case ScriptVerb::SignOn:
       // Signed on again, the operator takes the client back to the server's room.
       client.EnterRoom(room);

@@ -30,6 +30,8 @@ int ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options,
   app.add_option("--duration", options.duration, "Length of the demo in wall-clock seconds")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
+  app.add_option("--silence", options.silence, "AT SECONDS: at script time AT the client stops handling messages for SECONDS")
+      ->expected(2);
   app.footer(
       "Examples:\n"
       "  torvin-server --demo\n"

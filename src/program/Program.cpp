@@ -9,6 +9,7 @@
 #include "program/StreamLog.h"
 #include "program/TemporaryFile.h"
 #include "program/TextFiles.h"
+#include "winsys/LookRest.h"
 
 namespace torvin {
 
@@ -44,6 +45,10 @@ ProgramSetup SetupFrom(const ProgramOptions& options, const std::string& setting
   setup.signedOff = options.signedOff;
   setup.seed = options.seed;
   setup.settingsPath = settingsPath;
+  if (options.silence.size() == 2) {
+    setup.silenceAt = static_cast<Micros>(options.silence[0] * kMicrosPerSecond);
+    setup.silenceLength = static_cast<Micros>(options.silence[1] * kMicrosPerSecond);
+  }
   return setup;
 }
 
@@ -82,6 +87,8 @@ int RunScenario(const ProgramOptions& options, const std::string& settingsPath, 
   const bool real = options.clock == ClockKind::Real;
   std::unique_ptr<Clock> clock = real ? MakeRealClock(options.speed > 0 ? options.speed : 1) : MakeVirtualClock();
   EventLoop loop(*clock);
+  // On the real clock the client is waited for as a person would look, not as fast as it goes.
+  if (real) loop.SetLookRest(kRealClockLookRest);
   StreamLog log(err, "torvin-server: log: ");
   ScenarioRunner runner(loop, setup, std::move(actions), log);
   std::unique_ptr<Transcript> transcript;
@@ -102,6 +109,7 @@ int RunDemo(const ProgramOptions& options, const std::string& settingsPath, cons
   const double speed = options.speed > 0 ? options.speed : kDemoSpeed;
   std::unique_ptr<Clock> clock = MakeRealClock(speed);
   EventLoop loop(*clock);
+  loop.SetLookRest(kRealClockLookRest);
   StreamLog log(err, "torvin-server: log: ");
   DemoRunner demo(loop, setup, out, log);
   demo.wallSeconds = options.duration;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace torvin {
 
@@ -25,6 +26,7 @@ struct ProgramOptions {
   std::optional<ClockKind> clock;  // unset: virtual for headless runs, real for the demo
   double speed = 0;       // real-clock speed factor; 0: the mode's default
   double duration = 300;  // the demo's length in wall-clock seconds
+  std::vector<double> silence;  // AT SECONDS: when the client stops handling messages, for how long
 };
 
 // Reads the command line into `options`. Returns -1 when the program should run, else the exit

@@ -62,6 +62,7 @@ const std::map<std::string_view, ScriptVerb, std::less<>>& Verbs() {
       {"leave", ScriptVerb::Leave},     {"undeliverable", ScriptVerb::Undeliverable},
       {"end", ScriptVerb::End},         {"setting", ScriptVerb::Setting},
       {"in", ScriptVerb::In},           {"crash", ScriptVerb::Crash},
+      {"kill", ScriptVerb::Kill},
   };
   return verbs;
 }
@@ -185,6 +186,7 @@ std::string ReadArguments(std::string_view verbWord, std::string_view rest, Scri
     }
     case ScriptVerb::SignOff:
     case ScriptVerb::SignOn:
+    case ScriptVerb::Kill:
     case ScriptVerb::End:
     case ScriptVerb::Crash:
       if (!Trim(rest).empty()) return verb + " takes nothing after it, but \"" + std::string(Trim(rest)) + "\" follows";
@@ -246,7 +248,7 @@ std::string ReadVerb(std::string_view verbWord, ScriptVerb& verb) {
   const auto found = Verbs().find(verbWord);
   if (found == Verbs().end()) {
     return "unknown verb \"" + std::string(verbWord) +
-           "\" (verbs: chat, click, menu, answer, box, signoff, signon, join, leave, undeliverable, end, crash, setting, in)";
+           "\" (verbs: chat, click, menu, answer, box, signoff, signon, kill, join, leave, undeliverable, end, crash, setting, in)";
   }
   verb = found->second;
   return {};

@@ -18,6 +18,7 @@ enum class ScriptVerb {
   Box,            // `yes` answers the next Yes/No box
   SignOff,        // the client signs off
   SignOn,         // the client signs on again
+  Kill,           // the client's program ends at once, as one killed from outside does
   Join,           // the chatter `name` joins the room
   Leave,          // the chatter `name` leaves the room
   Undeliverable,  // the screen name `name` can no longer receive mail

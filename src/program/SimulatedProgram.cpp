@@ -32,6 +32,9 @@ SimulatedProgram::SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, 
     client_.Start(setup.room);
   }
   client_.AddFlashmails(setup.subjects);
+  if (setup.silenceLength > 0) {
+    client_.At(setup.silenceAt, [this, length = setup.silenceLength] { client_.Silence(length); });
+  }
   server_.tools().report.shortDate = [this] { return client_.ShortDate(); };
   server_.KeepRunRecords(SystemFiles(), setup.settingsPath, [this] { return client_.LocalDateTime(); });
 }

@@ -27,6 +27,9 @@ struct ProgramSetup {
   Timeouts timeouts;
   // The client's idle prompts (off unless set): the demo and the day benchmark switch them on.
   sim::IdlePrompts idle;
+  // When the client stops handling its messages, and for how long (a length of 0: never).
+  Micros silenceAt = 0;
+  Micros silenceLength = 0;
 };
 
 // The idle prompts of a client left signed on all day: the "America Online Timer" every 45

@@ -75,6 +75,9 @@ class AolClient {
   void Leave(const std::string& name);
   void Say(const std::string& name, const std::string& text);
 
+  // The client stops handling its messages for `length` from now (ClientCore::Silence).
+  void Silence(Micros length) { core_.Silence(length); }
+
   // Runs `action` at virtual time `when` on the client's world.
   void At(Micros when, std::function<void()> action) { core_.At(when, std::move(action)); }
 

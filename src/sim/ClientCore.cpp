@@ -43,6 +43,13 @@ ClientCore::~ClientCore() {
   for (Hwnd window : openOrder_) tree.Destroy(window);
 }
 
+void ClientCore::Silence(Micros length) {
+  const Micros until = Now() + length;
+  log.Add({Now(), ClientEvent::Kind::Session, "", "stops handling its messages for " + std::to_string(length / kMicrosPerMilli) + " ms"});
+  scheduler_.HoldUntil(until);
+  tree.SilenceUntil(until);
+}
+
 void ClientCore::After(Micros delay, std::function<void()> action) {
   const std::uint32_t run = processId;
   scheduler_.At(Now() + delay, [this, run, action = std::move(action)] {

@@ -50,6 +50,9 @@ class ClientCore {
   Micros Now() const { return loop.Now(); }
   // Runs `action` at `when`, whatever the program's state (chatters, scheduled faults).
   void At(Micros when, std::function<void()> action) { scheduler_.At(when, std::move(action)); }
+  // The program stops handling its messages for `length`, as a hung program does: what it was to
+  // do meanwhile (windows to open, mail to take, its scheduled actions) waits until it goes on.
+  void Silence(Micros length);
   // Runs `action` after `delay`, only if the same run of the program is still going by then.
   void After(Micros delay, std::function<void()> action);
 

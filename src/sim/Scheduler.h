@@ -21,6 +21,10 @@ class Scheduler final : public World {
 
   bool Empty() const { return queue_.empty(); }
 
+  // Nothing runs before `until`: what falls due meanwhile runs then, in its order, as the work of
+  // a program that has stopped handling its messages does once it goes on.
+  void HoldUntil(Micros until);
+
  private:
   struct Entry {
     Micros when;
@@ -34,6 +38,7 @@ class Scheduler final : public World {
   };
   std::priority_queue<Entry, std::vector<Entry>, Later> queue_;
   std::uint64_t nextSeq_ = 0;
+  Micros heldUntil_ = 0;
 };
 
 }  // namespace torvin

@@ -36,6 +36,7 @@ class TreeHost final : public WindowHost {
   void SetText(Hwnd window, std::string text) override { tree_.SetText(window, std::move(text)); }
   const std::string& TextOf(Hwnd window) const override { return tree_.TextOf(window); }
   void BeginModalLoop(Hwnd window) override { tree_.BeginModalLoop(window); }
+  void SilenceUntil(Micros until) override { tree_.SilenceUntil(until); }
   std::vector<Hwnd> ChildrenOf(Hwnd window) const override { return tree_.ChildrenOf(window); }
   void SetVisible(Hwnd window, bool visible) override { tree_.SetVisible(window, visible); }
   void SetMinimized(Hwnd window, bool minimized) override { tree_.SetMinimized(window, minimized); }

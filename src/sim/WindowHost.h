@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "util/Time.h"
 #include "winsys/WindowSystem.h"
 
 namespace torvin::sim {
@@ -79,6 +80,9 @@ class WindowHost {
   // A pop-up menu or dialog box of the client opens its modal loop (see onModalCall). Real
   // windows run a real one, and need nothing here.
   virtual void BeginModalLoop(Hwnd) {}
+  // The program stops handling its messages until `until` (see WindowTree::SilenceUntil). Real
+  // windows fall silent by their program not pumping, and need nothing here.
+  virtual void SilenceUntil(Micros) {}
 
   // Runs when another program starts a program at a path the client installed.
   std::function<void(const std::string& path)> onStartProgram;

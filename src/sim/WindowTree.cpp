@@ -515,9 +515,28 @@ void WindowTree::Record(Hwnd window, const Message& message, bool posted) {
   records_.push_back(MessageRecord{loop_.Now(), window, ClassOf(window), message, posted});
 }
 
+void WindowTree::SilenceUntil(Micros until) {
+  if (loop_.Now() >= silentUntil_) silentSince_ = loop_.Now();
+  silentUntil_ = std::max(silentUntil_, until);
+  impl_->posted.HoldUntil(silentUntil_);
+}
+
+bool WindowTree::AwaitAnswer() {
+  const Micros now = loop_.Now();
+  if (now >= silentUntil_) return true;
+  const Micros givesUp = std::max(now, silentSince_ + hungAfter);
+  if (givesUp > now) loop_.Spend(std::min(givesUp, silentUntil_) - now);
+  return loop_.Now() >= silentUntil_;
+}
+
+bool WindowTree::Answers(Hwnd window) {
+  loop_.Spend(callCost);
+  return Exists(window) && AwaitAnswer() && Exists(window);
+}
+
 std::intptr_t WindowTree::SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) {
   loop_.Spend(callCost);
-  if (!Exists(window)) return 0;
+  if (!Exists(window) || !AwaitAnswer() || !Exists(window)) return 0;
   const Message message{msg, wParam, lParam, {}};
   Record(window, message, false);
   return DeliverSent(window, message);
@@ -525,7 +544,7 @@ std::intptr_t WindowTree::SendMessage(Hwnd window, std::uint32_t msg, std::intpt
 
 std::intptr_t WindowTree::SendTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::string_view text) {
   loop_.Spend(callCost);
-  if (!Exists(window)) return 0;
+  if (!Exists(window) || !AwaitAnswer() || !Exists(window)) return 0;
   const Message message{msg, wParam, 0, std::string(text)};
   Record(window, message, false);
   return DeliverSent(window, message);
@@ -533,7 +552,7 @@ std::intptr_t WindowTree::SendTextMessage(Hwnd window, std::uint32_t msg, std::i
 
 std::string WindowTree::SendReadTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, int bufferChars) {
   loop_.Spend(callCost);
-  if (!Exists(window) || bufferChars <= 0) return {};
+  if (!Exists(window) || bufferChars <= 0 || !AwaitAnswer() || !Exists(window)) return {};
   const Message message{msg, wParam, 0, {}};
   Record(window, message, false);
   std::string text;

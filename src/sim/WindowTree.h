@@ -108,6 +108,13 @@ class WindowTree final : public WindowSystem {
   const std::vector<MessageRecord>& Sent() const { return records_; }
   void ClearRecords() { records_.clear(); }
 
+  // The programs living on the tree stop handling their messages until `until`, as a hung program
+  // does: posted messages wait for them; a send waits at most `hungAfter` from the start of the
+  // silence (as long as Windows waits before it calls a program hung) and then fails at once,
+  // giving 0, as SendMessageTimeout with SMTO_ABORTIFHUNG does.
+  void SilenceUntil(Micros until);
+  Micros hungAfter = Seconds(5);
+
   // Time each WindowSystem call costs (default 20 microseconds).
   Micros callCost = 20;
   // Time a posted message waits before its window handles it (default 1 millisecond).
@@ -132,6 +139,7 @@ class WindowTree final : public WindowSystem {
   void SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) override;
   void ShowWindow(Hwnd window, int command) override;
   bool IsWindowVisible(Hwnd window) override;
+  bool Answers(Hwnd window) override;
   Point GetCursorPos() override;
   void SetCursorPos(int x, int y) override;
   Hmenu GetMenu(Hwnd window) override;
@@ -156,11 +164,16 @@ class WindowTree final : public WindowSystem {
   // Deliver for a sent message: returns only once a modal loop its handling started has ended.
   std::intptr_t DeliverSent(Hwnd window, const Message& message);
   void Record(Hwnd window, const Message& message, bool posted);
+  // Waits as a send to a silent program does; true once it handles messages again, false when the
+  // send gives up.
+  bool AwaitAnswer();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
   EventLoop& loop_;
   bool deliveringSent_ = false;
+  Micros silentSince_ = 0;
+  Micros silentUntil_ = 0;
   Hwnd modalOpened_ = 0;  // a modal loop started while a sent message was being handled
   bool recording_ = false;
   std::vector<MessageRecord> records_;

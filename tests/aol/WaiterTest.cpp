@@ -115,5 +115,68 @@ const WaiterCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Waits, WaiterTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<WaiterCase>& info) { return std::string(info.param.name); });
 
+// A wait on a client that goes ends within about a second, whatever it waited for, and the
+// status line names the missing client; the next wait ends at its first look.
+TEST(WaiterOnAClientThatGoes, EndsWithinASecondAndNamesIt) {
+  for (const Style style : {Style::Until, Style::RepeatPumping, Style::RepeatPausing}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    std::unique_ptr<Clock> clock = MakeVirtualClock();
+    EventLoop loop{*clock};
+    MainState state{loop};
+    MemoryLog log;
+    Waiter waiter{loop, state, log};
+    bool gone = false;
+    waiter.clientGone = [&] { return gone; };
+    loop.PostAt(Seconds(4), [&] { gone = true; });
+    state.SetStatus(kBefore);
+    const auto never = [] { return false; };
+    const auto wait = [&] {
+      switch (style) {
+        case Style::Until: return waiter.Until(never, Seconds(kLimit), TimeoutReport::Silent());
+        case Style::RepeatPumping: return waiter.Repeat(never, [&] { loop.PumpEvents(); }, Seconds(kLimit), TimeoutReport::Silent());
+        case Style::RepeatPausing: return waiter.Repeat(never, [&] { loop.Pause(0.5); }, Seconds(kLimit), TimeoutReport::Silent());
+      }
+      return WaitOutcome::Done;
+    };
+    EXPECT_EQ(wait(), WaitOutcome::ClientGone);
+    EXPECT_GE(loop.Now(), Seconds(4));
+    EXPECT_LE(loop.Now(), Seconds(5) + Millis(600));
+    EXPECT_EQ(state.Status.Caption(), "Status: Waiting For AOL To Start");
+    const Micros second = loop.Now();
+    EXPECT_EQ(wait(), WaitOutcome::ClientGone);
+    EXPECT_LE(loop.Now() - second, Millis(2)) << "once gone, a wait ends at its first look";
+    EXPECT_TRUE(log.lines.empty());
+  }
+}
+
+// With a look rest, a long wait looks a few times a second, and still sees a quick answer at once.
+TEST(WaiterLookRest, ALongWaitLooksAFewTimesASecondAQuickOneAtOnce) {
+  std::unique_ptr<Clock> clock = MakeVirtualClock();
+  EventLoop loop{*clock};
+  loop.SetLookRest(Millis(250));
+  MainState state{loop};
+  MemoryLog log;
+  Waiter waiter{loop, state, log};
+  bool came = false;
+  int looks = 0;
+  const auto done = [&] {
+    ++looks;
+    return came;
+  };
+  const auto pump = [&] { loop.PumpEvents(); };
+
+  loop.PostAt(Millis(5), [&] { came = true; });
+  EXPECT_EQ(waiter.Repeat(done, pump, Seconds(kLimit), TimeoutReport::Silent()), WaitOutcome::Done);
+  EXPECT_LE(loop.Now(), Millis(8)) << "a quick answer is seen at once";
+
+  came = false;
+  looks = 0;
+  const Micros from = loop.Now();
+  loop.PostAt(from + Seconds(6), [&] { came = true; });
+  EXPECT_EQ(waiter.Repeat(done, pump, Seconds(kLimit), TimeoutReport::Silent()), WaitOutcome::Done);
+  EXPECT_LE(loop.Now() - from, Seconds(6) + Millis(260));
+  EXPECT_LT(looks, 80) << "without the rest, a pumping wait looks a thousand times a second";
+}
+
 }  // namespace
 }  // namespace torvin::testing

@@ -55,6 +55,7 @@ void ExpectNothingFrom(WindowSystem& ws, Hwnd window) {
   SCOPED_TRACE("window " + std::to_string(window));
   EXPECT_EQ(ws.FirstChild(window), 0u);
   EXPECT_EQ(ws.NextSibling(window), 0u);
+  EXPECT_FALSE(ws.Answers(window));
   EXPECT_EQ(ws.ClassName(window, 250), "");
   EXPECT_EQ(ws.Caption(window), "");
   EXPECT_EQ(GetCaption(ws, window), "");
@@ -88,6 +89,7 @@ TEST_F(WindowSystemContract, WindowZeroGivesNothing) {
 TEST_F(WindowSystemContract, AWindowThatIsGoneGivesNothing) {
   const Hwnd second = ws.FindWindow(kFrameClass, kSecondCaption);
   ASSERT_NE(second, 0u);
+  EXPECT_TRUE(ws.Answers(second)) << "the other program handles its messages";
   ASSERT_TRUE(ws.PostMessage(second, msg::kClose, 0, 0));
   ASSERT_TRUE(Eventually([&] { return ws.FindWindow(kFrameClass, kSecondCaption) == 0; }));
   ExpectNothingFrom(ws, second);

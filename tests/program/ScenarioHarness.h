@@ -106,6 +106,12 @@ inline std::vector<std::string> Subjects(int count) {
   return subjects;
 }
 
+// A client that stops handling its messages at `at` for `length` (as --silence AT SECONDS).
+struct Silence {
+  double at = 0;
+  double length = 0;
+};
+
 // The script run on the program `setup` describes (a temporary settings file unless it names
 // one). `stopAt`, when given, stops a run that would otherwise go on at that virtual time.
 inline ScenarioRun RunScriptOn(const std::string& script, ProgramSetup setup, Micros stopAt = 0) {
@@ -142,15 +148,17 @@ inline ScenarioRun RunScriptOn(const std::string& script, ProgramSetup setup, Mi
 }
 
 inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {},
-                             Micros stopAt = 0) {
+                             Micros stopAt = 0, Silence silence = {}) {
   ProgramSetup setup;
   setup.subjects = std::move(subjects);
   setup.settingsPath = std::move(settingsPath);
+  setup.silenceAt = static_cast<Micros>(silence.at * kMicrosPerSecond);
+  setup.silenceLength = static_cast<Micros>(silence.length * kMicrosPerSecond);
   return RunScriptOn(script, std::move(setup), stopAt);
 }
 
 // An example of examples/ with its mails file.
-inline ScenarioRun RunExample(const std::string& script, const std::string& mails) {
+inline ScenarioRun RunExample(const std::string& script, const std::string& mails, Silence silence = {}) {
   const auto scriptText = ReadTextFile(SourcePath("examples/" + script));
   const auto mailsText = ReadTextFile(SourcePath("examples/" + mails));
   if (!scriptText || !mailsText) {
@@ -158,7 +166,7 @@ inline ScenarioRun RunExample(const std::string& script, const std::string& mail
     missing.parseError = "missing example " + script;
     return missing;
   }
-  return RunScript(*scriptText, ReadSubjects(*mailsText).subjects);
+  return RunScript(*scriptText, ReadSubjects(*mailsText).subjects, {}, 0, silence);
 }
 
 }  // namespace torvin::testing

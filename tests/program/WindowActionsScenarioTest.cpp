@@ -51,7 +51,8 @@ TEST(WindowActions, ClosingTheMainWindowStoresEverythingAndEndsTheProgram) {
 
   const ScenarioRun early = RunScript("5 in Main close\n6 in Main Start click\n", Subjects(3));
   EXPECT_EQ(early.outcome.exitCode, 1);
-  EXPECT_EQ(early.outcome.message, "the program ended at 5.000 s, before line 2 of the script");
+  // The close looks whether an unfinished operation left mail windows in the client: a millisecond.
+  EXPECT_EQ(early.outcome.message, "the program ended at 5.001 s, before line 2 of the script");
 }
 
 TEST(WindowActions, MainButtonsClickAsTheClickVerbDoes) {

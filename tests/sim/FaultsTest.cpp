@@ -87,6 +87,43 @@ TEST_F(FaultsTest, AFolderListThatFillsSlowly) {
   EXPECT_EQ(counts.back(), 5);
 }
 
+TEST_F(FaultsTest, ASilentClientHoldsItsWorkAndFailsSendsAsAHungProgramDoes) {
+  MakeInRoom();
+  client->AddFlashmails({"a", "b", "c"});
+  ASSERT_TRUE(DropDown(3, kFlashmailKeys));
+  ASSERT_NE(Await(ChildLook("Incoming/Saved Mail")), 0u);
+  const Hwnd list = FlashmailList();
+  ASSERT_TRUE(AwaitTrue([&] { return Count(list) == 3; }));
+  const Micros from = loop.Now();
+  client->Silence(Seconds(20));
+
+  // The first send waits as long as Windows waits before it calls a program hung; later ones fail at once.
+  EXPECT_FALSE(tree.Answers(list));
+  EXPECT_EQ(loop.Now() - from, tree.hungAfter);
+  EXPECT_EQ(Count(list), 0) << "a hung client gives nothing";
+  EXPECT_LT(loop.Now() - from, tree.hungAfter + Millis(1));
+
+  // A click posted meanwhile is handled once the client answers again, not before.
+  PostClick(tree, ToolbarIcon(2));
+  loop.WaitUntil(from + Seconds(19));
+  EXPECT_EQ(Child("Write Mail"), 0u);
+  EXPECT_NE(Await(ChildLook("Write Mail"), Seconds(10)), 0u);
+  EXPECT_GE(loop.Now(), from + Seconds(20));
+  EXPECT_TRUE(tree.Answers(list));
+  EXPECT_EQ(Count(list), 3);
+}
+
+TEST_F(FaultsTest, ASendThatStartsJustBeforeTheClientAnswersAgainIsHandled) {
+  MakeInRoom();
+  client->AddFlashmails({"a", "b"});
+  ASSERT_TRUE(DropDown(3, kFlashmailKeys));
+  ASSERT_NE(Await(ChildLook("Incoming/Saved Mail")), 0u);
+  const Hwnd list = FlashmailList();
+  ASSERT_TRUE(AwaitTrue([&] { return Count(list) == 2; }));
+  client->Silence(Seconds(2));
+  EXPECT_EQ(Count(list), 2) << "the send waits the two seconds and is answered";
+}
+
 TEST_F(FaultsTest, UndeliverableNamesAreMatchedWithoutCaseOrBlanks) {
   options.faults.undeliverable = {"Dead Guy"};
   MakeInRoom();

@@ -12,7 +12,12 @@ Automation::Automation(WindowSystem& ws, EventLoop& loop, MainWindowLink& window
       loop_(loop),
       window_(window),
       timeouts_(timeouts),
-      waiter_(loop, window, log) {}
+      log_(log),
+      waiter_(loop, window, log) {
+  // Every wait on a client that was there ends once it is gone, except the restart's own, which
+  // wait for it to come back.
+  waiter_.clientGone = [this] { return !restarting_ && Frame() == 0; };
+}
 
 Hwnd Automation::Child(Hwnd parent, std::string_view cls, std::optional<std::string_view> title) {
   return aolwin::Child(ws_, parent, cls, title);

@@ -77,12 +77,21 @@ class Automation {
   // Sent once the client has taken the mail (its Write Mail window closed after the send);
   // Refused when the client answered the send with its alert (the recipient cannot receive mail,
   // so a new try would be refused too); NotSent when it was never written or never left for any
-  // other reason. Only a new Write Mail window is ever written into.
-  enum class MailOutcome { Sent, Refused, NotSent };
+  // other reason; Unknown when the client stopped answering after the send was pressed and did not
+  // answer again in time, so that the mail may or may not have left: it must not be sent again
+  // blindly. Only a new Write Mail window is ever written into.
+  enum class MailOutcome { Sent, Refused, NotSent, Unknown };
   MailOutcome WriteMail(const std::string& recipient, const std::string& subject, const std::string& body);
-  // Done once the client has taken the mail (its Write Mail window closed after the send).
-  Outcome WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body);
-  void CloseMailWindows();
+  // A mail of the catalogue to the server itself: Sent once the client has taken it (its Write
+  // Mail window closed after the send). The windows a silent client opens for it once it answers
+  // again are closed.
+  MailOutcome WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body);
+  // Closes the read-mail and send windows (all but a kept send window) and answers the client's
+  // questions about them, within `limit` (default `timeouts.closeMailWindows`).
+  void CloseMailWindows(std::optional<Micros> limit = std::nullopt);
+  // For a program that is ending: the mail windows an unfinished operation left open in the
+  // client, the kept send window too, closed within a few seconds.
+  void CloseWindowsLeftOpen();
   // Answers the client's "America Online" boxes; only the undeliverable alert among them is
   // noted as answered (`MainWindowLink::NoteAlertAnswered`).
   void DismissAolAlert();
@@ -93,6 +102,18 @@ class Automation {
   // or the "America Online" alert shows; false when the client signed off or `limit` ran out first
   // (the mail never left).
   bool AwaitSendOutcome(Hwnd sendWindow, Micros limit);
+  // What became of a mail whose send, pressed in `sendWindow`, the client did not answer in time.
+  // A client that answers was given its time: NotSent. One that has stopped answering is waited
+  // for (`timeouts.clientAnswer`) and then asked again: Sent when the window has gone, Refused
+  // when the alert shows, NotSent when the window still waits; Unknown when it never answered.
+  MailOutcome SettleUnansweredSend(Hwnd sendWindow);
+
+  // --- The client's life ---
+  // Whether the client's program runs and handles its messages now.
+  bool Answers();
+  // Waits for the client to handle its messages again, looking a few times a second; true once it
+  // does, false when it is gone or `limit` has passed. Tells the operator meanwhile.
+  bool AwaitAnswer(Micros limit);
 
   // --- Session ---
   void RestartAol(const std::string& room);
@@ -157,6 +178,7 @@ class Automation {
   // Enters the private room `room`, answering the client's alerts, until its window is open.
   void OpenChatRoom(const std::string& room);
 
+  static constexpr Micros kLeavingCloseLimit = Seconds(5);
   // The cost charged to one look of a wait that does not pump events.
   static constexpr Micros kLookCost = 100;
 
@@ -164,7 +186,10 @@ class Automation {
   EventLoop& loop_;
   MainWindowLink& window_;
   const Timeouts& timeouts_;
+  Log& log_;
   Waiter waiter_;
+  // While the client is restarted, its absence is expected.
+  bool restarting_ = false;
 };
 
 }  // namespace torvin

@@ -22,12 +22,12 @@ Dialog FindDialog(WindowSystem& ws, std::string_view caption, std::string_view b
 }
 }  // namespace
 
-void Automation::CloseMailWindows() {
+void Automation::CloseMailWindows(std::optional<Micros> limit) {
   Hwnd send = 0;
   Hwnd read = 0;
   Hwnd no = 0;
   Repeat(
-      "Mail Windows To Close", timeouts_.closeMailWindows,
+      "Mail Windows To Close", limit.value_or(timeouts_.closeMailWindows),
       [&] {
         loop_.PumpEvents();
         ShrinkToDot(MdiChild("Status"));

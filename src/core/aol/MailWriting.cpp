@@ -13,6 +13,8 @@ constexpr std::string_view kWriteMail = "Write Mail";
 constexpr int kSendPresses = 6;
 // Mail to the server's own screen name needs the client to settle before and after sending.
 constexpr double kSelfMailPause = 5;
+// A client that answers again opens the window asked for while it was silent within this.
+constexpr Micros kWindowAfterSilence = Seconds(5);
 
 struct WriteMailControls {
   Hwnd window = 0;
@@ -104,10 +106,14 @@ Automation::MailOutcome Automation::WriteMail(const std::string& recipient, cons
   // the recipient cannot receive mail, ends the wait too: that mail never leaves. A closing window
   // is hidden first and may linger a moment before it is gone: hidden is closed.
   const bool answered = AwaitSendOutcome(controls.window, timeouts_.sendOutcome);
-  const MailOutcome outcome = !answered                              ? MailOutcome::NotSent
+  const MailOutcome outcome = !answered && IsOnline()                ? SettleUnansweredSend(controls.window)
+                              : !answered                             ? MailOutcome::NotSent
                               : !ws_.IsWindowVisible(controls.window) ? MailOutcome::Sent
                               : AlertShows()                          ? MailOutcome::Refused
                                                                       : MailOutcome::NotSent;
+  // A client that never answered again is left alone: closing its window now could still stop a
+  // mail that is on its way, or be taken for something else once it wakes.
+  if (outcome == MailOutcome::Unknown) return outcome;
 
   PostKey(ws_, Frame(), vk::kEscape);
   const Hwnd after = NthChild(ws_, controls.window, "_AOL_Icon", 17);
@@ -118,10 +124,20 @@ Automation::MailOutcome Automation::WriteMail(const std::string& recipient, cons
   return outcome;
 }
 
-Outcome Automation::WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body) {
+void Automation::CloseWindowsLeftOpen() {
+  if (!IsOnline()) return;
+  const std::vector<Hwnd> writing = OpenWriteMailWindows(*this);
+  if (writing.empty() && FindSendWindow() == 0 && FindOpenMail() == 0) return;
+  window_.KeepSendWindow(0);
+  for (Hwnd window : writing) CloseWindow(ws_, window);
+  CloseMailWindows(kLeavingCloseLimit);
+}
+
+Automation::MailOutcome Automation::WriteListMail(const std::string& recipient, const std::string& subject,
+                                                  const std::string& body) {
   PostClick(ws_, ToolbarIcon(2));
   loop_.PumpEvents();
-  if (!IsOnline()) return Outcome::NotDone;
+  if (!IsOnline()) return MailOutcome::NotSent;
 
   WriteMailControls controls;
   const bool ready = Repeat(
@@ -132,7 +148,15 @@ Outcome Automation::WriteListMail(const std::string& recipient, const std::strin
         return controls.complete;
       },
       [&] { return Describe(controls.window); });
-  if (!ready) return Outcome::NotDone;
+  if (!ready) {
+    // A silent client opens the window once it answers again: it is closed, nothing written in it.
+    if (IsOnline() && AwaitAnswer(timeouts_.clientAnswer)) {
+      waiter_.Until([&] { return !OpenWriteMailWindows(*this).empty(); }, kWindowAfterSilence, TimeoutReport::Silent());
+      for (Hwnd window : OpenWriteMailWindows(*this)) CloseWindow(ws_, window);
+      CloseMailWindows();
+    }
+    return MailOutcome::NotSent;
+  }
 
   FillWriteMail(ws_, loop_, controls, recipient, subject, body);
 
@@ -149,7 +173,9 @@ Outcome Automation::WriteListMail(const std::string& recipient, const std::strin
         return !open;
       },
       [&] { return "the Write Mail window still open " + Describe(controls.window); });
-  return taken && !signedOff ? Outcome::Done : Outcome::NotDone;
+  if (signedOff) return MailOutcome::NotSent;
+  if (taken) return MailOutcome::Sent;
+  return SettleUnansweredSend(controls.window);
 }
 
 }  // namespace torvin

@@ -7,6 +7,10 @@
 
 namespace torvin {
 
+// The status line while the client's program is not running, or runs but is not signed on.
+inline constexpr const char* kStatusNoClient = "Status: Waiting For AOL To Start";
+inline constexpr const char* kStatusSignedOff = "Status: Waiting For AOL To Sign On";
+
 // What the client's automation needs of the server's main window, and nothing more: its status
 // line, its chat queue, how chat lines are dressed and paced, and the two facts about the
 // client's mail windows that the automation shares with the serving handlers. The main window

@@ -18,8 +18,10 @@ std::string Automation::GetAolPath() {
 void Automation::EnterPrivateRoom(const std::string& room) { GoKeyword("aol://2719:2-2-" + room); }
 
 void Automation::RestartAol(const std::string& room) {
+  restarting_ = true;
   CloseClient();
   const Hwnd signOn = LaunchClient();
+  restarting_ = false;
   if (signOn == 0) return;
   if (!SignOn(signOn)) return;
   SettleAfterSignOn();

@@ -28,6 +28,9 @@ struct Timeouts {
   // The client's answer to a mail sent: its send window closing, or its alert naming the screen
   // names that could not receive it (which comes once the mail has been to the host and back).
   Micros sendOutcome = Seconds(30);
+  // A client that has stopped handling its messages to handle them again, so that the server can
+  // find out what became of a mail it was sending, or read a folder it could not read.
+  Micros clientAnswer = Seconds(180);
   // The sent-mail list to stop growing (two counts two seconds apart agree).
   Micros listComplete = Seconds(120);
   // A mail list (mail waiting, sent mail) to be emptied by its delete icon.

@@ -1,5 +1,6 @@
 #include "aol/Waiter.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace torvin {
@@ -22,8 +23,20 @@ TimeoutReport TimeoutReport::LogLastSeen(std::string what, std::function<std::st
   return report;
 }
 
+bool Waiter::Gone(Micros& nextLook) {
+  if (!clientGone || (!goneSeen_ && loop_.Now() < nextLook)) return false;
+  nextLook = loop_.Now() + kGoneLook;
+  goneSeen_ = clientGone();
+  if (goneSeen_) window_.SetStatus(kStatusNoClient);
+  return goneSeen_;
+}
+
 WaitOutcome Waiter::Until(const std::function<bool()>& done, Micros limit, const TimeoutReport& report) {
-  if (loop_.WaitFor(done, limit)) return WaitOutcome::Done;
+  Micros nextLook = loop_.Now() + kGoneLook;
+  bool gone = false;
+  if (loop_.WaitFor([&] { return done() || (gone = Gone(nextLook)); }, limit)) {
+    return gone ? WaitOutcome::ClientGone : WaitOutcome::Done;
+  }
   if (loop_.Quitting()) return WaitOutcome::Quitting;
   TimedOut(report);
   return WaitOutcome::TimedOut;
@@ -31,14 +44,20 @@ WaitOutcome Waiter::Until(const std::function<bool()>& done, Micros limit, const
 
 WaitOutcome Waiter::Repeat(const std::function<bool()>& done, const std::function<void()>& step, Micros limit,
                            const TimeoutReport& report) {
-  const Micros deadline = loop_.Now() + limit;
+  const Micros start = loop_.Now();
+  const Micros deadline = start + limit;
+  Micros nextLook = start + kGoneLook;
   for (;;) {
     if (done()) return WaitOutcome::Done;
     if (loop_.Quitting()) return WaitOutcome::Quitting;
+    if (Gone(nextLook)) return WaitOutcome::ClientGone;
     if (loop_.Now() >= deadline) {
       TimedOut(report);
       return WaitOutcome::TimedOut;
     }
+    // A quick answer is seen at once; a long wait rests up to the look rest between looks.
+    const Micros rest = std::min(loop_.LookRest(), (loop_.Now() - start) / kRestShare);
+    if (rest > 0) loop_.clock().SleepUntil(std::min(deadline, loop_.Now() + rest));
     if (step) step();
   }
 }

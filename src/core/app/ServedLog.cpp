@@ -21,6 +21,7 @@ const char* OutcomeName(ServedOutcome outcome) {
     case ServedOutcome::Dead: return "dead";
     case ServedOutcome::Refused: return "refused";
     case ServedOutcome::Dropped: return "dropped";
+    case ServedOutcome::Unknown: return "unknown";
   }
   return "";
 }

@@ -162,6 +162,7 @@ void Server::Close() {
   ending_ = true;
   state_.form.visible = false;
   WriteSettingsAtEnd();
+  aol_.CloseWindowsLeftOpen();
   End();
 }
 

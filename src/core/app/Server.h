@@ -66,7 +66,8 @@ class Server {
   // that is not running or not signed on. Call once, after the client has been started.
   void StartUp();
   // The main window's close handling: hides it, folds the run's counts into the stored totals,
-  // writes every setting, then ends the program through onEnd. Nothing is said in the room. Only
+  // writes every setting, closes the mail windows an unfinished operation left open in the
+  // client, then ends the program through onEnd. Nothing is said in the room. Only
   // the first call acts, and none after Exit, so the counts are folded once.
   void Close();
 

@@ -58,13 +58,27 @@ void CatalogueBuilder::Refresh() {
 
   state.SetStatus("Status: Transfering FlashMail To Server");
   state.List5.Clear();
+  if (aol.Frame() == 0) {
+    Stop(kStatusNoClient, "");
+    return;
+  }
   if (aol.FlashmailWindow() == 0) aol.OpenFlashmailWindow();
   if (!WaitForFolder()) {
+    // A client that does not answer did not open the folder; the folder itself may be fine.
+    if (!aol.Answers()) {
+      Stop("Status: AOL Did Not Answer",
+           "AOL Did Not Answer While Torvin' Server Opened Your Incoming/Saved Mail. Refresh Again Once AOL Answers.");
+      return;
+    }
     GiveUp("Torvin' Server Could Not Open Your Incoming/Saved Mail. Open It In AOL, Then Refresh Again.");
     return;
   }
   const Hwnd box = aol.FlashmailWindow();
-  LoadSubjects();
+  if (!ReadFolder()) {
+    Stop("Status: AOL Did Not Answer",
+         "AOL Did Not Answer While Torvin' Server Read Your Incoming/Saved Mail. Refresh Again Once AOL Answers.");
+    return;
+  }
   MinimizeWindow(ws, box);
   if (state.List5.Empty()) {
     ctx_.log.Write("The Incoming/Saved Mail list held no mails to serve; last saw: " +
@@ -102,6 +116,17 @@ bool CatalogueBuilder::WaitForFolder() {
          WaitOutcome::Done;
 }
 
+bool CatalogueBuilder::ReadFolder() {
+  Automation& aol = ctx_.aol;
+  LoadSubjects();
+  // A client that did not answer gave no count at all, which is not an empty folder.
+  if (aol.Answers()) return true;
+  if (!aol.AwaitAnswer(ctx_.timeouts.clientAnswer)) return false;
+  ctx_.state.SetStatus("Status: Transfering FlashMail To Server");
+  LoadSubjects();
+  return aol.Answers();
+}
+
 void CatalogueBuilder::LoadSubjects() {
   WindowSystem& ws = ctx_.ws();
   EventLoop& loop = ctx_.loop;
@@ -134,6 +159,24 @@ void CatalogueBuilder::GiveUp(const std::string& text) {
   state.SetStatus(kStatusIdle);
   state.form.topmost = false;
   ctx_.dialogs.MessageBox("ERROR", text, BoxButtons::Ok);
+  state.form.topmost = true;
+}
+
+void CatalogueBuilder::Stop(const std::string& status, const std::string& text) {
+  MainState& state = ctx_.state;
+  Automation& aol = ctx_.aol;
+  // A client that is gone or signed off is named, whatever the step was; Start stays disabled
+  // until a refresh succeeds.
+  const bool gone = aol.Frame() == 0;
+  const bool signedOff = !gone && !aol.IsOnline();
+  state.SetStatus(gone ? kStatusNoClient : signedOff ? kStatusSignedOff : status);
+  const std::string told =
+      gone        ? "AOL Closed While Torvin' Server Refreshed The Lists. Start AOL, Then Refresh Again."
+      : signedOff ? "AOL Signed Off While Torvin' Server Refreshed The Lists. Sign On, Then Refresh Again."
+                  : text;
+  ctx_.log.Write("The refresh stopped: " + told);
+  state.form.topmost = false;
+  ctx_.dialogs.MessageBox("ERROR", told, BoxButtons::Ok);
   state.form.topmost = true;
 }
 
@@ -248,11 +291,11 @@ void CatalogueBuilder::MakeNewLists() {
     body += std::to_string(n) + ". " + WithoutLeadingBlanks(state.List5.Item(n)) + "\r";
     if (n == boundary) {
       boundary += perList;
-      if (MailList(body) != Outcome::Done) return;
+      if (!MailList(body)) return;
       body.clear();
     }
   }
-  if (!body.empty() && MailList(body) != Outcome::Done) return;
+  if (!body.empty() && !MailList(body)) return;
 
   MinimizeFolder();
   state.chatQueue.Append(ServerNotice("Running Automatic AOL"));
@@ -261,6 +304,11 @@ void CatalogueBuilder::MakeNewLists() {
   state.SetStatus("Status: Running Automatic AOL");
   const Outcome fetched = ctx_.aol.RunAutomaticAol();
   state.form.topmost = true;
+  if (ctx_.aol.Frame() == 0) {
+    state.ListTotal = 0;
+    Stop(kStatusNoClient, "");
+    return;
+  }
   if (fetched != Outcome::Done) {
     NotServable("Automatic AOL did not finish");
     return;
@@ -271,20 +319,33 @@ void CatalogueBuilder::MakeNewLists() {
   state.SetStatus(kStatusIdle);
 }
 
-Outcome CatalogueBuilder::MailList(const std::string& body) {
+bool CatalogueBuilder::MailList(const std::string& body) {
   MainState& state = ctx_.state;
-  ++state.ListTotal;
+  Automation& aol = ctx_.aol;
+  const int number = state.ListTotal + 1;
   state.SetStatus("Status: Sending List");
-  const Outcome written =
-      ctx_.aol.WriteListMail(ctx_.aol.GetUser(), kCatalogueMarker + std::to_string(state.ListTotal), body);
-  if (written != Outcome::Done) {
-    // The lists after it would only add to a catalogue that cannot be served.
-    NotServable("list " + std::to_string(state.ListTotal) + " was not taken by the client");
-    return written;
+  const Automation::MailOutcome outcome = aol.WriteListMail(aol.GetUser(), kCatalogueMarker + std::to_string(number), body);
+  if (outcome == Automation::MailOutcome::Sent) {
+    state.ListTotal = number;
+    ctx_.loop.PumpEvents();
+    ctx_.loop.Pause(3);
+    return true;
   }
-  ctx_.loop.PumpEvents();
-  ctx_.loop.Pause(3);
-  return written;
+  // Only lists the client took are counted, and the lists after it would only add to a catalogue
+  // that cannot be served.
+  const std::string why = "list " + std::to_string(number) + " was not taken by the client";
+  if (aol.Frame() != 0 && !aol.IsOnline()) {
+    NotServable(why);
+    return false;
+  }
+  ctx_.log.Write("The lists were not made: " + why);
+  state.ListTotal = 0;
+  const std::string list = "List " + std::to_string(number);
+  Stop("Status: Lists Not Made",
+       outcome == Automation::MailOutcome::Unknown
+           ? "AOL Stopped Answering While " + list + " Was Sent, So The Lists Were Not Made. Refresh Again Once AOL Answers."
+           : "AOL Did Not Take " + list + ", So The Lists Were Not Made. Refresh Again.");
+  return false;
 }
 
 }  // namespace torvin

@@ -32,6 +32,12 @@ class CatalogueBuilder {
   bool WaitForFolder();
   // Waits for the folder's list to be full, then loads its subjects into a cleared `List5`.
   void LoadSubjects();
+  // LoadSubjects, read again once a client that stopped answering answers; false when the client
+  // did not answer, so that `List5` says nothing of the folder.
+  bool ReadFolder();
+  // Ends a refresh that could not be done: the status says why (naming a client that is gone or
+  // signed off), the log and a box tell the operator. Start stays disabled.
+  void Stop(const std::string& status, const std::string& text);
   // Ends a refresh that has nothing to serve: the status goes back to idle and the operator is
   // told why in a box.
   void GiveUp(const std::string& text);
@@ -44,7 +50,9 @@ class CatalogueBuilder {
   // Ends a refresh when the folder has no room for the lists it would write.
   bool RoomForLists();
   void MakeNewLists();
-  Outcome MailList(const std::string& body);
+  // Writes the next list and counts it once the client took it; false (the refresh stopped, with
+  // nothing counted) when it did not.
+  bool MailList(const std::string& body);
   // Whether the folder holds the catalogue as it will be served; when it does not, says so.
   bool CheckCatalogue();
   // Ends a refresh whose catalogue the folder does not hold: nothing is announced, `ListTotal` is

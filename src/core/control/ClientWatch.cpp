@@ -17,14 +17,14 @@ void ClientWatch::Start() {
 
 std::optional<ClientPresence> ClientWatch::Look() {
   const std::string& status = state_.Status.Caption();
-  if (status != kStatusIdle && status != kWaitingForClientStart && status != kWaitingForClientSignOn) return std::nullopt;
+  if (status != kStatusIdle && status != kStatusNoClient && status != kStatusSignedOff) return std::nullopt;
   const ClientPresence presence = LookAtClient(aol_);
   switch (presence) {
     case ClientPresence::NotRunning:
-      state_.SetStatus(kWaitingForClientStart);
+      state_.SetStatus(kStatusNoClient);
       break;
     case ClientPresence::NotSignedOn:
-      state_.SetStatus(kWaitingForClientSignOn);
+      state_.SetStatus(kStatusSignedOff);
       break;
     case ClientPresence::SignedOn:
       if (state_.User.Text().empty()) state_.User.SetText(aol_.GetUser());

@@ -13,10 +13,8 @@ enum class ClientPresence {
   SignedOn,
 };
 
-inline constexpr const char* kWaitingForClientStart = "Status: Waiting For AOL To Start";
-inline constexpr const char* kWaitingForClientSignOn = "Status: Waiting For AOL To Sign On";
-
-// One look at the client.
+// One look at the client. Its status texts are the ones every wait names a client that is gone
+// with (kStatusNoClient, kStatusSignedOff).
 ClientPresence LookAtClient(Automation& aol);
 
 // The server waits for a client that is not there yet. While nothing else is at work (the status

@@ -10,8 +10,9 @@ enum class RequestKind { Mail, List, Find };
 
 // How a request ended: its mail went out (`Sent`); went out, but the client said a requester
 // could not receive it (`Dead`); the client refused the mail (`Refused`); or the server gave the
-// request up without a mail (`Dropped`).
-enum class ServedOutcome { Sent, Dead, Refused, Dropped };
+// request up without a mail (`Dropped`); or the client stopped answering after the send, so that
+// the mail may or may not have gone out, and it is not sent again (`Unknown`).
+enum class ServedOutcome { Sent, Dead, Refused, Dropped, Unknown };
 
 // A request that has ended, as the operator's log of served requests shows it.
 struct ServedRequest {

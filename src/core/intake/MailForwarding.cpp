@@ -186,6 +186,19 @@ MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows) {
   // luck; a send never answered did not leave.
   if (aol.AwaitSendOutcome(windows.send, ctx_.timeouts.sendOutcome)) return std::nullopt;
   if (!aol.IsOnline()) return ForwardResult::SignedOff;
+  switch (aol.SettleUnansweredSend(windows.send)) {
+    case Automation::MailOutcome::Sent:
+    case Automation::MailOutcome::Refused:
+      ctx_.state.SetStatus(kStatusSendingMail);
+      return std::nullopt;
+    case Automation::MailOutcome::Unknown:
+      // The window is left as it is: closing it could still stop a mail on its way.
+      ctx_.state.KeptSendWindow = 0;
+      return ForwardResult::Unknown;
+    case Automation::MailOutcome::NotSent:
+      if (!aol.IsOnline()) return ForwardResult::SignedOff;
+      break;
+  }
   // The wait has said what it last saw; the unsent mail's window goes, its question answered.
   ctx_.state.KeptSendWindow = 0;
   aol.CloseMailWindows();

@@ -36,6 +36,8 @@ enum class ForwardResult {
   Dead,       // the client took the mail, and its alert named recipients who cannot receive mail
   SignedOff,  // the client was found signed off before the mail went out
   Failed,     // the client's windows did not come in time, or it never answered the send; nothing was sent
+  Unknown,    // the client stopped answering after the send and did not answer again: the mail may
+              // have left, so it is neither counted nor sent again
 };
 
 // Forwarding one open flashmail item through the client's read and forward windows, and the
@@ -78,7 +80,9 @@ class MailForwarding {
   StepEnd PressBeforeSend(const ForwardWindows& windows);
   // Says the first line of the chat queue, if any, while the forward is open.
   void SayNextChatLine();
-  // Presses send and waits for the client's answer; a mail never answered is Failed.
+  // Presses send and waits for the client's answer. A client that fell silent meanwhile is waited
+  // for and asked again; a mail never answered is Failed, or Unknown when the client never
+  // answered again.
   StepEnd Send(const ForwardWindows& windows);
   // Answers the client's alert, queues the room's notice, closes the mail windows and takes the
   // pause of the chosen speed. Whether there was an alert to answer.

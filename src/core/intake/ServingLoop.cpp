@@ -128,6 +128,19 @@ bool ServingLoop::ListsStep() {
       }
       return true;
     }
+    if (result == ForwardResult::Unknown) {
+      // The requesters may have this list already; sent again, it could reach them twice. They
+      // ask again if they did not get it.
+      ctx_.log.Write("List " + std::to_string(state.ListTotal - item) +
+                     " may have left while AOL was not answering; the lists are not sent again");
+      const std::string names = recipients.substr(0, recipients.size() - 2);
+      ctx_.record.Ended({RequestKind::List, names, ListNumbers(state.ListTotal), ServedOutcome::Unknown, listed});
+      retries_.Forget(kListsKey);
+      state.ListsDue = false;
+      state.Lists.SetEnabled(true);
+      state.SetStatus(kStatusIdle);
+      return true;
+    }
     if (result == ForwardResult::Dead) outcome = ServedOutcome::Dead;
     ++state.ListsSent;
   }
@@ -189,14 +202,20 @@ bool ServingLoop::FindStep() {
     const MailOutcome outcome = ctx_.aol.WriteMail(requester, subject, MailBody(state, " - ", results));
     if (outcome != MailOutcome::Sent) {
       // Results that did not leave are neither reported nor counted. The find stays first in its
-      // queue and is tried again, unless the requester cannot receive mail: tried again, that
-      // find would hold up every request behind it for good.
+      // queue and is tried again, unless the requester cannot receive mail (tried again, that
+      // find would hold up every request behind it for good) or the results may have left while
+      // the client was not answering (tried again, they could arrive twice).
       const std::string key = "find " + entry;
       if (outcome == MailOutcome::Refused) {
         ctx_.log.Write("The client refused the find results for " + requester + " (cannot receive mail); the find is dropped");
         retries_.Forget(key);
         state.List3.Remove(0);
         ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Refused, subject});
+      } else if (outcome == MailOutcome::Unknown) {
+        ctx_.log.Write("The find results for " + requester + " may have left while AOL was not answering; the find is dropped");
+        retries_.Forget(key);
+        state.List3.Remove(0);
+        ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Unknown, subject});
       } else if (outcome == MailOutcome::NotSent && retries_.Failed(key)) {
         ctx_.log.Write("The find results for " + requester + " did not leave; the find stays queued");
       } else if (outcome == MailOutcome::NotSent) {
@@ -286,6 +305,16 @@ bool ServingLoop::MailStep() {
     return true;
   }
   retries_.Forget(key);
+  if (result == ForwardResult::Unknown) {
+    // Sent again, the mail could reach its requesters twice; they ask again if they did not get it.
+    ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients +
+                   " may have left while AOL was not answering; it is not sent again");
+    ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), ServedOutcome::Unknown, listed});
+    state.ServedWho.clear();
+    state.ServedNumber.clear();
+    state.SetStatus(kStatusIdle);
+    return true;
+  }
   state.ServedWho.clear();
   state.ServedNumber.clear();
   const ServedOutcome outcome = result == ForwardResult::Dead ? ServedOutcome::Dead : ServedOutcome::Sent;

@@ -31,6 +31,7 @@ void ExitCommand::Choose() {
   WaitForGoodbye();
 
   WindowSystem& ws = ctx_.ws();
+  ctx_.aol.CloseWindowsLeftOpen();
   CloseWindow(ws, FindChildByTitle(ws, ctx_.aol.Mdi(), "Incoming/Saved Mail"));
   end_();
 }

@@ -11,7 +11,8 @@ namespace torvin {
 // switches the client's instant messages back on, says goodbye in the room, stops all serving
 // (its timers and the taking of requests), hides the main window, has every setting written
 // through `writeSettings` (which also folds the run's counts into the stored totals), waits for
-// the room to see the goodbye, closes the client's flashmail window and ends the program through
+// the room to see the goodbye, closes the mail windows an unfinished operation left open in the
+// client and the client's flashmail window, and ends the program through
 // `end`, which must end it at once, without the main window's close handling.
 //
 // The wait for the room is bounded: it ends as soon as the client is signed off (nothing can be

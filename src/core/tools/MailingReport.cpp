@@ -14,6 +14,14 @@ void MailingReport::Click() {
     state.form.topmost = true;
     return;
   }
+  // A refresh or a flashmail tool at work has the client and the status line; the report would
+  // take both from under it.
+  if (!state.Refresher.Enabled()) {
+    ctx_.dialogs.MessageBox("ERROR", "You Can't Send The Report While The Lists Or The Flashmail Are Being Worked On. ",
+                            BoxButtons::Ok);
+    state.form.topmost = true;
+    return;
+  }
   // The answer is the recipient as typed; a single blank is a recipient too.
   const std::string recipient = ctx_.dialogs.Prompt("Who Should This Report Be Sent To: ", "Torvin' Server", "");
   if (recipient.empty()) {

@@ -11,7 +11,7 @@ inline constexpr const char* kReportSubject = "\u2013\u2022\u00B4) Torvin' Serve
 
 // The menu item `Text33` "Send Mailing Report": asks the operator for a recipient and mails
 // them the date and the number of mails served in this run, through the client's Write Mail
-// window. Refused while the server is on.
+// window. Refused while the server is on, and while a refresh or a flashmail tool runs.
 class MailingReport {
  public:
   explicit MailingReport(ServerContext& ctx) : ctx_(ctx) {}

@@ -98,6 +98,11 @@ class EventLoop {
   // tick on time as the scenarios' exact timings need; a program beside a real client sets one so
   // that a fast timer with nothing to do does not keep the processor awake.
   void SetIdleRest(Micros rest) { idleRest_ = rest; }
+  // Between two looks at another program that has not yet done what a wait waits for, the wait
+  // sleeps this long (Waiter::Repeat). Zero unless set, which keeps the scenarios' exact timings; a
+  // program beside a real client sets a few looks a second, so that waiting costs no processor.
+  void SetLookRest(Micros rest) { lookRest_ = rest; }
+  Micros LookRest() const { return lookRest_; }
 
   // Windows drawn from the models bring themselves up to date here: each time the loop is about
   // to sleep on the system's queue, and every kViewRefresh while it pumps without sleeping. An idle
@@ -273,6 +278,7 @@ class EventLoop {
   mutable std::optional<Micros> worldDue_;
   std::vector<Timer> timers_;
   Micros idleRest_ = 0;
+  Micros lookRest_ = 0;
   std::deque<Posted> posted_;
   std::uint64_t nextSeq_ = 0;
   // Suspended tasks, oldest first; the one running now, if any; whether a handler runs on the

@@ -63,6 +63,10 @@ class WindowSystem {
   // LB_GETTEXT with wParam = item index, the buffer `bufferChars` long). The text written, at most
   // bufferChars - 1 characters; empty when nothing was written.
   virtual std::string SendReadTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, int bufferChars) = 0;
+  // Whether the program owning `window` handles its messages: a message sent to it now would be
+  // handled, waiting as long as a send does. False for a window that is gone, and for one whose
+  // program has stopped handling its messages (it may still be working, or hung for good).
+  virtual bool Answers(Hwnd window) = 0;
   // PostMessageA: queues the message and returns at once; true when it was queued.
   virtual bool PostMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) = 0;
 

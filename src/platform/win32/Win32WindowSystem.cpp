@@ -155,6 +155,14 @@ std::intptr_t Win32WindowSystem::Send(Hwnd window, std::uint32_t msg, std::uintp
   return 0;
 }
 
+bool Win32WindowSystem::Answers(Hwnd window) {
+  if (window == 0) return false;
+  DWORD_PTR result = 0;
+  // Asked quietly: a program that does not answer is what the caller wants to know about, not a
+  // send that failed.
+  return SendMessageTimeoutW(ToHwnd(window), WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, sendTimeoutMs_, &result) != 0;
+}
+
 std::intptr_t Win32WindowSystem::SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) {
   // A number in place of a text would be read or written as memory of this program.
   if ((CarriesTextIn(msg) || CarriesTextOut(msg)) && lParam != 0) return 0;

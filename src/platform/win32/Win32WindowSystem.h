@@ -38,6 +38,7 @@ class Win32WindowSystem final : public WindowSystem {
   void SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) override;
   void ShowWindow(Hwnd window, int command) override;
   bool IsWindowVisible(Hwnd window) override;
+  bool Answers(Hwnd window) override;
   Point GetCursorPos() override;
   void SetCursorPos(int x, int y) override;
   Hmenu GetMenu(Hwnd window) override;

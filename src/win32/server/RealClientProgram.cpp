@@ -6,6 +6,7 @@
 #include "program/TextFiles.h"
 #include "settings/DurableFiles.h"
 #include "tools/SystemDate.h"
+#include "winsys/LookRest.h"
 
 namespace torvin {
 
@@ -21,6 +22,8 @@ RealClientProgram::RealClientProgram(EventLoop& loop, Dialogs& dialogs, Log& log
   // looks once a second instead of a hundred times. A chatter's command wakes it at once; the
   // idle prompts and the rhythm timers' flags wait at most that second.
   loop.SetIdleRest(kIdleRest);
+  // A wait for the client (loading, signing on, a window to appear) looks a few times a second.
+  loop.SetLookRest(kRealClockLookRest);
 }
 
 std::string RealClientProgram::SettingsText() const { return SettingsFileText(settings_.Path()); }
