@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "control/ClientWatch.h"
 #include "program/TranscriptWindows.h"
 #include "program/WindowControls.h"
 
@@ -20,6 +21,12 @@ std::string SecondsText(Micros at) {
 
 // The advertising and statistics steps of an idle server: its rhythm, not work.
 bool IsAdvertising(const std::string& status) { return status.rfind("Status: Scrolling", 0) == 0; }
+
+// A server waiting for a client that is not there does nothing until the client comes: once the
+// script has nothing left that would bring it, the run is as good as idle.
+bool IsWaitingForClient(const std::string& status) {
+  return status == kWaitingForClientStart || status == kWaitingForClientSignOn;
+}
 
 Button* ButtonNamed(MainState& state, const std::string& name) {
   if (name == "Start") return &state.Start;
@@ -176,12 +183,13 @@ void ScenarioRunner::CheckIdle() {
   const bool findsHold = !state.List3.Empty() && menu.PausePendingFinds.checked;
   const bool mails = !state.List1.Empty() && !menu.PausePendingMails.checked;
   const bool requests = state.Req.Enabled() && (lists || (!listsHold && (finds || (!findsHold && mails))));
+  const bool resting = status == kStatusIdle || IsWaitingForClient(status);
   const bool working = performed_ < static_cast<int>(actions_.size()) || requests ||
-                       (status != kStatusIdle && !IsAdvertising(status));
+                       (!resting && !IsAdvertising(status));
   if (working) {
     Active();
   } else if (loop_.Now() - lastActivity_ >= idleToEnd && (state.chatQueue.Empty() || !program_->ClientSignedOn()) &&
-             status == kStatusIdle) {
+             resting) {
     // Signed off, the client says no line: lines left queued do not keep the run going.
     loop_.Quit();
   }

@@ -163,11 +163,11 @@ TEST(BannedList, BanningDuringTheStartUpLinesSaysEveryLineOnceInOrder) {
       Subjects(3));
   ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   const std::vector<std::string> said = run.ServerSaid();
-  ASSERT_EQ(said.size(), 6u);
+  ASSERT_EQ(said.size(), 5u);
   EXPECT_EQ(said[0], "torvin' server v2.5 \u00B7 vyre");
-  EXPECT_EQ(said[3].rfind("</a>< a href=", 0), 0u) << "the four start-up lines first";
-  EXPECT_EQ(said[4], "bob, you are now banned!");
-  EXPECT_EQ(said[5], "bob, you are now unbanned!");
+  EXPECT_EQ(said[2].rfind("total mails sent since installed", 0), 0u) << "the three start-up lines first";
+  EXPECT_EQ(said[3], "bob, you are now banned!");
+  EXPECT_EQ(said[4], "bob, you are now unbanned!");
   EXPECT_TRUE(run.State()["List4"].items.empty());
 }
 

@@ -71,8 +71,8 @@ TEST(ChatRoomWindow, WhatTheOperatorSendsIsSaidThroughTheChatQueue) {
       Subjects(3));
   ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   std::vector<std::string> said = run.ServerSaid();
-  ASSERT_GE(said.size(), 4u);
-  said.erase(said.begin(), said.begin() + 4);  // the start-up lines
+  ASSERT_GE(said.size(), 3u);
+  said.erase(said.begin(), said.begin() + 3);  // the start-up lines
   EXPECT_EQ(said, (std::vector<std::string>{"hello room", "second line"}));
   EXPECT_EQ(ChatRoom(run)["controls"]["Text2"].text, "left unsent");
   // The window sees the server's own lines too, as the room shows them.
@@ -121,9 +121,9 @@ TEST(ChatRoomWindow, ASendDuringTheStartUpLinesOrInsideAForwardIsSaidOnce) {
       Subjects(3));
   ASSERT_EQ(startUp.outcome.exitCode, 0) << startUp.outcome.message;
   const std::vector<std::string> said = startUp.ServerSaid();
-  ASSERT_EQ(said.size(), 5u);
+  ASSERT_EQ(said.size(), 4u);
   EXPECT_EQ(said[0], "torvin' server v2.5 \u00B7 vyre");
-  EXPECT_EQ(said[4], "early bird");
+  EXPECT_EQ(said[3], "early bird");
 
   const ScenarioRun forward = RunScript(
       "0 click Refresher\n"

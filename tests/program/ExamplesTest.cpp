@@ -136,7 +136,7 @@ TEST(Examples, OptionsMenuChangesSettingsPausesMailsAndExits) {
   EXPECT_TRUE(AnyLineContains(said, "\"/torvinsrv\" & send list [1][10 secs]"));
   EXPECT_TRUE(AnyLineContains(said, "[unpaused pending mails"));
   ASSERT_FALSE(said.empty());
-  EXPECT_NE(said.back().find("get it here"), std::string::npos);
+  EXPECT_NE(said.back().find("total mails sent since installed"), std::string::npos) << "the goodbye ends the run";
   int toBob = 0;
   for (const JsonValue& mail : run.Of("mail")) {
     if (mail["to"].Strings() != std::vector<std::string>{"bob"}) continue;

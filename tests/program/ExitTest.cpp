@@ -34,8 +34,9 @@ const std::vector<std::string> kGoodbye = {
     "torvin' server v2.5 \u00B7 vyre",
     "torvin' server \u00B7 status [unloaded]",
     "total mails sent since installed \u00B7 [120]",
-    "</a>< a href=\"http://torvin.example.org/get\">get it here - best server for aol5.0</a>",
 };
+// Said after the goodbye only where a download page is set.
+const std::string kLinkLine = "</a>< a href=\"http://torvin.example.org/get\">get it here - best server for aol5.0</a>";
 
 std::vector<std::string> SmallMails() {
   return ReadSubjects(*ReadTextFile(SourcePath("examples/mails-small.txt"))).subjects;
@@ -52,7 +53,8 @@ TEST(Exit, SaysGoodbyeFoldsTheTotalsOnceAndEndsTheProgram) {
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   const std::vector<std::string> said = run.ServerSaid();
   ASSERT_GE(said.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()), kGoodbye);
+  EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end() - 1), kGoodbye);
+  EXPECT_EQ(said.back(), kLinkLine);
 
   const JsonValue& state = run.State();
   EXPECT_EQ(state["TTMail"].number, 122);
@@ -79,9 +81,9 @@ TEST(Exit, DuringTheStartUpLinesTheRoomHearsThemAllAndThenTheGoodbye) {
   const ScenarioRun run = RunScript("0 setting Mails=120\n0.5 menu Text40\n", {});
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   const std::vector<std::string> said = run.ServerSaid();
-  ASSERT_EQ(said.size(), 8u);
+  ASSERT_EQ(said.size(), 6u);
   EXPECT_EQ(said[1], "torvin' server \u00B7 status [loaded]");
-  EXPECT_EQ(std::vector<std::string>(said.begin() + 4, said.end()), kGoodbye);
+  EXPECT_EQ(std::vector<std::string>(said.begin() + 3, said.end()), kGoodbye);
 }
 
 TEST(Exit, ChosenTwiceSaysGoodbyeOnce) {
@@ -102,7 +104,7 @@ TEST(Exit, WithTheClientSignedOffEndsAtOnceWithTheGoodbyeUnsaid) {
   const JsonValue& state = run.State();
   EXPECT_GE(state["t"].number, 20.5);
   EXPECT_LT(state["t"].number, 22);
-  EXPECT_EQ(state["ChatQueue"].items.size(), 4u);
+  EXPECT_EQ(state["ChatQueue"].items.size(), 3u);
   EXPECT_EQ(Stored(run, "MAILS"), "120");
   EXPECT_FALSE(state["Main"]["visible"].boolean);
 }
@@ -118,8 +120,8 @@ TEST(Exit, WhileServingAForwardTheRoomStillHearsTheGoodbye) {
       SmallMails());
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   const std::vector<std::string> said = run.ServerSaid();
-  ASSERT_GE(said.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()), kGoodbye);
+  ASSERT_GE(said.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(said.end() - 3, said.end()), kGoodbye);
   EXPECT_LT(run.State()["t"].number, 130);
 }
 
@@ -129,8 +131,8 @@ TEST(Exit, AnOperationThatExitInterruptedNeverResumes) {
   const ScenarioRun run = RunScript("0 setting Mails=120\n0 click Refresher\n10 menu Text40\n", SmallMails());
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   const std::vector<std::string> said = run.ServerSaid();
-  ASSERT_GE(said.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(said.end() - 4, said.end()), kGoodbye);
+  ASSERT_GE(said.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(said.end() - 3, said.end()), kGoodbye);
   EXPECT_EQ(std::find(said.begin(), said.end(), "torvin' server \u00B7 [done making lists]"), said.end());
   EXPECT_TRUE(run.Of("mail").empty());
   const JsonValue& state = run.State();

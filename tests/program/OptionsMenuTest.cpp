@@ -289,7 +289,7 @@ TEST(OptionsMenu, APromptDuringTheStartUpLinesLetsTheRoomHearThemMeanwhile) {
   for (const JsonValue& room : run.Of("room")) {
     if (room["from"].text == "TorvinSrv" && room["t"].number < 20) ++saidBefore;
   }
-  EXPECT_EQ(saidBefore, 4);
+  EXPECT_EQ(saidBefore, 3);
 }
 
 }  // namespace

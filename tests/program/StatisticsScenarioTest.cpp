@@ -118,8 +118,8 @@ TEST(Statistics, BragsSayThreeLinesOnlyWhileTheServerIsStopped) {
     const ScenarioRun run = RunScript(c.settings + "4 menu Text34\n" + c.clicks, Subjects(3));
     ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
     std::vector<std::string> said = run.ServerSaid();
-    ASSERT_GE(said.size(), 4u) << c.clicks;
-    said.erase(said.begin(), said.begin() + 4);  // the start-up lines
+    ASSERT_GE(said.size(), 3u) << c.clicks;
+    said.erase(said.begin(), said.begin() + 3);  // the start-up lines
     EXPECT_EQ(said, c.said) << c.settings << c.clicks;
     EXPECT_TRUE(run.Of("box").empty()) << c.clicks;
   }

@@ -39,7 +39,7 @@ TEST(StartupSettings, ReadsTheKeysInOrderAndLoadsTheBanWindowHidden) {
   EXPECT_EQ(store.log, (std::vector<std::string>{"R duplicate", "R duplicate", "R remove", "R errors", "R remove",
                                                  "R errors", "R ascii", "R handle", "R mailmessage", "R listsize",
                                                  "R deletemail", "R max blocks", "R aolrestart", "R notify",
-                                                 "R findsize"}));
+                                                 "R findsize", "R download"}));
   ASSERT_TRUE(run.ban.Loaded());
   EXPECT_FALSE(run.ban.Form().Visible());
   EXPECT_TRUE(run.ban.Form().topmost);

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "control/ClientWatch.h"
 #include "serving/ServerRig.h"
 #include "sim/ClientOptions.h"
 #include "support/MemoryDurableFiles.h"
@@ -214,7 +215,8 @@ void ScheduleRequests(ServerRig& rig, const std::vector<Request>& requests, Micr
 }
 
 // Runs the rig for `seconds`, looking at the status line every ten seconds: no status but idle
-// may stand past the longest bound.
+// may stand past the longest bound. Waiting for a client whose line dropped is not stuck: nobody
+// signs it on again in a day.
 void RunWatched(ServerRig& rig, Micros length, RunShowed& showed) {
   std::string status;
   Micros since = rig.loop.Now();
@@ -223,7 +225,7 @@ void RunWatched(ServerRig& rig, Micros length, RunShowed& showed) {
     if (now != status) {
       status = now;
       since = rig.loop.Now();
-    } else if (status != kStatusIdle && rig.loop.Now() - since > showed.longest) {
+    } else if (status != kStatusIdle && status != kWaitingForClientSignOn && rig.loop.Now() - since > showed.longest) {
       showed.longest = rig.loop.Now() - since;
       showed.longestStatus = status;
     }
