@@ -25,7 +25,7 @@ bool IsAdvertising(const std::string& status) { return status.rfind("Status: Scr
 // A server waiting for a client that is not there does nothing until the client comes: once the
 // script has nothing left that would bring it, the run is as good as idle.
 bool IsWaitingForClient(const std::string& status) {
-  return status == kWaitingForClientStart || status == kWaitingForClientSignOn;
+  return status == kStatusNoClient || status == kStatusSignedOff;
 }
 
 Button* ButtonNamed(MainState& state, const std::string& name) {

@@ -225,7 +225,7 @@ void RunWatched(ServerRig& rig, Micros length, RunShowed& showed) {
     if (now != status) {
       status = now;
       since = rig.loop.Now();
-    } else if (status != kStatusIdle && status != kWaitingForClientSignOn && rig.loop.Now() - since > showed.longest) {
+    } else if (status != kStatusIdle && status != kStatusSignedOff && rig.loop.Now() - since > showed.longest) {
       showed.longest = rig.loop.Now() - since;
       showed.longestStatus = status;
     }
