@@ -143,5 +143,22 @@ TEST_F(MailboxTest, CloseMailWindowsLeavesTheKeptSendWindowAndWaitsForIt) {
   EXPECT_FALSE(Logged("Timed out"));
 }
 
+// Asked to close its windows again four times a second, a client that had stopped answering woke
+// to a queue of a few hundred requests, and kept the server busy asking.
+TEST_F(MailboxTest, CloseMailWindowsAsksASilentClientNothing) {
+  StartWithFlashmail({"Alpha"});
+  aol.OpenFlashmailItem(0);
+  ASSERT_NE(WaitForReadMail(), 0u);
+  const std::size_t before = SentTo("AOL Child", msg::kClose).size();
+  client->Silence(Seconds(30));
+  aol.CloseMailWindows(Seconds(20));
+  EXPECT_EQ(SentTo("AOL Child", msg::kClose).size(), before);
+  EXPECT_TRUE(Logged("last saw: AOL not answering"));
+  // Once it answers again, its window is closed as before.
+  Run(15);
+  aol.CloseMailWindows();
+  EXPECT_EQ(aol.FindOpenMail(), 0u);
+}
+
 }  // namespace
 }  // namespace torvin::testing

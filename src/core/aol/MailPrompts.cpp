@@ -30,6 +30,12 @@ void Automation::CloseMailWindows(std::optional<Micros> limit) {
       "Mail Windows To Close", limit.value_or(timeouts_.closeMailWindows),
       [&] {
         loop_.PumpEvents();
+        // A client that does not answer closes nothing: asked again and again, it would only
+        // find its queue full of requests once it wakes.
+        if (!Answers()) {
+          send = read = no = 0;
+          return false;
+        }
         ShrinkToDot(MdiChild("Status"));
         loop_.PumpEvents();
         send = FindSendWindow();
@@ -50,7 +56,7 @@ void Automation::CloseMailWindows(std::optional<Micros> limit) {
         return send == 0 && read == 0 && no == 0;
       },
       [&] {
-        std::string seen;
+        std::string seen = Answers() ? "" : "AOL not answering; ";
         if (send != 0) seen += (send == window_.KeptSendWindowHandle() ? "the kept send window " : "a send window ") + Describe(send) + "; ";
         if (read != 0) seen += "a read-mail window " + Describe(read) + "; ";
         if (no != 0) seen += "the \"AOL Mail\" question; ";
