@@ -71,7 +71,8 @@ ForwardResult MailForwarding::GaveUp(WaitOutcome outcome, const char* what) {
   return ForwardResult::Failed;
 }
 
-ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const std::string& body) {
+ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const std::string& body,
+                                          EventLoop::Settling& settling) {
   ForwardWindows windows;
   if (const StepEnd end = AwaitReadWindow(windows)) return *end;
   if (const StepEnd end = PressForward(windows)) return *end;
@@ -80,8 +81,14 @@ ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const s
   FillForward(windows, recipients, body);
   if (const StepEnd end = PressBeforeSend(windows)) return *end;
   SayNextChatLine();
-  if (const StepEnd end = Send(windows)) return *end;
+  if (const StepEnd end = Send(windows, settling)) return *end;
   return Finish() ? ForwardResult::Dead : ForwardResult::Sent;
+}
+
+void MailForwarding::Announce(ForwardResult result) {
+  QueueNotice(result == ForwardResult::Dead);
+  if (ctx_.state.Speed > 0) ctx_.loop.Pause(ctx_.state.Speed);
+  ctx_.state.SetStatus(kStatusIdle);
 }
 
 MailForwarding::StepEnd MailForwarding::AwaitReadWindow(ForwardWindows& windows) {
@@ -171,13 +178,14 @@ void MailForwarding::SayNextChatLine() {
   ctx_.aol.ChatSend(line);
 }
 
-MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows) {
+MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows, EventLoop::Settling& settling) {
   WindowSystem& ws = ctx_.ws();
   Automation& aol = ctx_.aol;
   if (!aol.IsOnline()) return ForwardResult::SignedOff;
   ctx_.state.KeptSendWindow = windows.send;
   const Hwnd sendIcon = NthChild(ws, windows.send, "_AOL_Icon", kSendIcon);
   ctx_.loop.PumpEvents();
+  settling.Begin();
   for (int i = 0; i < kClicks; ++i) ClickIcon(ws, sendIcon);
   ctx_.record.Left();
 
@@ -195,12 +203,9 @@ MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows) {
 bool MailForwarding::Finish() {
   Automation& aol = ctx_.aol;
   aol.DismissAolAlert();
-  QueueNotice();
   aol.CloseMailWindows();
   const bool dead = ctx_.state.AlertAnswered;
   ctx_.state.AlertAnswered = false;
-  if (ctx_.state.Speed > 0) ctx_.loop.Pause(ctx_.state.Speed);
-  ctx_.state.SetStatus(kStatusIdle);
   return dead;
 }
 
@@ -213,11 +218,11 @@ void MailForwarding::DrawGreeting() {
   ctx_.state.Message = greetings[r == n ? 0 : static_cast<std::size_t>(r)];
 }
 
-void MailForwarding::QueueNotice() {
+void MailForwarding::QueueNotice(bool dead) {
   MainState& state = ctx_.state;
   if (!ctx_.menu.EnableNotify.checked || state.ServedNumber.empty()) return;
   std::string notice = state.ServedWho + " [" + StripSpaces(state.ServedNumber) + "] ";
-  notice += state.AlertAnswered ? std::string("Is Dead!") : state.Message;
+  notice += dead ? std::string("Is Dead!") : state.Message;
   state.chatQueue.Append(std::move(notice));
 }
 

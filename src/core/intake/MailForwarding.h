@@ -50,9 +50,14 @@ class MailForwarding {
   std::string PrepareMailForSend(int index);
 
   // Forwards the mail open in the read window to `recipients` (names separated by ", ") with
-  // `body`, answers the client's alert when it cannot deliver, queues the notice for a requested
-  // mail (ServedWho / ServedNumber) and closes the mail windows.
-  ForwardResult ForwardMail(const std::string& recipients, const std::string& body);
+  // `body`, answers the client's alert when it cannot deliver and closes the mail windows.
+  // `settling` begins as the send is pressed: from there the caller accounts for the mail before
+  // it ends the section.
+  ForwardResult ForwardMail(const std::string& recipients, const std::string& body, EventLoop::Settling& settling);
+
+  // After a forward that went out (Sent or Dead): queues the room's notice for a requested mail
+  // (ServedWho / ServedNumber), takes the pause of the chosen speed and shows the server idle.
+  void Announce(ForwardResult result);
 
  private:
   // The client's windows of one forward, as its steps find them.
@@ -79,9 +84,9 @@ class MailForwarding {
   // Says the first line of the chat queue, if any, while the forward is open.
   void SayNextChatLine();
   // Presses send and waits for the client's answer; a mail never answered is Failed.
-  StepEnd Send(const ForwardWindows& windows);
-  // Answers the client's alert, queues the room's notice, closes the mail windows and takes the
-  // pause of the chosen speed. Whether there was an alert to answer.
+  StepEnd Send(const ForwardWindows& windows, EventLoop::Settling& settling);
+  // Answers the client's alert and closes the mail windows. Whether the alert named a
+  // recipient who cannot receive mail.
   bool Finish();
 
   // SignedOff when the client is signed off, else Failed, saying that `what` did not come when
@@ -89,7 +94,7 @@ class MailForwarding {
   ForwardResult GaveUp(WaitOutcome outcome, const char* what);
   void PostEscape();
   void DrawGreeting();
-  void QueueNotice();
+  void QueueNotice(bool dead);
 
   ServerContext& ctx_;
   RandomNumbers& random_;
