@@ -71,14 +71,13 @@ ForwardResult MailForwarding::GaveUp(WaitOutcome outcome, const char* what) {
   return ForwardResult::Failed;
 }
 
-ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const std::string& body,
-                                          EventLoop::Settling& settling) {
+ForwardResult MailForwarding::ForwardMail(const ForwardRequest& mail, EventLoop::Settling& settling) {
   ForwardWindows windows;
-  if (const StepEnd end = AwaitReadWindow(windows)) return *end;
+  if (const StepEnd end = AwaitReadWindow(windows, mail.subject)) return *end;
   if (const StepEnd end = PressForward(windows)) return *end;
   if (const StepEnd end = AwaitForwardWindow(windows)) return *end;
-  if (const StepEnd end = AwaitForwardFields(windows)) return *end;
-  FillForward(windows, recipients, body);
+  if (const StepEnd end = AwaitForwardFields(windows, mail.subject)) return *end;
+  FillForward(windows, mail.recipients, mail.body);
   if (const StepEnd end = PressBeforeSend(windows)) return *end;
   SayNextChatLine();
   if (const StepEnd end = Send(windows, settling)) return *end;
@@ -91,12 +90,24 @@ void MailForwarding::Announce(ForwardResult result) {
   ctx_.state.SetStatus(kStatusIdle);
 }
 
-MailForwarding::StepEnd MailForwarding::AwaitReadWindow(ForwardWindows& windows) {
-  // The item was asked to open just before; give the client its time to show it.
+MailForwarding::StepEnd MailForwarding::AwaitReadWindow(ForwardWindows& windows, const std::string& subject) {
+  // The item was asked to open just before; give the client its time to show it. A read window
+  // is captioned with its mail's subject.
   Automation& aol = ctx_.aol;
+  WindowSystem& ws = ctx_.ws();
   const WaitOutcome shown = ctx_.waiter().Until(
-      [&] { return (windows.read = aol.FindOpenMail()) != 0 || !aol.IsOnline(); }, ctx_.timeouts.windowOpen,
-      TimeoutReport::Silent());
+      [&] {
+        if (!aol.IsOnline()) return true;
+        const Hwnd read = aol.FindOpenMail();
+        if (read == 0) return false;
+        if (GetCaption(ws, read) == subject) {
+          windows.read = read;
+          return true;
+        }
+        CloseWindow(ws, read);
+        return false;
+      },
+      ctx_.timeouts.windowOpen, TimeoutReport::Silent());
   if (windows.read == 0) return GaveUp(shown, "Read Window");
   return std::nullopt;
 }
@@ -133,7 +144,7 @@ MailForwarding::StepEnd MailForwarding::AwaitForwardWindow(ForwardWindows& windo
   return std::nullopt;
 }
 
-MailForwarding::StepEnd MailForwarding::AwaitForwardFields(ForwardWindows& windows) {
+MailForwarding::StepEnd MailForwarding::AwaitForwardFields(ForwardWindows& windows, const std::string& subject) {
   WindowSystem& ws = ctx_.ws();
   const Hwnd send = windows.send;
   const WaitOutcome ready = ctx_.waiter().Until(
@@ -148,6 +159,12 @@ MailForwarding::StepEnd MailForwarding::AwaitForwardFields(ForwardWindows& windo
       },
       ctx_.timeouts.windowOpen, TimeoutReport::Silent());
   if (ready != WaitOutcome::Done) return GaveUp(ready, "Forward Window's Fields");
+  // The subject field holds the client's forward prefix and the mail's subject.
+  if (CharSubstr(GetText(ws, windows.subject), kForwardPrefixChars) != subject) {
+    ctx_.log.Write("A forward window of another mail came; it is closed and \"" + subject + "\" is forwarded again");
+    CloseWindow(ws, send);
+    return ForwardResult::Failed;
+  }
   return std::nullopt;
 }
 

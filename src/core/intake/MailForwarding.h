@@ -31,6 +31,14 @@ class RandomNumbers {
   std::mt19937_64 generator_;
 };
 
+// One forward: the mail by its subject as the folder lists it, to whom (names separated by
+// ", "), and with what body.
+struct ForwardRequest {
+  std::string subject;
+  std::string recipients;
+  std::string body;
+};
+
 enum class ForwardResult {
   Sent,       // the client took the mail and its window closed
   Dead,       // the client took the mail, and its alert named recipients who cannot receive mail
@@ -49,11 +57,12 @@ class MailForwarding {
   // of flashmail item `index`, as the folder lists it; empty when there is no such item.
   std::string PrepareMailForSend(int index);
 
-  // Forwards the mail open in the read window to `recipients` (names separated by ", ") with
-  // `body`, answers the client's alert when it cannot deliver and closes the mail windows.
-  // `settling` begins as the send is pressed: from there the caller accounts for the mail before
-  // it ends the section.
-  ForwardResult ForwardMail(const std::string& recipients, const std::string& body, EventLoop::Settling& settling);
+  // Forwards the mail being opened in a read window as `mail` says, answers the client's alert
+  // when it cannot deliver and closes the mail windows. Only a read window and a forward window
+  // of `mail.subject` are used: a window of another mail, come late from an earlier try, is closed,
+  // never sent in its place. `settling` begins as the send is pressed: from there the caller
+  // accounts for the mail before it ends the section.
+  ForwardResult ForwardMail(const ForwardRequest& mail, EventLoop::Settling& settling);
 
   // After a forward that went out (Sent or Dead): queues the room's notice for a requested mail
   // (ServedWho / ServedNumber), takes the pause of the chosen speed and shows the server idle.
@@ -73,11 +82,13 @@ class MailForwarding {
   using StepEnd = std::optional<ForwardResult>;
 
   // The steps of ForwardMail, in order.
-  StepEnd AwaitReadWindow(ForwardWindows& windows);
+  StepEnd AwaitReadWindow(ForwardWindows& windows, const std::string& subject);
   // Closes whatever the read window opened over it and presses its forward icon.
   StepEnd PressForward(ForwardWindows& windows);
   StepEnd AwaitForwardWindow(ForwardWindows& windows);
-  StepEnd AwaitForwardFields(ForwardWindows& windows);
+  // The fields once they are all there; a forward window of another mail is closed and the
+  // forward has Failed.
+  StepEnd AwaitForwardFields(ForwardWindows& windows, const std::string& subject);
   // Writes the subject without its "Fwd: ", the recipients and the body, and draws the greeting.
   void FillForward(const ForwardWindows& windows, const std::string& recipients, const std::string& body);
   StepEnd PressBeforeSend(const ForwardWindows& windows);

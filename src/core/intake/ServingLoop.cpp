@@ -114,7 +114,7 @@ bool ServingLoop::ListsStep() {
       return true;
     }
     EventLoop::Settling settling(ctx_.loop);
-    const ForwardResult result = forwarding_.ForwardMail(recipients, MailBody(state, ""), settling);
+    const ForwardResult result = forwarding_.ForwardMail({*subject, recipients, MailBody(state, "")}, settling);
     if (result == ForwardResult::SignedOff) {
       RequeueListRequests(requests);
       return true;
@@ -278,7 +278,7 @@ bool ServingLoop::MailStep() {
     return true;
   }
   EventLoop::Settling settling(ctx_.loop);
-  const ForwardResult result = forwarding_.ForwardMail(recipients, MailBody(state, " - " + number), settling);
+  const ForwardResult result = forwarding_.ForwardMail({*subject, recipients, MailBody(state, " - " + number)}, settling);
   // A mail the client signed off in the middle of is neither counted nor lost: its requests go
   // back to the front of the queue. One that did not leave for another reason goes back too, a
   // few times.
