@@ -58,8 +58,10 @@ section "Shipped Windows build (i686): compiled, checked as a file, packed"
 # A 32-bit Windows program cannot run on these machines; the tests above ran the x86_64 build of
 # the same sources.
 bash scripts/package.sh
-unzip -l "dist/torvin-server-$version-windows.zip" | grep -q ' torvin-server.exe$' || fail "the zip holds no torvin-server.exe"
-unzip -l "dist/torvin-server-$version-windows.zip" | grep -q ' torvin-server.txt$' || fail "the zip holds no torvin-server.txt"
+# Listed once and then searched: grep -q ending a pipe early would fail the listing under pipefail.
+zip_listing=$(unzip -l "dist/torvin-server-$version-windows.zip")
+grep -q ' torvin-server.exe$' <<<"$zip_listing" || fail "the zip holds no torvin-server.exe"
+grep -q ' torvin-server.txt$' <<<"$zip_listing" || fail "the zip holds no torvin-server.txt"
 
 section "Windows under Wine: the probe and the Windows platform's tests"
 # shellcheck source=lib/wine.sh

@@ -7,10 +7,10 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "platform/win32/WindowsApi.h"
 
+#include "win32/SystemThread.h"
 #include "winsys/EventLoop.h"
 
 namespace torvin {
@@ -87,17 +87,17 @@ class Watchdog {
           const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
           while (!returned && !stop_) {
             if (std::chrono::steady_clock::now() >= until) kind.end(owner);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Sleep(50);
           }
         }) {}
   ~Watchdog() {
     stop_ = true;
-    thread_.join();
+    thread_.Join();
   }
 
  private:
   std::atomic<bool> stop_{false};
-  std::thread thread_;
+  SystemThread thread_;
 };
 
 TEST(OtherLoops, TimersAndPostedEventsGoOnWhileOneIsOpen) {
