@@ -271,6 +271,7 @@ void EventLoop::Dispatch(std::function<void()> handler) {
       marks = {};
     }
   } leave{inHandler_, stackMarks_};
+  const HandlerRunning running(*this);
   try {
     handler();
   } catch (const LoopEnded&) {
@@ -299,7 +300,10 @@ void EventLoop::RunTask(Task* task) {
   Task* const below = current_;
   current_ = task;
   task->onStack = true;
-  task->fiber->Resume();
+  {
+    const HandlerRunning running(*this);
+    task->fiber->Resume();
+  }
   task->onStack = false;
   current_ = below;
   if (!task->fiber->Done()) return;
@@ -336,6 +340,12 @@ void EventLoop::Park(bool eachPass, Micros wakeAt) {
 void EventLoop::CancelTasks() {
   // Each task, resumed while the loop is quitting, unwinds from its wait and returns.
   while (!tasks_.empty()) RunTask(tasks_.front().get());
+}
+
+void EventLoop::SetHandlerRunning(bool running) {
+  if (running == handlerRunning_) return;
+  handlerRunning_ = running;
+  if (system_) system_->SetHandlerRunning(running);
 }
 
 EventLoop::HandlerMarks* EventLoop::CurrentMarks() {

@@ -277,6 +277,19 @@ class EventLoop {
   // Whether a handler must start on a fiber: another handler is running, or the stack belongs to
   // another loop, which only fibers may wait inside.
   bool OnFiberOnly() const { return InHandler() || insideOtherLoop_ > 0; }
+  // Tells the system's queue whether a handler runs now, for as long as this lives.
+  class HandlerRunning {
+   public:
+    explicit HandlerRunning(EventLoop& loop) : loop_(loop), before_(loop.handlerRunning_) { loop_.SetHandlerRunning(true); }
+    ~HandlerRunning() { loop_.SetHandlerRunning(before_); }
+    HandlerRunning(const HandlerRunning&) = delete;
+    HandlerRunning& operator=(const HandlerRunning&) = delete;
+
+   private:
+    EventLoop& loop_;
+    bool before_;
+  };
+  void SetHandlerRunning(bool running);
   void StartTask(std::function<void()> handler);
   void RunTask(Task* task);
   // Goes on with the suspended tasks that are ready at `now`, oldest first; true if any ran.
@@ -319,6 +332,8 @@ class EventLoop {
   Task* current_ = nullptr;
   bool inHandler_ = false;
   HandlerMarks stackMarks_;
+  // Whether a handler runs now, as the system's queue was last told.
+  bool handlerRunning_ = false;
   int holds_ = 0;
   // How many RunInsideOtherLoop calls are on the stack.
   int insideOtherLoop_ = 0;
