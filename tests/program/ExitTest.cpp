@@ -144,6 +144,49 @@ TEST(Exit, AnOperationThatExitInterruptedNeverResumes) {
   EXPECT_LT(state["t"].number, 20);
 }
 
+// Exit at awkward moments once stopped nothing: a forward still went out and was announced after
+// the goodbye, a refresh mailed its next list and switched instant messages off after Exit had
+// switched them on, and the stored total missed a mail that had left.
+TEST(Exit, StopsWhatIsRunningAndCountsExactlyWhatLeft) {
+  struct Case {
+    const char* moment;
+    std::string script;
+    const char* mails;
+    int forwardsLeft;  // forwards to chatters that leave before the program ends
+  };
+  const std::string serving = "0 setting Mails=120\n0 click Refresher\n90 click Start\n120 chat bob: /TorvinSrv send 2\n";
+  const std::vector<Case> cases = {
+      {"a forward, before its send", serving + "120.5 menu Text40\n", "mails-small.txt", 0},
+      {"a forward, sent and not yet answered", serving + "121.3 menu Text40\n", "mails-small.txt", 1},
+      {"a refresh, between two lists", "0 setting Mails=120\n0 click Refresher\n26 menu Text40\n", "mails-501.txt", 0},
+      {"the flashmail sorter", "0 setting Mails=120\n5 menu Text31\n7 menu Text40\n", "mails-small.txt", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moment);
+    const ScenarioRun run = RunScript(c.script, ReadSubjects(*ReadTextFile(SourcePath(std::string("examples/") + c.mails))).subjects);
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+    double exitingAt = -1;
+    for (const JsonValue& status : run.Of("status")) {
+      if (status["text"].text == "Status: Exiting") exitingAt = status["t"].number;
+    }
+    ASSERT_GE(exitingAt, 0);
+    int forwards = 0;
+    for (const JsonValue& mail : run.Of("mail")) {
+      EXPECT_LT(mail["t"].number, exitingAt) << mail["subject"].text << " was mailed after Exit";
+      forwards += mail["to"].Strings() != std::vector<std::string>{"TorvinSrv"};
+    }
+    EXPECT_EQ(forwards, c.forwardsLeft);
+    std::vector<std::string> saidAfter;
+    for (const JsonValue& room : run.Of("room")) {
+      const std::string& text = room["text"].text;
+      if (room["from"].text == "TorvinSrv" && room["t"].number > exitingAt) saidAfter.push_back(text.substr(text.find(") ") + 2));
+    }
+    EXPECT_EQ(saidAfter, kGoodbye);
+    EXPECT_EQ(Stored(run, "MAILS"), std::to_string(120 + c.forwardsLeft));
+    EXPECT_TRUE(run.State()["IMs"].boolean) << "instant messages are left on";
+  }
+}
+
 TEST(Exit, NoWindowOfTheProgramStaysInViewWhileItWaitsForTheRoom) {
   const ScenarioRun run = RunScript("1 menu Text34\n2 menu Text42\n3 menu Text30\n5 menu Text40\n", {});
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;

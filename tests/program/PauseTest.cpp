@@ -157,7 +157,7 @@ TEST(PauseButton, PausesAfterTheQueuedLinesAndServesWhatCameMeanwhileAfterUnpaus
   }
 
   // While paused, the four pause items are ticked and keep their captions.
-  const JsonValue& popup = run.Of("popup").at(0);
+  const JsonValue popup = run.Of("popup").at(0);
   EXPECT_EQ(popup["menu"].text, "Text1");
   const JsonValue& state = run.State();
   for (const char* item : {"Text3", "Text4", "Text5", "Text6"}) {

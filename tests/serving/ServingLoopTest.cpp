@@ -429,5 +429,40 @@ TEST(ServedAsListed, ARequestThatKeepsFailingIsDroppedAndTheQueueMovesOn) {
   EXPECT_EQ(rig.state().TTMail.Caption(), "1");
 }
 
+// A read window that came after its try had timed out was taken for the next request's mail:
+// a chatter asking for mail 5 was sent mail 1 and the room said "sent!". Windows of an earlier
+// try are closed, never forwarded in another mail's place.
+TEST(ServedAsListed, AWindowThatComesLateIsNeverForwardedForAnotherMail) {
+  for (const sim::WindowKind late : {sim::WindowKind::ReadMail, sim::WindowKind::Forward}) {
+    SCOPED_TRACE(late == sim::WindowKind::ReadMail ? "read window late" : "forward window late");
+    ServerRig rig;
+    rig.timeouts.windowOpen = Seconds(10);
+    rig.timeouts.forwardWindow = Seconds(10);
+    rig.client->AddFlashmails(Subjects(10));
+    rig.StartServer();
+    rig.UseFolderAsCatalogue();
+    rig.client->options().faults.windowLate[late] = Seconds(15);
+    rig.state().List1.Add("bob - 1");
+    rig.state().List1.Add("amy - 5");
+    rig.Click(rig.state().Start);
+    rig.RunFor(100);
+    rig.client->options().faults.windowLate.clear();
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.state().List1.Empty() && rig.state().Status.Caption() == kStatusIdle; }, 600));
+    EXPECT_EQ(rig.Delivered().size(), 2u);
+    for (const sim::Mail& mail : rig.Delivered()) {
+      const std::string wanted = mail.to == std::vector<std::string>{"bob"} ? "Mail 1" : "Mail 5";
+      EXPECT_EQ(mail.subject, wanted) << ::testing::PrintToString(mail.to);
+    }
+    for (const std::string& line : rig.ServerLines()) {
+      if (line.find("sent!") == std::string::npos) continue;
+      const std::string who = line.substr(0, line.find(' '));
+      const std::string wanted = who == "bob" ? "Mail 1" : "Mail 5";
+      int delivered = 0;
+      for (const sim::Mail& mail : rig.Delivered()) delivered += mail.to == std::vector<std::string>{who} && mail.subject == wanted;
+      EXPECT_EQ(delivered, 1) << line;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace torvin::serving_test

@@ -25,6 +25,7 @@
 
 #include "control/ClientWatch.h"
 #include "serving/ServerRig.h"
+#include "settings/SettingsStore.h"
 #include "sim/ClientOptions.h"
 #include "support/MemoryDurableFiles.h"
 #include "support/ServingInvariants.h"
@@ -41,6 +42,8 @@ constexpr int kChatters = 6;
 constexpr Micros kLongestStatus = Seconds(40 * 60);
 // Of the days, those in a hundred that end in a crash and go on in a second run.
 constexpr int kCrashPercent = 40;
+// Of the days without a crash, those in a hundred that the operator ends early with Exit.
+constexpr int kExitPercent = 40;
 // A line the room showed in the last moment before the power went may never have reached the
 // server (it reads the room four times a second, and not at all while it says a line); its
 // chatter asks again, as after any line the server never saw.
@@ -126,6 +129,15 @@ class SoakDay {
     return Seconds(300) + static_cast<Micros>(crashes() % static_cast<std::uint64_t>(length_ - Seconds(300)));
   }
 
+  // When the operator chooses Exit, if this day ends so; drawn apart as the crash is, on a day
+  // without one. Any moment: in a forward, a list, a housekeeping step, a wait for the client.
+  std::optional<Micros> ExitAt() const {
+    if (CrashAt()) return std::nullopt;
+    std::mt19937_64 exits(seed_ * 1301u + 31u);
+    if (exits() % 100 >= kExitPercent) return std::nullopt;
+    return Seconds(200) + static_cast<Micros>(exits() % static_cast<std::uint64_t>(length_ - Seconds(200)));
+  }
+
  private:
   int Uniform(int low, int high) { return low + static_cast<int>(random_() % static_cast<std::uint64_t>(high - low + 1)); }
   bool Chance(int percent) { return Uniform(1, 100) <= percent; }
@@ -144,6 +156,7 @@ struct DayCount {
   int heard = 0;    // requests the room showed
   int served = 0;   // of them, mailed
   int crashes = 0;  // days that ended in a crash and went on in a second run
+  int exits = 0;    // days the operator ended early with Exit
 };
 
 // What one run of a day showed: what the room heard, what the server said, what was delivered.
@@ -258,11 +271,30 @@ std::set<std::pair<std::string, int>> InHand(MainState& state) {
   return held;
 }
 
+// After Exit chosen at `chosenAt`: the program ended, nothing was mailed once Exit began, the
+// stored total is the run's count and counts every forward that reached a chatter, and the
+// client's instant messages are back on.
+void CheckEndedByExit(ServerRig& rig, Micros chosenAt) {
+  EXPECT_TRUE(rig.loop.Quitting()) << "the program did not end";
+  int forwards = 0;
+  for (const auto& event : rig.client->log().OfKind(sim::ClientEvent::Kind::MailDelivered)) {
+    EXPECT_LT(event.at, chosenAt + Seconds(1)) << event.mail.subject << " was mailed after Exit";
+    bool toChatter = false;
+    for (const std::string& to : event.mail.to) toChatter = toChatter || ToLower(to).rfind("chatter", 0) == 0;
+    forwards += toChatter;
+  }
+  const std::string counted = rig.state().TTMail.Caption();
+  EXPECT_EQ(ReadSetting(rig.settings, "Mails"), counted);
+  EXPECT_GE(std::atoi(counted.c_str()), forwards) << "a forward that reached a chatter is not counted";
+  if (rig.client->signedOn()) EXPECT_FALSE(rig.client->imsOff()) << "instant messages are left off";
+}
+
 // Runs one day and checks it; every failure names the day's seed.
 void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
   SCOPED_TRACE("soak day seed " + std::to_string(seed));
   SoakDay day(seed, length);
   const std::optional<Micros> crashAt = day.CrashAt();
+  const std::optional<Micros> exitAt = day.ExitAt();
   MemoryDurableFiles disk;
   const sim::Options options = day.ClientOptions();
   auto rig = std::make_unique<ServerRig>(options);
@@ -298,6 +330,13 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
     ScheduleRequests(*rig, requests, *crashAt, length);
     RunWatched(*rig, length - *crashAt + Seconds(3600), showed);
     Collect(*rig, secondBegan, *crashAt, showed);
+  } else if (exitAt) {
+    SCOPED_TRACE("Exit at " + std::to_string(*exitAt / kMicrosPerSecond) + " s");
+    ScheduleRequests(*rig, requests, 0, length);
+    rig->client->At(firstBegan + *exitAt, [&rig] { rig->loop.Post([&rig] { rig->server->menu().Exit.onClick(); }); });
+    RunWatched(*rig, length, showed);
+    Collect(*rig, firstBegan, 0, showed);
+    CheckEndedByExit(*rig, firstBegan + *exitAt);
   } else {
     ScheduleRequests(*rig, requests, 0, length);
     // The day, then a quiet hour for the server to catch up.
@@ -309,6 +348,7 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
   const std::string dead = ToLower(*options.faults.undeliverable.begin());
   count.heard += static_cast<int>(showed.heard.size());
   count.crashes += crashAt ? 1 : 0;
+  count.exits += exitAt ? 1 : 0;
   for (const Request& request : showed.heard) {
     const std::string who = ToLower(request.who);
     int mails = 0;
@@ -334,7 +374,8 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
     // A mail to a requester who cannot receive mail, which the client took just before the power
     // went, left; the client's answer that it was refused never came, so nobody could tell the room.
     const bool deadInHand = who == dead && inHandAtCrash.count({who, request.number}) > 0;
-    EXPECT_TRUE(mails == 1 || queued || notices == 1 || deadInHand)
+    // Exit ends the program with whatever is still asked for: those requests go with it.
+    EXPECT_TRUE(mails == 1 || queued || notices == 1 || deadInHand || exitAt)
         << request.who << "'s request for mail " << request.number << " at " << request.at / kMicrosPerSecond
         << " s was neither served, nor queued, nor answered";
   }
@@ -355,7 +396,8 @@ TEST(Soak, SeededDaysLoseNoRequestAndRepeatNothing) {
   DayCount count;
   for (long i = 0; i < days && !HasFailure(); ++i) RunDay(static_cast<std::uint32_t>(seed + i), Seconds(hours * 3600), count);
   std::cout << "soak: " << days << " days of " << hours << " h from seed " << seed << ": " << count.heard
-            << " requests heard, " << count.served << " served, " << count.crashes << " crashes\n";
+            << " requests heard, " << count.served << " served, " << count.crashes << " crashes, " << count.exits
+            << " ended by Exit\n";
   // The faults leave most requests servable; a soak that serves nothing proves nothing.
   EXPECT_GT(count.served, count.heard / 2);
 }

@@ -375,6 +375,57 @@ TEST(NestedWaits, QuitEndsEveryWaitingHandlerWhichNeverResumes) {
   EXPECT_LT(loop.Now(), Millis(100));
 }
 
+TEST(StopOtherHandlers, EndsTheWaitingOnesWhileTheStopperAndLaterHandlersGoOn) {
+  // The stopper runs once above the handler on the loop's own stack and once beside a task.
+  for (const bool stopperNested : {true, false}) {
+    SCOPED_TRACE(stopperNested ? "stopper above the loop's own handler" : "stopper beside a task");
+    auto clock = MakeVirtualClock(0.0);
+    EventLoop loop(*clock);
+    std::vector<std::string> trace;
+    loop.Post([&] {
+      if (!stopperNested) loop.PostAt(Millis(5), [&] {
+        loop.WaitUntil(Seconds(60));
+        trace.push_back("task resumed");
+      });
+      loop.PostAt(Millis(10), [&] {
+        loop.StopOtherHandlers();
+        loop.PostAt(Millis(30), [&] { trace.push_back("later handler"); });
+        loop.WaitUntil(Millis(50));
+        trace.push_back("stopper resumed");
+      });
+      loop.Pause(5);
+      trace.push_back("outer resumed");
+    });
+    loop.WaitUntil(Seconds(100));
+    EXPECT_EQ(trace, (std::vector<std::string>{"later handler", "stopper resumed"}));
+  }
+}
+
+TEST(StopOtherHandlers, ASettlingHandlerGoesOnToTheEndOfItsSection) {
+  auto clock = MakeVirtualClock(0.0);
+  EventLoop loop(*clock);
+  std::vector<std::string> trace;
+  bool settlingSeen = false;
+  loop.Post([&] {
+    loop.WaitUntil(Millis(5));
+    EventLoop::Settling settling(loop);
+    settling.Begin();
+    loop.WaitUntil(Millis(100));  // the mail's answer, during which the stop comes
+    trace.push_back("counted");
+    settling.End();
+    trace.push_back("announced");
+  });
+  loop.PostAt(Millis(10), [&] {
+    loop.StopOtherHandlers();
+    settlingSeen = loop.StoppedHandlersSettling();
+    EXPECT_TRUE(loop.WaitFor([&] { return !loop.StoppedHandlersSettling(); }, Seconds(1)));
+    trace.push_back("stopper saw it settled at " + std::to_string(loop.Now() / 1000) + " ms");
+  });
+  loop.WaitUntil(Seconds(1));
+  EXPECT_TRUE(settlingSeen);
+  EXPECT_EQ(trace, (std::vector<std::string>{"counted", "stopper saw it settled at 100 ms"}));
+}
+
 TEST(NestedWaits, NoHandlerRunsInsideAHoldButAllRunAfterIt) {
   auto clock = MakeVirtualClock(0.0);
   EventLoop loop(*clock);

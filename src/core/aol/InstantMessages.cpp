@@ -27,6 +27,10 @@ void Automation::SendInstantMessage(const std::string& recipient, const std::str
       [&] { return Describe(window); });
   if (!ready) return;
   ws_.SendTextMessage(text, msg::kSetText, 0, message);
+  // Once sent, the switch takes effect whatever comes next: a stop waits for the client's answer,
+  // so that a switch made after this one (Exit's) is the one that holds.
+  EventLoop::Settling settling(loop_);
+  settling.Begin();
   ClickIcon(ws_, send);
 
   Hwnd dialog = 0;
@@ -43,6 +47,7 @@ void Automation::SendInstantMessage(const std::string& recipient, const std::str
   if (!answered || closed) return;
   PostKey(ws_, ws_.FindChild(dialog, 0, "Button", std::nullopt), vk::kSpace);
   CloseWindow(ws_, window);
+  settling.End();
 }
 
 // Only a signed-on client has instant messages to switch: without one no instant-message window

@@ -71,25 +71,43 @@ ForwardResult MailForwarding::GaveUp(WaitOutcome outcome, const char* what) {
   return ForwardResult::Failed;
 }
 
-ForwardResult MailForwarding::ForwardMail(const std::string& recipients, const std::string& body) {
+ForwardResult MailForwarding::ForwardMail(const ForwardRequest& mail, EventLoop::Settling& settling) {
   ForwardWindows windows;
-  if (const StepEnd end = AwaitReadWindow(windows)) return *end;
+  if (const StepEnd end = AwaitReadWindow(windows, mail.subject)) return *end;
   if (const StepEnd end = PressForward(windows)) return *end;
   if (const StepEnd end = AwaitForwardWindow(windows)) return *end;
-  if (const StepEnd end = AwaitForwardFields(windows)) return *end;
-  FillForward(windows, recipients, body);
+  if (const StepEnd end = AwaitForwardFields(windows, mail.subject)) return *end;
+  FillForward(windows, mail.recipients, mail.body);
   if (const StepEnd end = PressBeforeSend(windows)) return *end;
   SayNextChatLine();
-  if (const StepEnd end = Send(windows)) return *end;
+  if (const StepEnd end = Send(windows, settling)) return *end;
   return Finish() ? ForwardResult::Dead : ForwardResult::Sent;
 }
 
-MailForwarding::StepEnd MailForwarding::AwaitReadWindow(ForwardWindows& windows) {
-  // The item was asked to open just before; give the client its time to show it.
+void MailForwarding::Announce(ForwardResult result) {
+  QueueNotice(result == ForwardResult::Dead);
+  if (ctx_.state.Speed > 0) ctx_.loop.Pause(ctx_.state.Speed);
+  ctx_.state.SetStatus(kStatusIdle);
+}
+
+MailForwarding::StepEnd MailForwarding::AwaitReadWindow(ForwardWindows& windows, const std::string& subject) {
+  // The item was asked to open just before; give the client its time to show it. A read window
+  // is captioned with its mail's subject.
   Automation& aol = ctx_.aol;
+  WindowSystem& ws = ctx_.ws();
   const WaitOutcome shown = ctx_.waiter().Until(
-      [&] { return (windows.read = aol.FindOpenMail()) != 0 || !aol.IsOnline(); }, ctx_.timeouts.windowOpen,
-      TimeoutReport::Silent());
+      [&] {
+        if (!aol.IsOnline()) return true;
+        const Hwnd read = aol.FindOpenMail();
+        if (read == 0) return false;
+        if (GetCaption(ws, read) == subject) {
+          windows.read = read;
+          return true;
+        }
+        CloseWindow(ws, read);
+        return false;
+      },
+      ctx_.timeouts.windowOpen, TimeoutReport::Silent());
   if (windows.read == 0) return GaveUp(shown, "Read Window");
   return std::nullopt;
 }
@@ -126,7 +144,7 @@ MailForwarding::StepEnd MailForwarding::AwaitForwardWindow(ForwardWindows& windo
   return std::nullopt;
 }
 
-MailForwarding::StepEnd MailForwarding::AwaitForwardFields(ForwardWindows& windows) {
+MailForwarding::StepEnd MailForwarding::AwaitForwardFields(ForwardWindows& windows, const std::string& subject) {
   WindowSystem& ws = ctx_.ws();
   const Hwnd send = windows.send;
   const WaitOutcome ready = ctx_.waiter().Until(
@@ -141,6 +159,12 @@ MailForwarding::StepEnd MailForwarding::AwaitForwardFields(ForwardWindows& windo
       },
       ctx_.timeouts.windowOpen, TimeoutReport::Silent());
   if (ready != WaitOutcome::Done) return GaveUp(ready, "Forward Window's Fields");
+  // The subject field holds the client's forward prefix and the mail's subject.
+  if (CharSubstr(GetText(ws, windows.subject), kForwardPrefixChars) != subject) {
+    ctx_.log.Write("A forward window of another mail came; it is closed and \"" + subject + "\" is forwarded again");
+    CloseWindow(ws, send);
+    return ForwardResult::Failed;
+  }
   return std::nullopt;
 }
 
@@ -171,13 +195,14 @@ void MailForwarding::SayNextChatLine() {
   ctx_.aol.ChatSend(line);
 }
 
-MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows) {
+MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows, EventLoop::Settling& settling) {
   WindowSystem& ws = ctx_.ws();
   Automation& aol = ctx_.aol;
   if (!aol.IsOnline()) return ForwardResult::SignedOff;
   ctx_.state.KeptSendWindow = windows.send;
   const Hwnd sendIcon = NthChild(ws, windows.send, "_AOL_Icon", kSendIcon);
   ctx_.loop.PumpEvents();
+  settling.Begin();
   for (int i = 0; i < kClicks; ++i) ClickIcon(ws, sendIcon);
   ctx_.record.Left();
 
@@ -208,12 +233,9 @@ MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows) {
 bool MailForwarding::Finish() {
   Automation& aol = ctx_.aol;
   aol.DismissAolAlert();
-  QueueNotice();
   aol.CloseMailWindows();
   const bool dead = ctx_.state.AlertAnswered;
   ctx_.state.AlertAnswered = false;
-  if (ctx_.state.Speed > 0) ctx_.loop.Pause(ctx_.state.Speed);
-  ctx_.state.SetStatus(kStatusIdle);
   return dead;
 }
 
@@ -226,11 +248,11 @@ void MailForwarding::DrawGreeting() {
   ctx_.state.Message = greetings[r == n ? 0 : static_cast<std::size_t>(r)];
 }
 
-void MailForwarding::QueueNotice() {
+void MailForwarding::QueueNotice(bool dead) {
   MainState& state = ctx_.state;
   if (!ctx_.menu.EnableNotify.checked || state.ServedNumber.empty()) return;
   std::string notice = state.ServedWho + " [" + StripSpaces(state.ServedNumber) + "] ";
-  notice += state.AlertAnswered ? std::string("Is Dead!") : state.Message;
+  notice += dead ? std::string("Is Dead!") : state.Message;
   state.chatQueue.Append(std::move(notice));
 }
 

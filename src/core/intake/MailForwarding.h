@@ -31,6 +31,14 @@ class RandomNumbers {
   std::mt19937_64 generator_;
 };
 
+// One forward: the mail by its subject as the folder lists it, to whom (names separated by
+// ", "), and with what body.
+struct ForwardRequest {
+  std::string subject;
+  std::string recipients;
+  std::string body;
+};
+
 enum class ForwardResult {
   Sent,       // the client took the mail and its window closed
   Dead,       // the client took the mail, and its alert named recipients who cannot receive mail
@@ -51,10 +59,16 @@ class MailForwarding {
   // of flashmail item `index`, as the folder lists it; empty when there is no such item.
   std::string PrepareMailForSend(int index);
 
-  // Forwards the mail open in the read window to `recipients` (names separated by ", ") with
-  // `body`, answers the client's alert when it cannot deliver, queues the notice for a requested
-  // mail (ServedWho / ServedNumber) and closes the mail windows.
-  ForwardResult ForwardMail(const std::string& recipients, const std::string& body);
+  // Forwards the mail being opened in a read window as `mail` says, answers the client's alert
+  // when it cannot deliver and closes the mail windows. Only a read window and a forward window
+  // of `mail.subject` are used: a window of another mail, come late from an earlier try, is closed,
+  // never sent in its place. `settling` begins as the send is pressed: from there the caller
+  // accounts for the mail before it ends the section.
+  ForwardResult ForwardMail(const ForwardRequest& mail, EventLoop::Settling& settling);
+
+  // After a forward that went out (Sent or Dead): queues the room's notice for a requested mail
+  // (ServedWho / ServedNumber), takes the pause of the chosen speed and shows the server idle.
+  void Announce(ForwardResult result);
 
  private:
   // The client's windows of one forward, as its steps find them.
@@ -70,11 +84,13 @@ class MailForwarding {
   using StepEnd = std::optional<ForwardResult>;
 
   // The steps of ForwardMail, in order.
-  StepEnd AwaitReadWindow(ForwardWindows& windows);
+  StepEnd AwaitReadWindow(ForwardWindows& windows, const std::string& subject);
   // Closes whatever the read window opened over it and presses its forward icon.
   StepEnd PressForward(ForwardWindows& windows);
   StepEnd AwaitForwardWindow(ForwardWindows& windows);
-  StepEnd AwaitForwardFields(ForwardWindows& windows);
+  // The fields once they are all there; a forward window of another mail is closed and the
+  // forward has Failed.
+  StepEnd AwaitForwardFields(ForwardWindows& windows, const std::string& subject);
   // Writes the subject without its "Fwd: ", the recipients and the body, and draws the greeting.
   void FillForward(const ForwardWindows& windows, const std::string& recipients, const std::string& body);
   StepEnd PressBeforeSend(const ForwardWindows& windows);
@@ -83,9 +99,9 @@ class MailForwarding {
   // Presses send and waits for the client's answer. A client that fell silent meanwhile is waited
   // for and asked again; a mail never answered is Failed, or Unknown when the client never
   // answered again.
-  StepEnd Send(const ForwardWindows& windows);
-  // Answers the client's alert, queues the room's notice, closes the mail windows and takes the
-  // pause of the chosen speed. Whether there was an alert to answer.
+  StepEnd Send(const ForwardWindows& windows, EventLoop::Settling& settling);
+  // Answers the client's alert and closes the mail windows. Whether the alert named a
+  // recipient who cannot receive mail.
   bool Finish();
 
   // SignedOff when the client is signed off, else Failed, saying that `what` did not come when
@@ -93,7 +109,7 @@ class MailForwarding {
   ForwardResult GaveUp(WaitOutcome outcome, const char* what);
   void PostEscape();
   void DrawGreeting();
-  void QueueNotice();
+  void QueueNotice(bool dead);
 
   ServerContext& ctx_;
   RandomNumbers& random_;

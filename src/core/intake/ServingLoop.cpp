@@ -113,7 +113,8 @@ bool ServingLoop::ListsStep() {
       DropListRequests(recipients);
       return true;
     }
-    const ForwardResult result = forwarding_.ForwardMail(recipients, MailBody(state, ""));
+    EventLoop::Settling settling(ctx_.loop);
+    const ForwardResult result = forwarding_.ForwardMail({*subject, recipients, MailBody(state, "")}, settling);
     if (result == ForwardResult::SignedOff) {
       RequeueListRequests(requests);
       return true;
@@ -143,6 +144,8 @@ bool ServingLoop::ListsStep() {
     }
     if (result == ForwardResult::Dead) outcome = ServedOutcome::Dead;
     ++state.ListsSent;
+    settling.End();
+    forwarding_.Announce(result);
   }
   retries_.Forget(kListsKey);
   ctx_.record.Ended({RequestKind::List, recipients.substr(0, recipients.size() - 2), ListNumbers(state.ListTotal), outcome, {}});
@@ -199,8 +202,12 @@ bool ServingLoop::FindStep() {
     using MailOutcome = Automation::MailOutcome;
     const std::string subject = kFindSubject + searchText;
     ctx_.record.Taken(RequestKind::Find, {entry});
+    // The results are written and sent in one piece; a stop waits for it and for its count.
+    EventLoop::Settling settling(ctx_.loop);
+    settling.Begin();
     const MailOutcome outcome = ctx_.aol.WriteMail(requester, subject, MailBody(state, " - ", results));
     if (outcome != MailOutcome::Sent) {
+      settling.End();
       // Results that did not leave are neither reported nor counted. The find stays first in its
       // queue and is tried again, unless the requester cannot receive mail (tried again, that
       // find would hold up every request behind it for good) or the results may have left while
@@ -232,6 +239,7 @@ bool ServingLoop::FindStep() {
     retries_.Forget("find " + entry);
     state.List3.Remove(0);
     ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Sent, subject});
+    settling.End();
     state.chatQueue.Append(requester + " [" + std::to_string(found) + "] Results For [" + searchText + "] Were Sent");
   } else {
     state.List3.Remove(0);
@@ -288,7 +296,8 @@ bool ServingLoop::MailStep() {
     DropMailRequests(recipients, number, "it is not the mail the lists name");
     return true;
   }
-  const ForwardResult result = forwarding_.ForwardMail(recipients, MailBody(state, " - " + number));
+  EventLoop::Settling settling(ctx_.loop);
+  const ForwardResult result = forwarding_.ForwardMail({*subject, recipients, MailBody(state, " - " + number)}, settling);
   // A mail the client signed off in the middle of is neither counted nor lost: its requests go
   // back to the front of the queue. One that did not leave for another reason goes back too, a
   // few times.
@@ -315,14 +324,17 @@ bool ServingLoop::MailStep() {
     state.SetStatus(kStatusIdle);
     return true;
   }
-  state.ServedWho.clear();
-  state.ServedNumber.clear();
   const ServedOutcome outcome = result == ForwardResult::Dead ? ServedOutcome::Dead : ServedOutcome::Sent;
   ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), outcome, listed});
-
   AddToMailsSent();
   ++state.DeleteCount;
   ++state.RestartCount;
+  // Counted: a stop (Exit) that came during the send ends the step here, with nothing said.
+  settling.End();
+
+  forwarding_.Announce(result);
+  state.ServedWho.clear();
+  state.ServedNumber.clear();
   return true;
 }
 

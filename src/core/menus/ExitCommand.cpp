@@ -9,6 +9,15 @@ namespace torvin {
 
 void ExitCommand::Choose() {
   MainState& state = ctx_.state;
+  // Nothing more is served, and no request is taken that would never be served.
+  state.SetStatus("Status: Exiting");
+  state.Req.SetEnabled(false);
+  state.Advertises.SetEnabled(false);
+  state.Lists.SetEnabled(false);
+  ctx_.scanner.ScanOff();
+  state.form.visible = false;
+  StopWhatIsRunning();
+
   // Signed off, the client has no instant messages to switch, and would only be waited for.
   if (ctx_.aol.IsOnline()) ctx_.aol.ImsOn();
 
@@ -18,15 +27,6 @@ void ExitCommand::Choose() {
   queue.Append(TotalMailsLine(ReadSetting(settings_, "Mails")));
   AppendDownloadLink(state);
 
-  // Nothing more is served, and no request is taken that would never be served. A forward that
-  // Exit interrupted no longer holds back the chat output.
-  state.SetStatus("Status: Exiting");
-  state.Req.SetEnabled(false);
-  state.Advertises.SetEnabled(false);
-  state.Lists.SetEnabled(false);
-  ctx_.scanner.ScanOff();
-  state.form.visible = false;
-
   writeSettings_();
   WaitForGoodbye();
 
@@ -34,6 +34,13 @@ void ExitCommand::Choose() {
   ctx_.aol.CloseWindowsLeftOpen();
   CloseWindow(ws, FindChildByTitle(ws, ctx_.aol.Mdi(), "Incoming/Saved Mail"));
   end_();
+}
+
+void ExitCommand::StopWhatIsRunning() {
+  EventLoop& loop = ctx_.loop;
+  loop.StopOtherHandlers();
+  if (loop.WaitFor([&] { return !loop.StoppedHandlersSettling(); }, kSettleLimit)) return;
+  ctx_.log.Write("Exit did not hear how the last mail sent ended; it may be missing from the totals");
 }
 
 void ExitCommand::WaitForGoodbye() {

@@ -8,8 +8,10 @@
 namespace torvin {
 
 // "Exit" of the settings menu, the orderly end of the program in any state of the server: it
-// switches the client's instant messages back on, says goodbye in the room, stops all serving
-// (its timers and the taking of requests), hides the main window, has every setting written
+// stops all serving (its timers and the taking of requests) and hides the main window, ends
+// whatever else is running at its next wait (a forward, a refresh, a tool, a housekeeping step)
+// after letting a mail already sent be counted, switches the client's instant messages back on,
+// says goodbye in the room, has every setting written
 // through `writeSettings` (which also folds the run's counts into the stored totals), waits for
 // the room to see the goodbye, closes the mail windows an unfinished operation left open in the
 // client and the client's flashmail window, and ends the program through
@@ -22,6 +24,9 @@ namespace torvin {
 class ExitCommand {
  public:
   static constexpr Micros kGoodbyeStall = Seconds(10);
+  // The longest a mail sent just before Exit is waited for to be counted: the client's answer to
+  // a send, and a little more.
+  static constexpr Micros kSettleLimit = Seconds(60);
 
   ExitCommand(ServerContext& ctx, SettingsStore& settings, std::function<void()> writeSettings,
               std::function<void()> end)
@@ -32,6 +37,8 @@ class ExitCommand {
   Micros goodbyeStall = kGoodbyeStall;
 
  private:
+  // Ends the other handlers and waits for those settling a mail already sent.
+  void StopWhatIsRunning();
   void WaitForGoodbye();
 
   ServerContext& ctx_;

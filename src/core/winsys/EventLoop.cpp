@@ -265,12 +265,17 @@ void EventLoop::Dispatch(std::function<void()> handler) {
   inHandler_ = true;
   struct Leave {
     bool& inHandler;
-    ~Leave() { inHandler = false; }
-  } leave{inHandler_};
+    HandlerMarks& marks;
+    ~Leave() {
+      inHandler = false;
+      marks = {};
+    }
+  } leave{inHandler_, stackMarks_};
+  const HandlerRunning running(*this);
   try {
     handler();
   } catch (const LoopEnded&) {
-    // The handler was ended by Quit() inside one of its waits.
+    // The handler was ended by Quit() or a stop inside one of its waits.
   }
 }
 
@@ -281,7 +286,7 @@ void EventLoop::StartTask(std::function<void()> handler) {
     try {
       handler();
     } catch (const LoopEnded&) {
-      // Ended by Quit() inside one of its waits.
+      // Ended by Quit() or a stop inside one of its waits.
     } catch (...) {
       raw->error = std::current_exception();
     }
@@ -295,7 +300,10 @@ void EventLoop::RunTask(Task* task) {
   Task* const below = current_;
   current_ = task;
   task->onStack = true;
-  task->fiber->Resume();
+  {
+    const HandlerRunning running(*this);
+    task->fiber->Resume();
+  }
   task->onStack = false;
   current_ = below;
   if (!task->fiber->Done()) return;
@@ -326,7 +334,7 @@ void EventLoop::Park(bool eachPass, Micros wakeAt) {
   task->eachPass = eachPass;
   task->wakeAt = wakeAt;
   task->fiber->Suspend();
-  if (quitting_) throw LoopEnded{};
+  if (quitting_ || (task->marks.MustEnd() && holds_ == 0)) throw LoopEnded{};
 }
 
 void EventLoop::CancelTasks() {
@@ -334,8 +342,61 @@ void EventLoop::CancelTasks() {
   while (!tasks_.empty()) RunTask(tasks_.front().get());
 }
 
-void EventLoop::EndWaitIfQuitting() {
-  if (quitting_ && InHandler()) throw LoopEnded{};
+void EventLoop::SetHandlerRunning(bool running) {
+  if (running == handlerRunning_) return;
+  handlerRunning_ = running;
+  if (system_) system_->SetHandlerRunning(running);
+}
+
+EventLoop::HandlerMarks* EventLoop::CurrentMarks() {
+  if (current_) return &current_->marks;
+  return inHandler_ ? &stackMarks_ : nullptr;
+}
+
+void EventLoop::EndWaitIfEnded() {
+  if (!InHandler()) return;
+  if (quitting_) throw LoopEnded{};
+  // A handler holding the others back finishes its short work first.
+  const HandlerMarks* marks = CurrentMarks();
+  if (marks && marks->MustEnd() && holds_ == 0) throw LoopEnded{};
+}
+
+void EventLoop::StopOtherHandlers() {
+  for (const auto& task : tasks_) {
+    if (task.get() == current_) continue;
+    task->marks.stopped = true;
+    // A task asleep in a long wait comes round at the next pass to end.
+    task->eachPass = true;
+  }
+  // The handler on the loop's own stack is another one when a task runs above it.
+  if (current_ && inHandler_) stackMarks_.stopped = true;
+}
+
+bool EventLoop::StoppedHandlersSettling() const {
+  if (stackMarks_.stopped && stackMarks_.settling > 0) return true;
+  return std::any_of(tasks_.begin(), tasks_.end(),
+                     [](const auto& task) { return task->marks.stopped && task->marks.settling > 0; });
+}
+
+void EventLoop::Settling::Begin() {
+  if (depth_) return;
+  HandlerMarks* marks = loop_.CurrentMarks();
+  if (!marks) return;
+  ++marks->settling;
+  depth_ = &marks->settling;
+  stopped_ = &marks->stopped;
+}
+
+void EventLoop::Settling::End() {
+  const bool stopped = stopped_ && *stopped_;
+  Leave();
+  if (stopped) throw LoopEnded{};
+}
+
+void EventLoop::Settling::Leave() {
+  if (depth_) --*depth_;
+  depth_ = nullptr;
+  stopped_ = nullptr;
 }
 
 bool EventLoop::RunProgramDue() {
@@ -386,13 +447,13 @@ bool EventLoop::RunProgramDue() {
 void EventLoop::PumpEvents() {
   Spend(kPumpCost);
   PumpSystem();
-  EndWaitIfQuitting();
+  EndWaitIfEnded();
   if (holds_ > 0) return;
   if (current_) {
     Park(/*eachPass=*/true, Now());
   } else {
     RunProgramDue();
-    EndWaitIfQuitting();
+    EndWaitIfEnded();
   }
 }
 
@@ -432,20 +493,19 @@ void EventLoop::WaitStep(Micros deadline, bool eachPass) {
 
 void EventLoop::WaitUntil(Micros deadline) {
   while (Now() < deadline) {
-    if (quitting_) return EndWaitIfQuitting();
+    EndWaitIfEnded();
+    if (quitting_) return;
     WaitStep(deadline, /*eachPass=*/false);
   }
-  EndWaitIfQuitting();
+  EndWaitIfEnded();
 }
 
 bool EventLoop::WaitFor(const std::function<bool()>& done, Micros timeout) {
   const Micros deadline = Now() + timeout;
   for (;;) {
     if (done()) return true;
-    if (quitting_) {
-      EndWaitIfQuitting();
-      return false;
-    }
+    EndWaitIfEnded();
+    if (quitting_) return false;
     if (Now() >= deadline) return false;
     WaitStep(deadline, /*eachPass=*/true);
   }

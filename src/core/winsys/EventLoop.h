@@ -150,6 +150,34 @@ class EventLoop {
   void Quit() { quitting_ = true; }
   bool Quitting() const { return quitting_; }
 
+  // Ends every other handler running now at its next wait, as Quit() ends them all, while the
+  // calling handler and those that start later go on: for an ending that still has work of its
+  // own to do. A handler inside a Settling section goes on to the section's end.
+  void StopOtherHandlers();
+  // Whether a handler that StopOtherHandlers stopped is still inside a Settling section.
+  bool StoppedHandlersSettling() const;
+
+  // A stretch of a handler that a stop must not cut, begun at its first step that cannot be taken
+  // back (a mail sent) and ended once what that step did is accounted for (the mail counted). A
+  // stop that came meanwhile ends the handler at End(), or at its first wait after the section.
+  class Settling {
+   public:
+    explicit Settling(EventLoop& loop) : loop_(loop) {}
+    ~Settling() { Leave(); }
+    Settling(const Settling&) = delete;
+    Settling& operator=(const Settling&) = delete;
+    // From here to End() a stop waits. Beginning again changes nothing.
+    void Begin();
+    // Throws LoopEnded when the handler was stopped meanwhile.
+    void End();
+
+   private:
+    void Leave();
+    EventLoop& loop_;
+    int* depth_ = nullptr;
+    const bool* stopped_ = nullptr;
+  };
+
   // Runs events until Quit(). On the virtual clock it also returns when nothing is left to happen.
   void Run();
 
@@ -201,8 +229,15 @@ class EventLoop {
     std::uint64_t seq;
     std::function<void()> event;
   };
+  // What StopOtherHandlers and Settling mark on one running handler.
+  struct HandlerMarks {
+    bool stopped = false;
+    int settling = 0;
+    bool MustEnd() const { return stopped && settling == 0; }
+  };
   // A handler suspended in a wait on its own fiber.
   struct Task {
+    HandlerMarks marks;
     std::unique_ptr<Fiber> fiber;
     // Running now, or below one that runs now (it opened another loop, which runs this one's events).
     bool onStack = false;
@@ -247,6 +282,19 @@ class EventLoop {
   // Whether a handler must start on a fiber: another handler is running, or the stack belongs to
   // another loop, which only fibers may wait inside.
   bool OnFiberOnly() const { return InHandler() || insideOtherLoop_ > 0; }
+  // Tells the system's queue whether a handler runs now, for as long as this lives.
+  class HandlerRunning {
+   public:
+    explicit HandlerRunning(EventLoop& loop) : loop_(loop), before_(loop.handlerRunning_) { loop_.SetHandlerRunning(true); }
+    ~HandlerRunning() { loop_.SetHandlerRunning(before_); }
+    HandlerRunning(const HandlerRunning&) = delete;
+    HandlerRunning& operator=(const HandlerRunning&) = delete;
+
+   private:
+    EventLoop& loop_;
+    bool before_;
+  };
+  void SetHandlerRunning(bool running);
   void StartTask(std::function<void()> handler);
   void RunTask(Task* task);
   // Goes on with the suspended tasks that are ready at `now`, oldest first; true if any ran.
@@ -255,8 +303,11 @@ class EventLoop {
   void Park(bool eachPass, Micros wakeAt);
   // Unwinds every suspended task (the loop is quitting).
   void CancelTasks();
-  // A wait that finds the loop quitting: inside a handler it unwinds the handler.
-  void EndWaitIfQuitting();
+  // The marks of the handler running now; null outside every handler.
+  HandlerMarks* CurrentMarks();
+  // A wait that finds the loop quitting, or its handler stopped: inside a handler it unwinds the
+  // handler.
+  void EndWaitIfEnded();
   void RefreshViews();
   // One step of waiting: sleep to the next thing due (no later than `deadline`) and run it.
   void Step(Micros deadline);
@@ -286,6 +337,9 @@ class EventLoop {
   std::vector<std::unique_ptr<Task>> tasks_;
   Task* current_ = nullptr;
   bool inHandler_ = false;
+  HandlerMarks stackMarks_;
+  // Whether a handler runs now, as the system's queue was last told.
+  bool handlerRunning_ = false;
   int holds_ = 0;
   // How many RunInsideOtherLoop calls are on the stack.
   int insideOtherLoop_ = 0;

@@ -29,6 +29,11 @@ class SystemQueue {
   // milliseconds for as long as it runs, so that the program's events go on meanwhile. Never
   // called from Pump or Wait. Set once, by the event loop.
   virtual void DriveInsideOtherLoops(std::function<void()> drive) = 0;
+  // Another loop can start only where the program's code runs: inside Pump (a window moved by the
+  // mouse) and inside a handler (a box or a menu it opens). The event loop says when a handler
+  // runs; outside Pump and handlers nothing is driven, so a loop that is idle, or not running at
+  // all, is never woken for it.
+  virtual void SetHandlerRunning(bool running) = 0;
   // The program is ending while another loop runs: that loop ends, so that the code that started
   // it returns. Loops this thread did not start through the system are left alone.
   virtual void EndOtherLoops() = 0;

@@ -17,6 +17,7 @@ class QuietQueue final : public SystemQueue {
   }
   // Nothing else pumps here.
   void DriveInsideOtherLoops(std::function<void()>) override {}
+  void SetHandlerRunning(bool) override {}
   void EndOtherLoops() override {}
 };
 

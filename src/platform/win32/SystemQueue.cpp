@@ -22,8 +22,9 @@ constexpr UINT kDriveIntervalMs = USER_TIMER_MINIMUM;
 //
 // Other loops that pump this thread's messages (the system's, inside a message box, a pop-up menu,
 // or a window being moved) learn nothing of the program's events. A timer of a hidden window of its
-// own ticks whenever the loop is not asleep in Wait; its WM_TIMER, which Pump drops, is dispatched
-// only by such another loop, and then drives the program's loop from inside it.
+// own ticks while Pump dispatches and while a handler runs (never while the loop sleeps in Wait);
+// its WM_TIMER, which Pump drops, is dispatched only by such another loop, and then drives the
+// program's loop from inside it.
 class MessageQueue final : public SystemQueue {
  public:
   MessageQueue() {
@@ -53,9 +54,12 @@ class MessageQueue final : public SystemQueue {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (IsDriveTick(message) || IsKeyboardNavigation(message)) continue;
+      // A message may start a move or size of a window by the mouse, a loop of the system's.
+      Arm(true);
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
+    Arm(handlerRunning_);
   }
 
   bool Wait(Micros wall) override {
@@ -68,13 +72,18 @@ class MessageQueue final : public SystemQueue {
     // Without MWMO_INPUTAVAILABLE only messages that came after the last pump wake the wait, so
     // a message left in the queue (the loop pumps on its own stack only) does not make it spin.
     const DWORD woke = MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, 0);
-    Arm(true);
+    Arm(handlerRunning_);
     return woke == WAIT_OBJECT_0;
   }
 
   void DriveInsideOtherLoops(std::function<void()> drive) override {
     drive_ = std::move(drive);
-    Arm(true);
+    Arm(handlerRunning_);
+  }
+
+  void SetHandlerRunning(bool running) override {
+    handlerRunning_ = running;
+    Arm(running);
   }
 
   void EndOtherLoops() override {
@@ -124,6 +133,7 @@ class MessageQueue final : public SystemQueue {
 
   HWND driver_ = nullptr;
   std::function<void()> drive_;
+  bool handlerRunning_ = false;
   bool armed_ = false;
 };
 
