@@ -92,7 +92,8 @@ void MailForwarding::Announce(ForwardResult result) {
 
 MailForwarding::StepEnd MailForwarding::AwaitReadWindow(ForwardWindows& windows, const std::string& subject) {
   // The item was asked to open just before; give the client its time to show it. A read window
-  // is captioned with its mail's subject.
+  // is captioned with its mail's subject, which a window just made may not show yet: one captioned
+  // with another subject is of an earlier try, and is closed.
   Automation& aol = ctx_.aol;
   WindowSystem& ws = ctx_.ws();
   const WaitOutcome shown = ctx_.waiter().Until(
@@ -100,11 +101,12 @@ MailForwarding::StepEnd MailForwarding::AwaitReadWindow(ForwardWindows& windows,
         if (!aol.IsOnline()) return true;
         const Hwnd read = aol.FindOpenMail();
         if (read == 0) return false;
-        if (GetCaption(ws, read) == subject) {
+        const std::string caption = GetCaption(ws, read);
+        if (caption == subject) {
           windows.read = read;
           return true;
         }
-        CloseWindow(ws, read);
+        if (!caption.empty()) CloseWindow(ws, read);
         return false;
       },
       ctx_.timeouts.windowOpen, TimeoutReport::Silent());
