@@ -64,13 +64,8 @@ TORVIN_E2E_SERVER_PID=$pid_file TORVIN_E2E_LATENCY=$latency_file TORVIN_E2E_SERV
   bash "$root/scripts/win-e2e.sh" "$script" "$mails" "$outdir/run" >"$outdir/run.log" 2>&1 &
 e2e=$!
 
-# The Linux process of the Windows program whose command line matches $1 (Wine's starter process
-# has no memory of its own to read), when it runs.
-wine_process() {
-  (pgrep -f "$1" || true) | while read -r p; do
-    if grep -q VmHWM "/proc/$p/status" 2>/dev/null; then echo "$p"; fi
-  done | tail -1
-}
+# shellcheck source=lib/wine.sh
+source "$root/scripts/lib/wine.sh"
 
 # The end-to-end script builds the programs first, which may take minutes.
 while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
@@ -78,7 +73,7 @@ while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
 started=$(date +%s)
 pid=
 for _ in $(seq 60); do
-  pid=$(wine_process 'torvin-server.exe --transcript')
+  pid=$(torvin_wine_process 'torvin-server.exe --transcript')
   [ -n "$pid" ] && break
   sleep 0.5
 done
@@ -109,13 +104,11 @@ wait "$e2e" || status=$?
 # is the rest.
 cmake --build "$root/build-win" -j2 --target bare-window >/dev/null
 bare_kb=$(
-  # shellcheck source=lib/wine.sh
-  source "$root/scripts/lib/wine.sh"
   trap torvin_wine_end EXIT
   torvin_xvfb_start >/dev/null && torvin_wine_prefix "$outdir/prefix" >/dev/null || exit 0
   wine "$root/build-win/bare-window.exe" >/dev/null 2>&1 &
   sleep 10
-  bare=$(wine_process 'bare-window.exe')
+  bare=$(torvin_wine_process 'bare-window.exe')
   [ -n "$bare" ] && awk '/^VmHWM:/ { print $2 }' "/proc/$bare/status"
 )
 

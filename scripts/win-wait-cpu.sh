@@ -21,18 +21,14 @@ TORVIN_AOLSIM_OPTIONS="--silence 27.3 90" TORVIN_E2E_SERVER_PID=$pid_file \
   >"$outdir/run.log" 2>&1 &
 e2e=$!
 
-# The Linux process of the Windows program (Wine's starter process has no memory of its own).
-wine_process() {
-  (pgrep -f "$1" || true) | while read -r p; do
-    if grep -q VmHWM "/proc/$p/status" 2>/dev/null; then echo "$p"; fi
-  done | tail -1
-}
+# shellcheck source=lib/wine.sh
+source "$root/scripts/lib/wine.sh"
 while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
 # The script's times count from the client's start, a few seconds before the server's.
 started=$(date +%s)
 pid=
 for _ in $(seq 60); do
-  pid=$(wine_process 'torvin-server.exe --transcript')
+  pid=$(torvin_wine_process 'torvin-server.exe --transcript')
   [ -n "$pid" ] && break
   sleep 0.5
 done

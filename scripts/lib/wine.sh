@@ -4,6 +4,7 @@
 #   torvin_xvfb_start      starts Xvfb on a free display unless DISPLAY is set; exports DISPLAY
 #   torvin_wine_prefix DIR uses (and, the first time, makes) the Wine prefix DIR; exports WINEPREFIX
 #   torvin_wine_end        ends every program of the prefix, then the Xvfb started here
+#   torvin_wine_process P  the Linux process of the Windows program whose command line matches P
 # A script that starts either calls torvin_wine_end on every way out (trap ... EXIT).
 
 TORVIN_XVFB_PID=
@@ -68,4 +69,12 @@ torvin_wine_end() {
     unset DISPLAY
     TORVIN_XVFB_PID=
   fi
+}
+
+# The Linux process of the Windows program whose command line matches $1 (Wine's starter process
+# has no memory of its own to read), when it runs.
+torvin_wine_process() {
+  (pgrep -f "$1" || true) | while read -r p; do
+    if grep -q VmHWM "/proc/$p/status" 2>/dev/null; then echo "$p"; fi
+  done | tail -1
 }
