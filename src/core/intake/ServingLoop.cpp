@@ -94,8 +94,10 @@ bool ServingLoop::ListsStep() {
   WaitForRoom(ctx_);
 
   const std::vector<std::string> requests = state.List2.Items();
-  std::string recipients;
-  for (const std::string& entry : requests) recipients += EntryName(entry) + ", ";
+  std::string names;
+  for (const std::string& entry : requests) names += (names.empty() ? "" : ", ") + EntryName(entry);
+  // The forward's recipient text, as the client has always been given it.
+  const std::string recipients = names + ", ";
   state.List2.Clear();
   ctx_.record.Taken(RequestKind::List, requests);
 
@@ -110,7 +112,7 @@ bool ServingLoop::ListsStep() {
     const std::string listed = kCatalogueMarker + std::to_string(state.ListTotal - item);
     if (*subject != listed) {
       NotTheListedMail(item, *subject, listed);
-      DropListRequests(recipients);
+      DropListRequests(names);
       return true;
     }
     EventLoop::Settling settling(ctx_.loop);
@@ -125,7 +127,7 @@ bool ServingLoop::ListsStep() {
       } else {
         ctx_.log.Write("List " + std::to_string(state.ListTotal - item) + " could not be forwarded in " +
                        std::to_string(kTries) + " tries; the list requests are dropped");
-        DropListRequests(recipients);
+        DropListRequests(names);
       }
       return true;
     }
@@ -134,11 +136,9 @@ bool ServingLoop::ListsStep() {
       // ask again if they did not get it.
       ctx_.log.Write("List " + std::to_string(state.ListTotal - item) +
                      " may have left while AOL was not answering; the lists are not sent again");
-      const std::string names = recipients.substr(0, recipients.size() - 2);
       ctx_.record.Ended({RequestKind::List, names, ListNumbers(state.ListTotal), ServedOutcome::Unknown, listed});
       retries_.Forget(kListsKey);
-      state.ListsDue = false;
-      state.Lists.SetEnabled(true);
+      EndListsStep();
       state.SetStatus(kStatusIdle);
       return true;
     }
@@ -148,7 +148,7 @@ bool ServingLoop::ListsStep() {
     forwarding_.Announce(result);
   }
   retries_.Forget(kListsKey);
-  ctx_.record.Ended({RequestKind::List, recipients.substr(0, recipients.size() - 2), ListNumbers(state.ListTotal), outcome, {}});
+  ctx_.record.Ended({RequestKind::List, names, ListNumbers(state.ListTotal), outcome, {}});
 
   const std::string pending = std::to_string(state.List1.Count());
   if (state.ListTotal > 1) {
@@ -157,9 +157,13 @@ bool ServingLoop::ListsStep() {
     state.chatQueue.Append("List Sent! [" + pending + "] Mails Pending!");
   }
   WaitForRoom(ctx_);
-  state.ListsDue = false;
-  state.Lists.SetEnabled(true);
+  EndListsStep();
   return true;
+}
+
+void ServingLoop::EndListsStep() {
+  ctx_.state.ListsDue = false;
+  ctx_.state.Lists.SetEnabled(true);
 }
 
 void ServingLoop::RequeueListRequests(const std::vector<std::string>& entries) {
@@ -348,15 +352,12 @@ void ServingLoop::DropMailRequests(const std::string& recipients, const std::str
   state.SetStatus(kStatusIdle);
 }
 
-void ServingLoop::DropListRequests(const std::string& recipients) {
+void ServingLoop::DropListRequests(const std::string& names) {
   MainState& state = ctx_.state;
-  // The step's recipient text ends with ", ".
-  const std::string names = recipients.substr(0, recipients.size() >= 2 ? recipients.size() - 2 : 0);
   ctx_.log.Write("The lists for " + names + " are not sent; the list requests are dropped");
   ctx_.record.Ended({RequestKind::List, names, ListNumbers(state.ListTotal), ServedOutcome::Dropped, {}});
   state.chatQueue.Append(names + " [Lists] " + kCouldNotBeSent);
-  state.ListsDue = false;
-  state.Lists.SetEnabled(true);
+  EndListsStep();
   state.SetStatus(kStatusIdle);
 }
 

@@ -50,8 +50,10 @@ class ServingLoop {
   void RequeueMailRequests(const std::vector<std::string>& entries);
   // Gives up the requests of a mail that cannot be served: the room hears it, nobody waits for it.
   void DropMailRequests(const std::string& recipients, const std::string& number, const std::string& why);
-  // Gives up the list requests of this lists step (`recipients` as the step addressed them).
-  void DropListRequests(const std::string& recipients);
+  // Gives up the list requests of this lists step (`names` of the requesters, joined by ", ").
+  void DropListRequests(const std::string& names);
+  // The lists step is over, however it ended: the list rhythm takes requests again.
+  void EndListsStep();
 
   ServerContext& ctx_;
   MailForwarding& forwarding_;

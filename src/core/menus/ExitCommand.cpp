@@ -18,8 +18,8 @@ void ExitCommand::Choose() {
   state.form.visible = false;
   StopWhatIsRunning();
 
-  // Signed off, the client has no instant messages to switch, and would only be waited for.
-  if (ctx_.aol.IsOnline()) ctx_.aol.ImsOn();
+  // Skipped at once when the client is signed off.
+  ctx_.aol.ImsOn();
 
   ChatQueue& queue = state.chatQueue;
   queue.Append(kProductLine);
