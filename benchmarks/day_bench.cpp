@@ -1,7 +1,12 @@
 // A simulated day of serving on the virtual clock: a crowd of chatters asks for mails, lists,
 // ranges, finds and status for 24 virtual hours, while the server deletes its sent mail and
 // restarts the client at its thresholds. Reports the wall time, how many times faster than real
-// time the day ran, and the peak memory; the goals are a day in under 10 s and under 50 MB.
+// time the day ran, and the peak memory; the goals are a day in under 5 s and under 50 MB.
+//
+// The run's journal and the log of served requests are kept in memory: on a disk every record is
+// flushed before it counts, and the day's tens of thousands of flushes would measure the disk (and
+// whoever else is using it) rather than the serving. `flushed_writes` counts them; what each costs
+// on this machine's disk is what bench_journal_bench measures.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,6 +19,7 @@
 #include "program/TemporaryFile.h"
 #include "settings/ProfileFileStore.h"
 #include "sim/Chatters.h"
+#include "support/MemoryDurableFiles.h"
 #include "util/Text.h"
 
 namespace torvin {
@@ -51,6 +57,8 @@ void SimulatedDay(benchmark::State& state) {
     setup.subjects = BuiltinFlashmail(300);
     setup.settingsPath = settingsFile.Path();
     setup.idle = AllDayIdlePrompts();
+    MemoryDurableFiles runRecords;
+    setup.runRecords = &runRecords;
     SimulatedProgram program(loop, dialogs, log, setup);
     sim::AolClient& client = program.client();
     MainState& main = program.state();
@@ -97,6 +105,7 @@ void SimulatedDay(benchmark::State& state) {
     state.counters["pending_at_end"] = main.List1.Count() + main.List2.Count() + main.List3.Count();
     state.counters["restarts"] = static_cast<double>(restarts);
     state.counters["sent_mail_cleanups"] = static_cast<double>(cleanups);
+    state.counters["flushed_writes"] = runRecords.appends;
     state.counters["virtual_hours"] = static_cast<double>(loop.Now()) / kMicrosPerSecond / 3600;
     state.counters["wall_s"] = wallSeconds;
     state.counters["times_real_time"] = static_cast<double>(loop.Now()) / kMicrosPerSecond / wallSeconds;

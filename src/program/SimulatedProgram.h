@@ -8,6 +8,7 @@
 #include "app/Server.h"
 #include "control/Dialogs.h"
 #include "program/ScenarioProgram.h"
+#include "settings/DurableFiles.h"
 #include "settings/ProfileFileStore.h"
 #include "sim/AolClient.h"
 #include "sim/WindowTree.h"
@@ -23,6 +24,9 @@ struct ProgramSetup {
   bool signedOff = false;
   std::vector<std::string> subjects;  // the flashmail, top first
   std::string settingsPath;
+  // Where the run's journal and the log of served requests are written, beside the settings
+  // file's path; none: the system's disk.
+  DurableFiles* runRecords = nullptr;
   std::uint64_t seed = 1;
   Timeouts timeouts;
   // The client's idle prompts (off unless set): the demo and the day benchmark switch them on.
