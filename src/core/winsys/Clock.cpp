@@ -24,6 +24,11 @@ class VirtualClock final : public Clock {
     if (t > now_) now_ = t;
   }
   Micros AfterWork(Micros from, Micros cost) const override { return cost > 0 ? from + cost : from; }
+  Micros WorkWithin(Micros cost, Micros limit) override {
+    const Micros upTo = AfterWork(now_, cost);
+    if (upTo <= limit) now_ = upTo;
+    return upTo;
+  }
   bool PassesByItself() const override { return false; }
   Micros WallDuration(Micros) const override { return 0; }
 
@@ -56,6 +61,8 @@ class RealClock final : public Clock {
     std::this_thread::sleep_for(wall);
   }
   Micros AfterWork(Micros from, Micros) const override { return from; }
+  // The work has taken its time already: there is nothing to sleep.
+  Micros WorkWithin(Micros, Micros) override { return Now(); }
   bool PassesByItself() const override { return true; }
   Micros WallDuration(Micros span) const override { return static_cast<Micros>(static_cast<double>(span) / speed_); }
 

@@ -27,6 +27,11 @@ class Clock {
   // takes its real time by itself, so on the real clock it is `from`.
   virtual Micros AfterWork(Micros from, Micros cost) const = 0;
 
+  // Work of `cost` begun now: the moment it is over, AfterWork(Now(), cost). When that moment is
+  // no later than `limit`, the clock has also slept until it (SleepUntil); otherwise nothing has
+  // moved. A call into another program that no world has to answer in the meantime is one call.
+  virtual Micros WorkWithin(Micros cost, Micros limit) = 0;
+
   // Whether time passes while the program does nothing (the real clock). Where it does not (the
   // virtual clock), nothing can happen once nothing is due, and the system has no events to bring.
   virtual bool PassesByItself() const = 0;

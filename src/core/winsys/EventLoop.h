@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -136,12 +137,9 @@ class EventLoop {
   void Spend(Micros cost) {
     // Made at every call into another program: most end before any world is due, and then time
     // just moves on.
-    const Micros upTo = clock_.AfterWork(clock_.Now(), cost);
-    if (WorldsQuietThrough(upTo)) {
-      clock_.SleepUntil(upTo);
-      return;
-    }
-    RunWorlds(upTo);
+    const Micros quietThrough = WorldsQuietThrough();
+    const Micros upTo = clock_.WorkWithin(cost, quietThrough);
+    if (upTo > quietThrough) RunWorlds(upTo);
   }
 
   // Ends the program's handling of events at once: from now on every wait, pause or pump inside
@@ -252,12 +250,14 @@ class EventLoop {
   const Timer& At(TimerId id) const;
   std::optional<Micros> NextProgramDue() const;
   std::optional<Micros> NextWorldDue() const;
-  // True when NextWorldDue's last answer still holds and no world is due at or before `t`.
-  bool WorldsQuietThrough(Micros t) const {
-    if (!worldDueKnown_) return false;
+  // While NextWorldDue's last answer still holds, the last moment before any world is due (the
+  // latest there is when none is); otherwise the earliest there is, as a world may be due now.
+  Micros WorldsQuietThrough() const {
+    if (!worldDueKnown_) return std::numeric_limits<Micros>::min();
     std::uint64_t changes = 0;
     for (const World* world : worlds_) changes += world->Changes();
-    return changes == worldDueChanges_ && (!worldDue_ || *worldDue_ > t);
+    if (changes != worldDueChanges_) return std::numeric_limits<Micros>::min();
+    return worldDue_ ? *worldDue_ - 1 : std::numeric_limits<Micros>::max();
   }
   std::optional<Micros> AskWorlds(std::uint64_t changes) const;
   void RunWorlds(Micros upTo);
