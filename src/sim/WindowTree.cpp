@@ -233,7 +233,8 @@ struct WindowTree::Impl {
     std::string asked;  // and when it is longer
     int id = -1;
   };
-  int LearnClassId(RecentClass& place, std::string_view cls) {
+  // Out of line, so that ClassIdOf's usual answer costs no more than its test.
+  [[gnu::noinline]] int LearnClassId(RecentClass& place, std::string_view cls) {
     auto found = classIds.find(ToLower(cls));
     const int id = found == classIds.end() ? -1 : found->second;
     place = RecentClass{cls.data(), cls.size(), WordsOf(cls), cls.size() <= 16 ? std::string() : std::string(cls), id};

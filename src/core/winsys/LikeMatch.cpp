@@ -145,7 +145,7 @@ bool LikePattern::Matches(std::string_view text) const {
   return literal_ ? MatchLiteral<false>(text) : Match(text, NextCodePoint);
 }
 
-bool LikePattern::MatchesUpperCased(std::string_view text) const {
+bool LikePattern::MatchesUpperCasedWhole(std::string_view text) const {
   const auto upper = [](std::string_view t, std::size_t& at) { return UpperCodePoint(NextCodePoint(t, at)); };
   return literal_ ? MatchLiteral<true>(text) : Match(text, upper);
 }

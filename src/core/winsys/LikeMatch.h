@@ -21,10 +21,24 @@ class LikePattern {
 
   // LikeMatch(text, pattern).
   bool Matches(std::string_view text) const;
-  // LikeMatch(ToUpper(text), pattern), without making the upper-cased copy.
-  bool MatchesUpperCased(std::string_view text) const;
+  // LikeMatch(ToUpper(text), pattern), without making the upper-cased copy. A finder tests many
+  // texts, most of which differ from a plain pattern in their first character: those are refused
+  // here, without a call.
+  bool MatchesUpperCased(std::string_view text) const {
+    if (literal_ && !text_.empty() && !text.empty() && FirstAsciiDiffers(text.front(), text_.front())) return false;
+    return MatchesUpperCasedWhole(text);
+  }
 
  private:
+  // Both bytes are ASCII characters, and `mine`, upper-cased, is not `wanted`.
+  static bool FirstAsciiDiffers(char mine, char wanted) {
+    const auto m = static_cast<unsigned char>(mine);
+    const auto w = static_cast<unsigned char>(wanted);
+    if (m >= 0x80 || w >= 0x80) return false;
+    return (m >= 'a' && m <= 'z' ? m - 0x20 : m) != w;
+  }
+  bool MatchesUpperCasedWhole(std::string_view text) const;
+
   // One element of a pattern. Every kind but kAnyRun matches exactly one character.
   struct Token {
     enum Kind { kAnyRun, kAnyOne, kDigit, kList, kLiteral };
