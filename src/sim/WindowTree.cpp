@@ -651,14 +651,11 @@ std::string WindowTree::Caption(Hwnd window) {
   return w ? w->caption.bytes() : std::string{};
 }
 
-void WindowTree::ReadCaption(Hwnd window, std::string& into) {
+// The tree's own caption, not a copy: nothing changes it before the caller's next call.
+std::string_view WindowTree::ReadCaption(Hwnd window, std::string&) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
-  if (w) {
-    into.assign(w->caption.bytes());
-  } else {
-    into.clear();
-  }
+  return w ? std::string_view(w->caption.bytes()) : std::string_view();
 }
 
 void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {

@@ -87,15 +87,11 @@ Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
     nextToReplace = (nextToReplace + 1) % kTitlesKept;
   }
   // Each caption is tested as soon as it is read, so one buffer serves every finder on the thread.
-  thread_local std::string caption;
+  thread_local std::string buffer;
   const Hwnd first = ws.FirstChild(parent);
   if (first == 0) return 0;
-  ws.ReadCaption(first, caption);
-  if (patterns->exact.MatchesUpperCased(caption)) return first;
-  return FirstChildWhere(ws, parent, [&](Hwnd child) {
-    ws.ReadCaption(child, caption);
-    return patterns->prefix.MatchesUpperCased(caption);
-  });
+  if (patterns->exact.MatchesUpperCased(ws.ReadCaption(first, buffer))) return first;
+  return FirstChildWhere(ws, parent, [&](Hwnd child) { return patterns->prefix.MatchesUpperCased(ws.ReadCaption(child, buffer)); });
 }
 
 Hwnd NthChild(WindowSystem& ws, Hwnd parent, std::string_view cls, int n) {

@@ -52,8 +52,13 @@ class WindowSystem {
 
   // GetWindowTextLengthA then GetWindowTextA: the caption the window system holds.
   virtual std::string Caption(Hwnd window) = 0;
-  // The same call, written into `into` so that a walk over many windows reuses one buffer.
-  virtual void ReadCaption(Hwnd window, std::string& into) { into = Caption(window); }
+  // The same call for a walk over many windows, which tests each caption as soon as it is read:
+  // the caption, good until the next call on the window system. Written into `buffer`, which
+  // the walk reuses, when the window system has to copy it.
+  virtual std::string_view ReadCaption(Hwnd window, std::string& buffer) {
+    buffer = Caption(window);
+    return buffer;
+  }
 
   // SendMessageA with numeric arguments: waits for the window to handle it; its result.
   virtual std::intptr_t SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) = 0;
