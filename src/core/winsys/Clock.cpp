@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "winsys/SteadyTime.h"
+#include "winsys/VirtualClock.h"
 
 namespace torvin {
 
@@ -14,28 +15,6 @@ double Clock::TimeOfDay() const {
 }
 
 namespace {
-
-class VirtualClock final : public Clock {
- public:
-  explicit VirtualClock(double startTimeOfDay) : start_(startTimeOfDay) {}
-  Micros Now() const override { return now_; }
-  double StartTimeOfDay() const override { return start_; }
-  void SleepUntil(Micros t) override {
-    if (t > now_) now_ = t;
-  }
-  Micros AfterWork(Micros from, Micros cost) const override { return cost > 0 ? from + cost : from; }
-  Micros WorkWithin(Micros cost, Micros limit) override {
-    const Micros upTo = AfterWork(now_, cost);
-    if (upTo <= limit) now_ = upTo;
-    return upTo;
-  }
-  bool PassesByItself() const override { return false; }
-  Micros WallDuration(Micros) const override { return 0; }
-
- private:
-  double start_;
-  Micros now_ = 0;
-};
 
 class RealClock final : public Clock {
  public:

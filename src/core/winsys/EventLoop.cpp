@@ -16,20 +16,26 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 }
 }  // namespace
 
-EventLoop::EventLoop(Clock& clock) : clock_(clock), system_(clock.PassesByItself() ? MakeSystemQueue() : nullptr) {
+EventLoop::EventLoop(Clock& clock)
+    : clock_(clock), virtual_(dynamic_cast<VirtualClock*>(&clock)), system_(clock.PassesByItself() ? MakeSystemQueue() : nullptr) {
   if (system_) system_->DriveInsideOtherLoops([this] { RunInsideOtherLoop(); });
 }
 
 // Tasks still suspended are dropped without unwinding: what their handlers refer to may be gone.
-EventLoop::~EventLoop() = default;
+EventLoop::~EventLoop() {
+  for (World* world : worlds_) world->loopChanges_ = nullptr;
+}
 
 void EventLoop::AddWorld(World* world) {
   worlds_.push_back(world);
+  world->loopChanges_ = &worldChanges_;
   worldDueKnown_ = false;
 }
 
 void EventLoop::RemoveWorld(World* world) {
-  worlds_.erase(std::remove(worlds_.begin(), worlds_.end(), world), worlds_.end());
+  const auto gone = std::remove(worlds_.begin(), worlds_.end(), world);
+  if (gone != worlds_.end()) world->loopChanges_ = nullptr;
+  worlds_.erase(gone, worlds_.end());
   worldDueKnown_ = false;
 }
 
@@ -128,17 +134,15 @@ std::optional<Micros> EventLoop::NextProgramDue() const {
 
 inline std::optional<Micros> EventLoop::NextWorldDue() const {
   // Asked at every call into another program: the worlds are asked again only once one changed.
-  std::uint64_t changes = 0;
-  for (const World* world : worlds_) changes += world->Changes();
-  if (worldDueKnown_ && changes == worldDueChanges_) return worldDue_;
-  return AskWorlds(changes);
+  if (worldDueKnown_ && worldChanges_ == worldDueChanges_) return worldDue_;
+  return AskWorlds();
 }
 
-std::optional<Micros> EventLoop::AskWorlds(std::uint64_t changes) const {
+std::optional<Micros> EventLoop::AskWorlds() const {
   std::optional<Micros> next;
   for (const World* world : worlds_) next = Earliest(next, world->NextDue());
   worldDueKnown_ = true;
-  worldDueChanges_ = changes;
+  worldDueChanges_ = worldChanges_;
   worldDue_ = next;
   return next;
 }

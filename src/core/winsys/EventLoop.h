@@ -11,6 +11,7 @@
 #include "winsys/Clock.h"
 #include "winsys/Fiber.h"
 #include "winsys/SystemQueue.h"
+#include "winsys/VirtualClock.h"
 #include "winsys/World.h"
 
 namespace torvin {
@@ -83,7 +84,7 @@ class EventLoop {
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
-  Micros Now() const { return clock_.Now(); }
+  Micros Now() const { return virtual_ != nullptr ? virtual_->Now() : clock_.Now(); }
   // Seconds since midnight, with fractions.
   double TimeOfDay() const { return clock_.TimeOfDay(); }
 
@@ -138,7 +139,7 @@ class EventLoop {
     // Made at every call into another program: most end before any world is due, and then time
     // just moves on.
     const Micros quietThrough = WorldsQuietThrough();
-    const Micros upTo = clock_.WorkWithin(cost, quietThrough);
+    const Micros upTo = virtual_ != nullptr ? virtual_->WorkWithin(cost, quietThrough) : clock_.WorkWithin(cost, quietThrough);
     if (upTo > quietThrough) RunWorlds(upTo);
   }
 
@@ -253,13 +254,10 @@ class EventLoop {
   // While NextWorldDue's last answer still holds, the last moment before any world is due (the
   // latest there is when none is); otherwise the earliest there is, as a world may be due now.
   Micros WorldsQuietThrough() const {
-    if (!worldDueKnown_) return std::numeric_limits<Micros>::min();
-    std::uint64_t changes = 0;
-    for (const World* world : worlds_) changes += world->Changes();
-    if (changes != worldDueChanges_) return std::numeric_limits<Micros>::min();
+    if (!worldDueKnown_ || worldChanges_ != worldDueChanges_) return std::numeric_limits<Micros>::min();
     return worldDue_ ? *worldDue_ - 1 : std::numeric_limits<Micros>::max();
   }
-  std::optional<Micros> AskWorlds(std::uint64_t changes) const;
+  std::optional<Micros> AskWorlds() const;
   void RunWorlds(Micros upTo);
   // Every world acts on what is due at `now`.
   void RunWorldsDue(Micros now);
@@ -317,13 +315,17 @@ class EventLoop {
   void WaitStep(Micros deadline, bool eachPass);
 
   Clock& clock_;
+  // The same clock when it is the virtual one, whose calls then need no indirection.
+  VirtualClock* const virtual_;
   // The system's events of this thread; none on the virtual clock.
   std::unique_ptr<SystemQueue> system_;
   std::function<void()> viewRefresh_;
   Micros viewsRefreshedAt_ = 0;
   bool quitting_ = false;
   std::vector<World*> worlds_;
-  // NextWorldDue's last answer, good while the worlds' change counts add up to worldDueChanges_.
+  // The changes of every world, each counted by the world as it changes.
+  std::uint64_t worldChanges_ = 0;
+  // NextWorldDue's last answer, good while the worlds' changes still number worldDueChanges_.
   mutable bool worldDueKnown_ = false;
   mutable std::uint64_t worldDueChanges_ = 0;
   mutable std::optional<Micros> worldDue_;

@@ -26,10 +26,17 @@ class World {
 
  protected:
   // Every change to what the world has to do (an action taken on, actions run) calls this.
-  void Changed() { ++changes_; }
+  void Changed() {
+    ++changes_;
+    if (loopChanges_ != nullptr) ++*loopChanges_;
+  }
 
  private:
+  // The event loop that lets this world act counts the changes of all its worlds in one number,
+  // which it reads at every call into another program.
+  friend class EventLoop;
   std::uint64_t changes_ = 0;
+  std::uint64_t* loopChanges_ = nullptr;
 };
 
 }  // namespace torvin

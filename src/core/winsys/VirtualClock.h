@@ -1,0 +1,32 @@
+#pragma once
+
+#include "winsys/Clock.h"
+
+namespace torvin {
+
+// The virtual clock: its time moves only when the program waits or spends time. The event loop
+// reads and moves it at every call into another program, so it is made here, where those calls
+// need no indirection.
+class VirtualClock final : public Clock {
+ public:
+  explicit VirtualClock(double startTimeOfDay) : start_(startTimeOfDay) {}
+  Micros Now() const override { return now_; }
+  double StartTimeOfDay() const override { return start_; }
+  void SleepUntil(Micros t) override {
+    if (t > now_) now_ = t;
+  }
+  Micros AfterWork(Micros from, Micros cost) const override { return cost > 0 ? from + cost : from; }
+  Micros WorkWithin(Micros cost, Micros limit) override {
+    const Micros upTo = AfterWork(now_, cost);
+    if (upTo <= limit) now_ = upTo;
+    return upTo;
+  }
+  bool PassesByItself() const override { return false; }
+  Micros WallDuration(Micros) const override { return 0; }
+
+ private:
+  double start_;
+  Micros now_ = 0;
+};
+
+}  // namespace torvin
