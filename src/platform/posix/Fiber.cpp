@@ -3,57 +3,28 @@
 #include <ucontext.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <vector>
+
+#include "platform/posix/FiberStacks.h"
 
 namespace torvin {
 
 namespace {
 
-// Handlers call into the simulated client and the window finders; a generous stack costs
-// nothing until it is touched.
-constexpr std::size_t kStackBytes = 1024 * 1024;
-// Stacks of finished fibers kept for the next ones, so that a busy loop does not map and unmap a
-// stack for every handler it runs on a fiber.
-constexpr std::size_t kSpareStacks = 8;
-
-class StackPool {
- public:
-  ~StackPool() {
-    for (void* stack : spare_) std::free(stack);
-  }
-  void* Take() {
-    if (spare_.empty()) return std::malloc(kStackBytes);
-    void* stack = spare_.back();
-    spare_.pop_back();
-    return stack;
-  }
-  void Give(void* stack) {
-    if (spare_.size() < kSpareStacks) {
-      spare_.push_back(stack);
-    } else {
-      std::free(stack);
-    }
-  }
-
- private:
-  std::vector<void*> spare_;
-};
-
-thread_local StackPool stacks;
-
+// Fibers through the system's contexts: every processor, and the builds under the sanitizers,
+// which follow a switch of stacks through these calls. Each switch also saves and restores the
+// signal mask, a system call.
 class ContextFiber final : public Fiber {
  public:
-  explicit ContextFiber(std::function<void()> body) : body_(std::move(body)), stack_(stacks.Take()) {
+  explicit ContextFiber(std::function<void()> body) : body_(std::move(body)), stack_(posix::ThreadFiberStacks().Take()) {
     getcontext(&self_);
     self_.uc_stack.ss_sp = stack_;
-    self_.uc_stack.ss_size = kStackBytes;
+    self_.uc_stack.ss_size = posix::kFiberStackBytes;
     self_.uc_link = &caller_;
     const auto address = reinterpret_cast<std::uintptr_t>(this);
     makecontext(&self_, reinterpret_cast<void (*)()>(&ContextFiber::Entry), 2,
                 static_cast<unsigned>(address & 0xffffffffu), static_cast<unsigned>(address >> 32));
   }
-  ~ContextFiber() override { stacks.Give(stack_); }
+  ~ContextFiber() override { posix::ThreadFiberStacks().Give(stack_); }
 
   void Resume() override { swapcontext(&caller_, &self_); }
   void Suspend() override { swapcontext(&self_, &caller_); }
