@@ -53,6 +53,30 @@ TEST_F(WindowOpsTest, FindChildByTitleAnswersEachTitleInTurnWhenManyAreAskedAlte
   }
 }
 
+TEST_F(WindowOpsTest, FindChildByTitleKeepsItsTitleWhileTheClientAsksForManyOthersMidWalk) {
+  // The client handles a posted message while the finder walks its windows, and that handling
+  // looks for more titles than the finder keeps: the walk still tests its own title.
+  const Hwnd busy = tree.Create(0, "Busy", "");
+  tree.Create(mdi, "AOL Child", "Buddy List");
+  tree.Create(mdi, "AOL Child", "Incoming/Saved Mail");
+  tree.Create(mdi, "AOL Child", "Write Mail");
+  const Hwnd welcome = tree.Create(mdi, "AOL Child", "Welcome, Bob!");
+  std::vector<Hwnd> foundMidWalk;
+  tree.SetBehaviour(busy, [&](Hwnd, const sim::Message&) {
+    for (const char* other : {"Buddy", "Incoming", "Write", "Mail", "Chat", "Buddy List"}) {
+      foundMidWalk.push_back(FindChildByTitle(tree, mdi, other));
+    }
+    return true;
+  });
+  tree.postDelay = 50;
+  tree.PostMessage(busy, msg::kLButtonDown, 0, 0);
+  EXPECT_EQ(FindChildByTitle(tree, mdi, "Welcome, "), welcome);
+  ASSERT_EQ(foundMidWalk.size(), 6u);
+  EXPECT_EQ(foundMidWalk[0], tree.ChildrenOf(mdi)[0]);
+  EXPECT_EQ(foundMidWalk[4], 0u);
+  EXPECT_EQ(FindChildByTitle(tree, mdi, "Welcome, "), welcome);
+}
+
 TEST_F(WindowOpsTest, FindChildByClassMatchesALeadingPartIgnoringCase) {
   const Hwnd frameMdi = FindChildByClass(tree, frame, "MDIClient");
   EXPECT_EQ(frameMdi, mdi);

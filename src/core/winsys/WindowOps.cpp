@@ -65,27 +65,41 @@ Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
   if (parent == 0) return 0;
   // The program asks for the same few titles over and over (whether it is still signed on, many
   // times a second): the patterns of the last few titles are kept, read once. A walk holds on to
-  // its own, whatever is looked for while it goes on.
+  // its own, whatever is looked for while it goes on: patterns in use by a walk are not replaced.
   struct TitlePatterns {
     std::string title;
     LikePattern exact;   // the first child's test
     LikePattern prefix;  // every child's test, with `*` behind
+    int walks = 0;       // walks going on with these patterns
   };
   constexpr std::size_t kTitlesKept = 4;
-  thread_local std::array<std::shared_ptr<const TitlePatterns>, kTitlesKept> kept;
+  thread_local std::array<std::unique_ptr<TitlePatterns>, kTitlesKept> kept;
   thread_local std::size_t nextToReplace = 0;
-  std::shared_ptr<const TitlePatterns> patterns;
+  TitlePatterns* patterns = nullptr;
   for (const auto& entry : kept) {
-    if (entry && entry->title == title) patterns = entry;
+    if (entry && entry->title == title) patterns = entry.get();
   }
-  if (!patterns) {
+  std::unique_ptr<TitlePatterns> unkept;  // read for this walk only, as every kept one is in use
+  if (patterns == nullptr) {
     LikePattern exact(ToUpper(title));
     LikePattern prefix = exact;
     prefix.AppendRun();
-    patterns = std::make_shared<const TitlePatterns>(TitlePatterns{std::string(title), std::move(exact), std::move(prefix)});
-    kept[nextToReplace] = patterns;
-    nextToReplace = (nextToReplace + 1) % kTitlesKept;
+    auto made = std::make_unique<TitlePatterns>(TitlePatterns{std::string(title), std::move(exact), std::move(prefix), 0});
+    patterns = made.get();
+    unkept = std::move(made);
+    for (std::size_t tried = 0; tried < kTitlesKept && unkept; ++tried) {
+      auto& place = kept[nextToReplace];
+      nextToReplace = (nextToReplace + 1) % kTitlesKept;
+      if (!place || place->walks == 0) place = std::move(unkept);
+    }
   }
+  struct Walk {
+    TitlePatterns& patterns;
+    explicit Walk(TitlePatterns& p) : patterns(p) { ++patterns.walks; }
+    ~Walk() { --patterns.walks; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+  } walk(*patterns);
   // Each caption is tested as soon as it is read, so one buffer serves every finder on the thread.
   thread_local std::string buffer;
   const Hwnd first = ws.FirstChild(parent);
