@@ -47,10 +47,15 @@ TEST(LikeMatch, PatternTable) {
 TEST(LikeMatch, APatternReadOnceMatchesAsLikeMatchOfTheUpperCasedText) {
   // The finders test many captions against one pattern without upper-casing copies of them;
   // the answers must be those of LikeMatch on ToUpper(caption), stray bytes included.
+  // Long ones are compared eight bytes at a time: letters beside the ends of a to z and A to Z,
+  // and a character that is not ASCII past the first eight bytes.
   const char* const texts[] = {"Welcome, Bob!", "welcome, ", "Mail 7", "\u00e9t\u00e9 \u00ff", "a\xff" "b\xc3",
-                               "\xe0\xa0" "A", "caf\u00e9", "", "x[y]z"};
+                               "\xe0\xa0" "A", "caf\u00e9", "", "x[y]z", "Welcome, TorvinSrv!",
+                               "incoming/saved mail\u00e9", "@`{~ab@`{~yzAZ", "Welcome,\u0131t", "welcome, torvinsrv"};
   const char* const patterns[] = {"WELCOME, *", "MAIL #", "?T? \u0178", "A\xff" "B\xc3", "A?B*", "\xe0\xa0" "A",
-                                  "CAF[\u00c9E]", "*", "", "X[[]Y]Z", "[!A-Z]*", "WEL[", "WELCOME"};
+                                  "CAF[\u00c9E]", "*", "", "X[[]Y]Z", "[!A-Z]*", "WEL[", "WELCOME",
+                                  "WELCOME, TORVINSRV!", "INCOMING/SAVED MAIL", "@`{~AB@`{~YZAZ", "@`{~ab@`{~yzAZ",
+                                  "@@{~AB@`{~YZAZ", "WELCOME,IT", "WELCOME, TORVINSRV"};
   for (const char* pattern : patterns) {
     LikePattern compiled(pattern);
     for (const char* text : texts) {

@@ -1,5 +1,8 @@
 #include "winsys/LikeMatch.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "util/Text.h"
 
 namespace torvin {
@@ -8,6 +11,16 @@ namespace {
 bool IsSpecial(char c) { return c == '*' || c == '?' || c == '#' || c == '['; }
 bool IsAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
 char AsciiUpperByte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr std::uint64_t Bytes(std::uint8_t b) { return 0x0101010101010101ULL * b; }
+// Eight ASCII bytes with a to z upper-cased: a byte's high bit, added to, tells whether it is at
+// least 'a' and whether it is past 'z'; a letter between gets 0x20 taken off.
+std::uint64_t AsciiUpperBytes(std::uint64_t bytes) {
+  const std::uint64_t atLeastA = bytes + Bytes(0x80 - 'a');
+  const std::uint64_t pastZ = bytes + Bytes(0x80 - 'z' - 1);
+  const std::uint64_t lower = (atLeastA & ~pastZ) & kHighBits;
+  return bytes - (lower >> 2);
+}
 }  // namespace
 
 bool LikePattern::Matches(const Token& token, char32_t c) const {
@@ -126,7 +139,16 @@ bool LikePattern::Match(std::string_view text, Next next) const {
 template <bool kUpperCased>
 bool LikePattern::MatchLiteral(std::string_view text) const {
   std::size_t t = 0;
-  for (std::size_t p = 0; p < text_.size();) {
+  std::size_t p = 0;
+  // Eight ASCII characters at a time while both sides have them (a caption's common beginning).
+  for (; p + 8 <= text_.size() && t + 8 <= text.size(); p += 8, t += 8) {
+    std::uint64_t mine = 0, wanted = 0;
+    std::memcpy(&mine, text.data() + t, 8);
+    std::memcpy(&wanted, text_.data() + p, 8);
+    if (((mine | wanted) & kHighBits) != 0) break;
+    if ((kUpperCased ? AsciiUpperBytes(mine) : mine) != wanted) return false;
+  }
+  while (p < text_.size()) {
     if (t >= text.size()) return false;
     const char mine = text[t];
     const char wanted = text_[p];
