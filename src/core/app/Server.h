@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -115,6 +116,7 @@ class Server {
   // The menu item "Messages": the Chat Messages window, refused while the server is on.
   void ShowChatMessages();
   // The Statistics, Chat Messages, Banning and Chat Room windows, those shown, are hidden.
+  std::array<WindowForm*, 4> SecondaryForms();
   void HideSecondaryWindows();
 
   EventLoop& loop_;
