@@ -15,7 +15,7 @@
 #include "platform/win32/WideText.h"
 #include "support/MemorySettingsStore.h"
 #include "win32/ui/ControlBinder.h"
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 #include "win32/ui/NativeDialogs.h"
 #include "win32/ui/OperatorWindows.h"
 #include "win32/ui/PopupMenu.h"

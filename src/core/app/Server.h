@@ -20,7 +20,7 @@
 #include "control/PauseControl.h"
 #include "control/ServerContext.h"
 #include "control/StartStop.h"
-#include "control/StatisticsWindow.h"
+#include "windows/StatisticsWindow.h"
 #include "forms/MenuForm.h"
 #include "intake/ChatIntake.h"
 #include "intake/Housekeeping.h"

@@ -1,7 +1,7 @@
 #include "win32/ui/MainWindow.h"
 
 
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 #include "win32/ui/PopupMenu.h"
 
 namespace torvin::win32::ui {

@@ -1,6 +1,6 @@
 #include "win32/ui/MessagesWindow.h"
 
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::ui {
 
