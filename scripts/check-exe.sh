@@ -11,8 +11,7 @@
 #   the system DLLs of Windows XP SP3 (so no DLL of the compiler's either);
 # - the resources: the manifest (Common Controls 6, DPI awareness, asInvoker), the icon, and version
 #   information naming "Torvin' Server" and VERSION;
-# - no debug sections, and a size under 2.5 MB (the exe is about 2.4 MB: C++ streams with their
-#   locale facets, number conversions and unwind tables are most of it).
+# - no debug sections, and a size under 2 MB (the exe is about 1.3 MB).
 # Prints what it checked; exits 1 on the first thing wrong, 2 for wrong arguments.
 set -euo pipefail
 
@@ -79,5 +78,5 @@ ok "icon PROGRAM"
 
 if "$objdump" -h "$exe" | awk '{ print $2 }' | grep -q '^\.debug'; then fail "has debug sections"; fi
 size=$(stat -c %s "$exe")
-[ "$size" -lt $((5 * 1024 * 1024 / 2)) ] || fail "$size bytes, not under 2.5 MB"
+[ "$size" -lt $((2 * 1024 * 1024)) ] || fail "$size bytes, not under 2 MB"
 ok "no debug sections; $size bytes"

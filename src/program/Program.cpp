@@ -93,7 +93,10 @@ int RunScenario(const ProgramOptions& options, const std::string& settingsPath, 
   ScenarioRunner runner(loop, setup, std::move(actions), log);
   std::unique_ptr<Transcript> transcript;
   if (transcriptStream) {
-    transcript = std::make_unique<Transcript>(*transcriptStream);
+    transcript = std::make_unique<Transcript>([out = transcriptStream](std::string_view line) {
+      *out << line;
+      out->flush();
+    });
     runner.transcript = transcript.get();
   }
   const ScenarioOutcome outcome = runner.Run();

@@ -1,21 +1,11 @@
 #include "program/TextFiles.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "settings/DurableFiles.h"
 #include "util/Text.h"
 
 namespace torvin {
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-  std::ifstream file(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return text.str();
-}
+std::optional<std::string> ReadTextFile(const std::string& path) { return SystemFiles().Read(path); }
 
 std::string SettingsFileText(const std::string& path) {
   const std::optional<std::string> text = ReadTextFile(path);

@@ -35,8 +35,7 @@ Json MenuJson(MenuForm& menu) {
 }  // namespace
 
 void Transcript::Write(Micros at, std::string_view event, const Json& body) {
-  out_ << JsonEventLine(at, event, body) << '\n';
-  out_.flush();
+  sink_(JsonEventLine(at, event, body) + '\n');
 }
 
 void Transcript::Room(Micros at, const std::string& from, const std::string& text) {

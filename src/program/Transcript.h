@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +29,15 @@ struct TranscriptClient {
   bool ims = true;
 };
 
+// Where a transcript's lines go: each call is one whole line, its line break included, to be kept
+// at once so that a stopped run leaves a readable file.
+using TranscriptSink = std::function<void(std::string_view line)>;
+
 // What a run showed, as JSON Lines: one object per event, each with "t" (virtual seconds) and
-// "event", written and flushed as it happens so a stopped run leaves a readable file.
+// "event", written as it happens.
 class Transcript {
  public:
-  explicit Transcript(std::ostream& out) : out_(out) {}
+  explicit Transcript(TranscriptSink sink) : sink_(std::move(sink)) {}
 
   void Room(Micros at, const std::string& from, const std::string& text);
   void Mail(Micros at, const TranscriptMail& mail);
@@ -58,7 +62,7 @@ class Transcript {
 
  private:
   void Write(Micros at, std::string_view event, const Json& body);
-  std::ostream& out_;
+  TranscriptSink sink_;
 };
 
 }  // namespace torvin

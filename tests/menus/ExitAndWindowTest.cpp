@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "forms/FormOps.h"
 #include "serving/ServerRig.h"
 #include "settings/SettingsStore.h"
@@ -95,6 +97,42 @@ TEST(MainWindowModel, StaysOnTopCentredAndDraggedByItsTitle) {
     EXPECT_FALSE(form.topmost);
   }
   EXPECT_TRUE(form.topmost);
+}
+
+// Each secondary window opens centred on the screen as it is at that load, so a screen changed
+// between a close and the next open centres the window on the new one.
+TEST(SecondaryWindows, OpenCentredOnTheScreenOfTheirLoad) {
+  ServerRig rig;
+  Server& server = rig.StartServer();
+  struct Window {
+    const char* name;
+    WindowForm& form;
+    std::function<void()> open;
+    std::function<void()> close;
+  };
+  const Window windows[] = {
+      {"statistics", server.statistics().Form(), [&] { rig.menu().Find("Text34")->onClick(); },
+       [&] { server.statistics().Close(); }},
+      {"chat messages", server.chatMessages().Form(), [&] { rig.menu().Find("Text25")->onClick(); },
+       [&] { server.chatMessages().Close(); }},
+      {"ban options", server.banOptions().Form(), [&] { rig.menu().Find("Text42")->onClick(); },
+       [&] { server.banOptions().Close(); }},
+      {"chat room", server.chatRoom().Form(), [&] { rig.menu().ChatAndServe.onClick(); },
+       [&] { server.chatRoom().Close(); }},
+  };
+  for (const Window& window : windows) {
+    SCOPED_TRACE(window.name);
+    for (const int widthPx : {1024, 1600}) {
+      window.close();
+      rig.tree.screenWidthPx = widthPx;
+      window.open();
+      const Point screen = rig.tree.ScreenSizeTwips();
+      EXPECT_TRUE(window.form.Visible());
+      EXPECT_GT(window.form.width, 0);
+      EXPECT_EQ(window.form.left, (screen.x - window.form.width) / 2);
+      EXPECT_EQ(window.form.top, (screen.y - window.form.height) / 2);
+    }
+  }
 }
 
 TEST(MainWindowModel, OptionsPopsTheSettingsMenuUpUnderItself) {

@@ -132,7 +132,7 @@ inline ScenarioRun RunScriptOn(const std::string& script, ProgramSetup setup, Mi
   ScenarioRunner runner(loop, setup, std::move(parsed.actions), log);
   if (stopAt > 0) loop.PostAt(stopAt, [&loop] { loop.Quit(); });
   std::ostringstream out;
-  Transcript transcript(out);
+  Transcript transcript([&out](std::string_view line) { out << line; });
   runner.transcript = &transcript;
   run.outcome = runner.Run();
   std::istringstream in(out.str());

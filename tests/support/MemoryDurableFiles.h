@@ -16,6 +16,7 @@ namespace torvin {
 // one as it is made (to cut the power at that very moment).
 class MemoryDurableFiles : public DurableFiles {
  public:
+  bool Exists(const std::string& path) override { return files.count(path) > 0; }
   std::optional<std::string> Read(const std::string& path) override {
     const auto found = files.find(path);
     if (found == files.end()) return std::nullopt;

@@ -13,7 +13,7 @@
 #include "win32/driver/DialogWatcher.h"
 #include "win32/driver/OperatorWindows.h"
 #include "win32/driver/PopupMenus.h"
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ TEST_F(DriverTest, PopupsAreChosenInByKeyboard) {
   ShownItem speed, fast;
   speed.caption = "Speed";
   speed.submenu = true;
-  fast.id = torvin::win32::ui::kMenuCommandBase + 14;
+  fast.id = torvin::win32::kMenuCommandBase + 14;
   EXPECT_TRUE(ChooseInPopup(process, {speed, fast}));
   EXPECT_TRUE(StatusBecomes("menu: " + std::to_string(fast.id))) << Status();
 }

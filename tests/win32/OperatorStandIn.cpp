@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace {
 
-using namespace torvin::win32::ui;
+using namespace torvin::win32;
 
 HWND mainWindow = nullptr;
 HWND status = nullptr;

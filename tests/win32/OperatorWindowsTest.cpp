@@ -12,9 +12,10 @@
 #include "aol/Timeouts.h"
 #include "app/Server.h"
 #include "platform/win32/Win32WindowSystem.h"
+#include "platform/win32/WideText.h"
 #include "support/MemorySettingsStore.h"
 #include "win32/ui/ControlBinder.h"
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 #include "win32/ui/NativeDialogs.h"
 #include "win32/ui/OperatorWindows.h"
 #include "win32/ui/PopupMenu.h"
@@ -144,6 +145,27 @@ TEST_F(OperatorWindowsTest, TheStatisticsWindowComesAndGoesWithItsModel) {
   EXPECT_TRUE(loop.WaitFor([&] { return !server.statistics().Form().Loaded(); }, Seconds(5)));
   windows->Refresh();
   EXPECT_EQ(FindWindowW(L"TorvinServerStats", nullptr), nullptr);
+}
+
+// The model centres each window on the screen; the native window puts its whole frame, caption
+// and borders too, in the middle.
+TEST_F(OperatorWindowsTest, EveryWindowOpensWithItsWholeFrameCentredOnTheScreen) {
+  server.statistics().Show();
+  server.chatMessages().Show();
+  server.banOptions().Show();
+  server.chatRoom().Show();
+  windows->Refresh();
+  const POINT middle{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+  for (const wchar_t* klass : {L"TorvinServerMain", L"TorvinServerStats", L"TorvinServerMessages", L"TorvinServerBan",
+                               L"TorvinServerChatRoom"}) {
+    SCOPED_TRACE(Narrow(klass));
+    const HWND window = FindWindowW(klass, nullptr);
+    ASSERT_NE(window, nullptr);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    EXPECT_NEAR((frame.left + frame.right) / 2, middle.x, 2);
+    EXPECT_NEAR((frame.top + frame.bottom) / 2, middle.y, 2);
+  }
 }
 
 TEST_F(OperatorWindowsTest, ThePromptGivesTheEditedAnswerOnOkAndEmptyTextOnCancel) {

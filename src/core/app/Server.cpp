@@ -57,6 +57,7 @@ void Server::Wire() {
   state_.PauseEverything.onClick = [this] { pause_.Click(); };
   state_.Options.onClick = [this] { ShowOptionsMenu(); };
   state_.Label2.onMouseDown = [this] { FormDrag(state_.form); };
+  for (WindowForm* form : SecondaryForms()) form->screenSize = [this] { return aol_.ws().ScreenSizeTwips(); };
 
   menu_.Find("Text42")->onClick = [this] { ban_.Show(); };
   menu_.Find("Text25")->onClick = [this] { ShowChatMessages(); };
@@ -90,8 +91,12 @@ void Server::ShowOptionsMenu() {
   menu_.Popup(menu_.Settings, button.left, button.Bottom());
 }
 
+std::array<WindowForm*, 4> Server::SecondaryForms() {
+  return {&statistics_.Form(), &chatMessages_.Form(), &ban_.Form(), &chatRoom_.Form()};
+}
+
 void Server::HideSecondaryWindows() {
-  for (WindowForm* form : {&statistics_.Form(), &chatMessages_.Form(), &ban_.Form(), &chatRoom_.Form()}) {
+  for (WindowForm* form : SecondaryForms()) {
     if (form->Visible()) form->SetState(WindowState::Hidden);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +20,7 @@
 #include "control/PauseControl.h"
 #include "control/ServerContext.h"
 #include "control/StartStop.h"
-#include "control/StatisticsWindow.h"
+#include "windows/StatisticsWindow.h"
 #include "forms/MenuForm.h"
 #include "intake/ChatIntake.h"
 #include "intake/Housekeeping.h"
@@ -115,6 +116,7 @@ class Server {
   // The menu item "Messages": the Chat Messages window, refused while the server is on.
   void ShowChatMessages();
   // The Statistics, Chat Messages, Banning and Chat Room windows, those shown, are hidden.
+  std::array<WindowForm*, 4> SecondaryForms();
   void HideSecondaryWindows();
 
   EventLoop& loop_;

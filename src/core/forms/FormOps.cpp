@@ -2,6 +2,10 @@
 
 namespace torvin {
 
+namespace {
+int CentredStart(int screen, int size) { return (screen - size) / 2; }
+}  // namespace
+
 void StayOnTop(FormModel& form) { form.topmost = true; }
 
 void NotOnTop(FormModel& form) { form.topmost = false; }
@@ -11,8 +15,14 @@ void FormDrag(FormModel& form) {
 }
 
 void CenterForm(FormModel& form, Point screenTwips) {
-  form.left = (screenTwips.x - form.width) / 2;
-  form.top = (screenTwips.y - form.height) / 2;
+  form.left = CentredStart(screenTwips.x, form.width);
+  form.top = CentredStart(screenTwips.y, form.height);
+  form.centred = true;
+}
+
+void CenterForm(WindowForm& form, Point screenTwips) {
+  form.left = CentredStart(screenTwips.x, form.width);
+  form.top = CentredStart(screenTwips.y, form.height);
   form.centred = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Controls.h"
+#include "forms/WindowForm.h"
 #include "winsys/WindowSystem.h"
 
 namespace torvin {
@@ -15,6 +16,7 @@ void FormDrag(FormModel& form);
 // Places the window in the middle of a screen of that size: left = (screen width - window
 // width) / 2, top likewise, in twips.
 void CenterForm(FormModel& form, Point screenTwips);
+void CenterForm(WindowForm& form, Point screenTwips);
 // Shrinks the window to its button on the task bar.
 void MinimizeForm(FormModel& form);
 // Gives the named control the input focus, also when it had it before and the operator has since

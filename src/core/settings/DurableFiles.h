@@ -15,6 +15,8 @@ namespace torvin {
 class DurableFiles {
  public:
   virtual ~DurableFiles() = default;
+  // Whether anything (a file, or a folder) is at `path`.
+  virtual bool Exists(const std::string& path) = 0;
   // The file's bytes; nothing when there is no file or it cannot be read.
   virtual std::optional<std::string> Read(const std::string& path) = 0;
   // Adds `bytes` at the file's end, making the file when it is missing.

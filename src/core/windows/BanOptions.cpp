@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "forms/FormOps.h"
 #include "util/Numeric.h"
 
 namespace torvin {
@@ -22,7 +23,7 @@ void BanOptions::Load() { LoadAs(WindowState::Hidden); }
 void BanOptions::LoadAs(WindowState state) {
   if (form_.Loaded()) return;
   form_.SetState(state);
-  form_.centred = true;
+  CenterForm(form_, form_.Screen());
   form_.topmost = true;
   const std::string duplicate = ReadSetting(store_, "Duplicate");
   const std::string remove = ReadSetting(store_, "Remove");

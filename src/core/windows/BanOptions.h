@@ -61,7 +61,7 @@ class BanOptions {
   Controls& Ensure();
 
   SettingsStore& store_;
-  WindowForm form_;
+  WindowForm form_{4800, 1620};
   Controls controls_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/FormOps.h"
 #include "util/Numeric.h"
 
 namespace torvin {
@@ -17,7 +18,7 @@ void ChatMessages::LoadAs(WindowState state) {
   if (form_.Loaded()) return;
   form_.SetState(state);
   form_.topmost = true;
-  form_.centred = true;
+  CenterForm(form_, form_.Screen());
   const std::string last = ReadSetting(store_, "Messages");
   if (!IsNumeric(last)) return;
   // Indexes 0 up to the stored one (a fraction ends the count below it). The list holds at most

@@ -47,7 +47,7 @@ class ChatMessages {
   void LoadAs(WindowState state);
 
   SettingsStore& store_;
-  WindowForm form_;
+  WindowForm form_{4500, 3420};
   TextBox messageText_;
   Button add_{"&add", true};
   ListBox list1_;

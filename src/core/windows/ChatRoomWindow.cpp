@@ -1,5 +1,6 @@
 #include "windows/ChatRoomWindow.h"
 
+#include "forms/FormOps.h"
 #include "util/Text.h"
 
 namespace torvin {
@@ -18,7 +19,7 @@ void ChatRoomWindow::Show() {
     form_.SetState(WindowState::Shown);
     scanner_.ScanOn();
     form_.topmost = true;
-    form_.centred = true;
+    CenterForm(form_, form_.Screen());
     Clear.SetEnabled(true);
   }
   form_.SetState(WindowState::Shown);

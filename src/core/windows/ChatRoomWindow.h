@@ -54,7 +54,7 @@ class ChatRoomWindow {
   ChatScanner& scanner_;
   ChatQueue& queue_;
   MenuItem& chatAndServe_;
-  WindowForm form_;
+  WindowForm form_{5700, 3930};
 };
 
 }  // namespace torvin

@@ -41,6 +41,11 @@ void SyncFolder(const std::string& path) {
 
 class PosixFiles final : public DurableFiles {
  public:
+  bool Exists(const std::string& path) override {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+  }
+
   std::optional<std::string> Read(const std::string& path) override {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;

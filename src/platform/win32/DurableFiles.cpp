@@ -30,6 +30,10 @@ bool MoveReplacing(const std::wstring& from, const std::wstring& to) {
 
 class WindowsDurableFiles final : public DurableFiles {
  public:
+  bool Exists(const std::string& path) override {
+    return GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
+
   std::optional<std::string> Read(const std::string& path) override {
     UniqueHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -4,7 +4,7 @@
 
 #include "win32/driver/Input.h"
 #include "win32/driver/OperatorWindows.h"
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::driver {
 
@@ -55,11 +55,11 @@ bool DialogWatcher::Answer(HWND dialog) {
   DialogRecord record;
   record.title = TextOf(dialog);
   record.topmost = topmostWhenShown_[dialog];
-  const HWND answerBox = GetDlgItem(dialog, ui::kPromptAnswerId);
+  const HWND answerBox = GetDlgItem(dialog, kPromptAnswerId);
   if (answerBox != nullptr) {
     if (promptAnswers_.empty() && promptsToCome_ > 0) return false;
     record.kind = DialogRecord::Kind::Prompt;
-    record.text = TextOf(GetDlgItem(dialog, ui::kPromptTextId));
+    record.text = TextOf(GetDlgItem(dialog, kPromptTextId));
     record.filled = TextOf(answerBox);
     if (!promptAnswers_.empty()) {
       record.answer = std::move(promptAnswers_.front());

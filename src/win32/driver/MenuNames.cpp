@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::driver {
 
@@ -10,7 +10,7 @@ MenuNames::MenuNames() : all_(form_.All()) {}
 
 int MenuNames::IdOf(const MenuItem* item) {
   const auto found = std::find(all_.begin(), all_.end(), item);
-  return ui::kMenuCommandBase + static_cast<int>(found - all_.begin());
+  return kMenuCommandBase + static_cast<int>(found - all_.begin());
 }
 
 MenuItem* MenuNames::ParentOf(const MenuItem* item) {

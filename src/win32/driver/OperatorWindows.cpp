@@ -1,12 +1,12 @@
 #include "win32/driver/OperatorWindows.h"
 
 #include "platform/win32/WideText.h"
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::driver {
 
 HWND FindOperatorWindow(std::string_view window) {
-  for (const ui::WindowClass& entry : ui::kWindowClasses) {
+  for (const WindowClass& entry : kWindowClasses) {
     if (window != entry.window) continue;
     // Only another program's: a window of the driver's own process is never the server's.
     for (HWND found = FindWindowExW(nullptr, nullptr, entry.klass, nullptr); found != nullptr;
@@ -19,7 +19,7 @@ HWND FindOperatorWindow(std::string_view window) {
 }
 
 HWND FindControl(HWND window, std::string_view windowName, std::string_view control) {
-  const int id = ui::ControlIdOf(windowName, control);
+  const int id = ControlIdOf(windowName, control);
   if (window == nullptr || id == 0) return nullptr;
   return GetDlgItem(window, id);
 }

@@ -1,14 +1,11 @@
 #include "win32/TranscriptFile.h"
 #include "win32/server/GuiProgram.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <memory>
 
-#include "program/StreamLog.h"
 #include "program/Transcript.h"
 #include "program/TranscriptWindows.h"
+#include "win32/StandardErrorLog.h"
 #include "win32/WallClock.h"
 #include "win32/server/RealClientProgram.h"
 #include "win32/ui/OperatorWindows.h"
@@ -21,16 +18,16 @@ int RunGui(const GuiOptions& options) {
   win32::ui::BecomeDpiAware();
   win32::TranscriptFile transcriptFile;
   if (!transcriptFile.Open(options.transcript)) {
-    std::cerr << "torvin-server: cannot write the transcript " << options.transcript << "\n";
+    win32::Say("torvin-server: cannot write the transcript " + options.transcript);
     return 2;
   }
   Transcript* const transcript = transcriptFile.get();
-  std::cerr << "torvin-server: settings file: " << options.settingsPath << "\n";
+  win32::Say("torvin-server: settings file: " + options.settingsPath);
   const Micros startsAt =
       options.timeOrigin > 0 ? Millis(std::max<std::int64_t>(0, win32::WallMillisNow() - options.timeOrigin)) : 0;
   std::unique_ptr<Clock> clock = MakeRealClock(1.0, startsAt);
   EventLoop loop(*clock);
-  StreamLog log(std::cerr, "torvin-server: log: ");
+  win32::StandardErrorLog log("torvin-server: log: ");
   const Timeouts timeouts;
   win32::ui::NativeDialogs dialogs(loop);
   RealClientProgram program(loop, dialogs, log, options.settingsPath, timeouts, options.seed);
@@ -41,7 +38,7 @@ int RunGui(const GuiOptions& options) {
 
   win32::ui::OperatorWindows windows(loop, server);
   if (!windows.main().hwnd()) {
-    std::cerr << "torvin-server: cannot make the main window\n";
+    win32::Say("torvin-server: cannot make the main window");
     return 1;
   }
   if (transcript) {

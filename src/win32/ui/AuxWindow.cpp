@@ -1,10 +1,13 @@
 #include "win32/ui/AuxWindow.h"
 
+#include "win32/ui/Metrics.h"
+
 namespace torvin::win32::ui {
 
-bool AuxWindow::CreateAux(const wchar_t* klass, const std::string& caption, SIZE client, HWND owner) {
+bool AuxWindow::CreateAux(const wchar_t* klass, const std::string& caption, HWND owner) {
+  const SIZE client{TwipsToPixels96(form_.width), TwipsToPixels96(form_.height)};
   if (!Create(klass, caption, client, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, owner)) return false;
-  PlaceOnScreen(form_.centred);
+  PlaceOnScreen(ScreenPixels(form_.left), ScreenPixels(form_.top), form_.centred);
   return true;
 }
 

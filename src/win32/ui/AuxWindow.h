@@ -9,8 +9,8 @@
 namespace torvin::win32::ui {
 
 // One of the secondary windows (Statistics, Chat Messages, Banning, Chat Room): it exists while its
-// model is loaded, is shown while the model is shown, stays on top and opens centred where the
-// model says so. Its close box runs the model's close handling.
+// model is loaded, is shown while the model is shown, stays on top and opens where the model
+// places it (centred, by its load). Its close box runs the model's close handling.
 class AuxWindow : public NativeWindow {
  public:
   void Refresh() override;
@@ -18,8 +18,9 @@ class AuxWindow : public NativeWindow {
  protected:
   AuxWindow(EventLoop& loop, WindowForm& form, std::function<void()> close)
       : NativeWindow(loop), form_(form), close_(std::move(close)) {}
-  // Makes the window, hidden; the subclass then adds its controls.
-  bool CreateAux(const wchar_t* klass, const std::string& caption, SIZE client, HWND owner);
+  // Makes the window, hidden, of the model's size and where the model places it; the subclass then
+  // adds its controls.
+  bool CreateAux(const wchar_t* klass, const std::string& caption, HWND owner);
   void OnClose() override;
 
   WindowForm& form_;

@@ -1,6 +1,6 @@
 #include "win32/ui/ChatRoomNative.h"
 
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::ui {
 
@@ -10,7 +10,7 @@ int Id(const char* control) { return ControlIdOf("ChatRoom", control); }
 
 ChatRoomNative::ChatRoomNative(EventLoop& loop, ChatRoomWindow& model, HWND owner)
     : AuxWindow(loop, model.Form(), [&model] { model.Close(); }), model_(model) {
-  if (!CreateAux(L"TorvinServerChatRoom", "Chat Room", SIZE{380, 262}, owner)) return;
+  if (!CreateAux(L"TorvinServerChatRoom", "Chat Room", owner)) return;
   binder_.AddTextBox("Text1", model.Text1, Id("Text1"), Place{10, 10, 360, 208},
                      ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL);
   binder_.AddTextBox("Text2", model.Text2, Id("Text2"), Place{10, 227, 282, 23});

@@ -1,7 +1,7 @@
 #include "win32/ui/MainWindow.h"
 
 
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 #include "win32/ui/PopupMenu.h"
 
 namespace torvin::win32::ui {
@@ -9,9 +9,6 @@ namespace torvin::win32::ui {
 namespace {
 
 int Id(const char* control) { return ControlIdOf("Main", control); }
-
-// Screen pixels of a length in twips, at the system's DPI (the one the screen's twips are counted in).
-int ScreenPixels(int twips) { return MulDiv(twips, DpiOf(nullptr), 1440); }
 
 // Labels sit just above what they count.
 constexpr int kLabelHeight = 16;
@@ -102,11 +99,7 @@ void MainWindow::FollowForm() {
     shownLeft_ = form.left;
     shownTop_ = form.top;
     // Centred by the model, the whole frame is centred; placed, the client area is where it says.
-    if (form.centred) {
-      PlaceFrameAround(ScreenPixels(form.left), ScreenPixels(form.top));
-    } else {
-      PlaceOnScreen(/*centred=*/false, ScreenPixels(form.left), ScreenPixels(form.top));
-    }
+    PlaceOnScreen(ScreenPixels(form.left), ScreenPixels(form.top), form.centred);
   }
   if (shownTopmost_ != static_cast<int>(form.topmost)) {
     shownTopmost_ = form.topmost;

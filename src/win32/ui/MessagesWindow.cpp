@@ -1,6 +1,6 @@
 #include "win32/ui/MessagesWindow.h"
 
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::ui {
 
@@ -10,7 +10,7 @@ int Id(const char* control) { return ControlIdOf("Messages", control); }
 
 MessagesWindow::MessagesWindow(EventLoop& loop, ChatMessages& model, HWND owner)
     : AuxWindow(loop, model.Form(), [&model] { model.Close(); }), model_(model) {
-  if (!CreateAux(L"TorvinServerMessages", "Chat Messages", SIZE{300, 228}, owner)) return;
+  if (!CreateAux(L"TorvinServerMessages", "Chat Messages", owner)) return;
   binder_.AddTextBox("MessageText", model.MessageText(), Id("MessageText"), Place{10, 10, 200, 23});
   binder_.AddButton("Add", model.Add(), Id("Add"), Place{216, 9, 74, 25});
   binder_.AddListBox("List1", model.List1(), Id("List1"), Place{10, 42, 280, 142}, [&model] { model.DoubleClickList(); });

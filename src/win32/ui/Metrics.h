@@ -16,6 +16,8 @@ int DpiOf(HWND window);
 inline int Scale(int pixels96, int dpi) { return MulDiv(pixels96, dpi, 96); }
 // Twips (1/1440 inch) at 96 DPI, and back.
 inline int TwipsToPixels96(int twips) { return MulDiv(twips, 96, 1440); }
+// Screen pixels of a length in twips, at the system's DPI (the one the screen's twips are counted in).
+inline int ScreenPixels(int twips) { return MulDiv(twips, DpiOf(nullptr), 1440); }
 // The system's font for dialogs and message boxes, at `dpi`. The caller owns it (DeleteObject).
 HFONT MakeDialogFont(int dpi);
 

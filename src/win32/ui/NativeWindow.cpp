@@ -62,25 +62,7 @@ bool NativeWindow::Create(const wchar_t* klass, const std::string& caption, SIZE
   return true;
 }
 
-void NativeWindow::PlaceOnScreen(bool centred, int left, int top) {
-  const int dpi = DpiOf(hwnd_);
-  RECT frame{0, 0, Scale(client_.cx, dpi), Scale(client_.cy, dpi)};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)));
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  int x = left + frame.left;
-  int y = top + frame.top;
-  if (centred) {
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    x = work.left + (work.right - work.left - width) / 2;
-    y = work.top + (work.bottom - work.top - height) / 2;
-  }
-  SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void NativeWindow::PlaceFrameAround(int left, int top) {
+void NativeWindow::PlaceOnScreen(int left, int top, bool frameCentred) {
   const int dpi = DpiOf(hwnd_);
   const SIZE client{Scale(client_.cx, dpi), Scale(client_.cy, dpi)};
   RECT frame{0, 0, client.cx, client.cy};
@@ -88,8 +70,9 @@ void NativeWindow::PlaceFrameAround(int left, int top) {
                      static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)));
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  SetWindowPos(hwnd_, nullptr, left + (client.cx - width) / 2, top + (client.cy - height) / 2, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const int x = frameCentred ? left + (client.cx - width) / 2 : left + frame.left;
+  const int y = frameCentred ? top + (client.cy - height) / 2 : top + frame.top;
+  SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void NativeWindow::SetTopmost(bool topmost) {

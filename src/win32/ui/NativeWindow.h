@@ -27,12 +27,11 @@ class NativeWindow {
   // Makes the window, hidden, with a client area of `client` pixels at 96 DPI; false when the
   // system refused. Controls are then added through binder_.
   bool Create(const wchar_t* klass, const std::string& caption, SIZE client, DWORD style, DWORD exStyle, HWND owner);
-  // Places the window's client area at `left`, `top` (screen pixels), or centred when `centred`.
-  void PlaceOnScreen(bool centred, int left = 0, int top = 0);
-  // Places the whole window, its caption and borders too, with its middle where the middle of a
-  // client area at `left`, `top` (screen pixels) would be: a client area the model centred on the
-  // screen gives a window whose frame is centred.
-  void PlaceFrameAround(int left, int top);
+  // Places the window where its model puts its client area: at `left`, `top` (screen pixels).
+  // With `frameCentred`, the whole window, its caption and borders too, has its middle where the
+  // middle of that client area would be: a client area the model centred on the screen gives a
+  // window whose frame is centred.
+  void PlaceOnScreen(int left, int top, bool frameCentred);
   void SetTopmost(bool topmost);
 
   // The close box (WM_CLOSE).

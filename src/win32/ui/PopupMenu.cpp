@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "platform/win32/WideText.h"
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::ui {
 

@@ -5,7 +5,7 @@
 #include "platform/win32/KeyboardNavigation.h"
 #include "platform/win32/WideText.h"
 #include "win32/ui/ControlBinder.h"
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::ui {
 

@@ -1,6 +1,6 @@
 #include "win32/ui/StatsWindow.h"
 
-#include "win32/ui/ControlIds.h"
+#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::ui {
 
@@ -12,7 +12,7 @@ constexpr int kLabelIds = 1001;
 
 StatsWindow::StatsWindow(EventLoop& loop, StatisticsWindow& model, HWND owner)
     : AuxWindow(loop, model.Form(), [&model] { model.Close(); }) {
-  if (!CreateAux(L"TorvinServerStats", "Statistics", SIZE{330, 146}, owner)) return;
+  if (!CreateAux(L"TorvinServerStats", "Statistics", owner)) return;
   binder_.AddLabel("Label1", model.Label1, kLabelIds + 0, Place{10, 10, 310, 16});
   binder_.AddLabel("Label3", model.Label3, kLabelIds + 1, Place{10, 28, 310, 16});
   binder_.AddButton("Reset", model.Reset, Id("Reset"), Place{160, 46, 78, 24});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/StatisticsWindow.h"
+#include "windows/StatisticsWindow.h"
 #include "win32/ui/AuxWindow.h"
 
 namespace torvin::win32::ui {

@@ -1,4 +1,4 @@
-#include "control/StatisticsWindow.h"
+#include "windows/StatisticsWindow.h"
 
 #include <gtest/gtest.h>
 

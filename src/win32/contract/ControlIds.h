@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace torvin::win32::ui {
+namespace torvin::win32 {
 
 struct WindowClass {
   const char* window;    // the name scripts use: "Main", "Stats", "Messages", "Ban", "ChatRoom"
@@ -52,4 +52,4 @@ constexpr int ControlIdOf(std::string_view window, std::string_view control) {
   return 0;
 }
 
-}  // namespace torvin::win32::ui
+}  // namespace torvin::win32

@@ -57,7 +57,7 @@ class StatisticsWindow {
   MainState& main_;
   SettingsStore& store_;
   Dialogs& dialogs_;
-  WindowForm form_;
+  WindowForm form_{4950, 2190};
 };
 
 }  // namespace torvin

@@ -1,4 +1,4 @@
-#include "control/StatisticsWindow.h"
+#include "windows/StatisticsWindow.h"
 
 #include <string>
 
@@ -34,7 +34,7 @@ void StatisticsWindow::LoadAs(WindowState state) {
   if (form_.Loaded()) return;
   form_.SetState(state);
   form_.topmost = true;
-  form_.centred = true;
+  CenterForm(form_, form_.Screen());
   ShowStoredTotals();
   ShowRunCounters();
   Timer1.SetEnabled(true);
