@@ -31,6 +31,18 @@ TEST_F(MailboxTest, SubjectsAreReadInListOrder) {
   EXPECT_EQ(aol.FlashmailSubject(-1), "");
 }
 
+// The operator may have the program's own settings menu open just as the client's toolbar menu
+// is driven: the keys go to the client's menu, never to the program's.
+TEST_F(MailboxTest, TheProgramsOwnOpenMenuIsNotTakenForTheClients) {
+  StartClient();
+  constexpr std::uint32_t kThisProgram = 4242;
+  const Hwnd ownMenu = tree.Create(0, "#32768", "", kThisProgram);
+  client->AddFlashmails({"Alpha"});
+  aol.OpenFlashmailWindow();
+  EXPECT_TRUE(loop.WaitFor([&] { return aol.FlashmailWindow() != 0; }, Seconds(10)));
+  for (const sim::MessageRecord& record : tree.Sent()) EXPECT_NE(record.window, ownMenu);
+}
+
 TEST_F(MailboxTest, WithoutTheFlashmailWindowNothingIsRead) {
   StartClient();
   client->AddFlashmails({"Alpha"});

@@ -148,7 +148,9 @@ class Automation {
   // The child of `parent` of class `cls` (and caption `title`), 0 when `parent` is 0: a missing
   // parent never turns a child search into a search of the top-level windows.
   Hwnd Child(Hwnd parent, std::string_view cls, std::optional<std::string_view> title = std::nullopt);
-  // The visible top-level pop-up menu, waited for without pumping events; 0 on timeout.
+  // The client's visible pop-up menu, waited for without pumping events; 0 on timeout. A menu of
+  // another program, this one's own included (the operator may have the settings menu open at
+  // that moment), is never taken for it: the keys meant for the client's menu would choose there.
   Hwnd WaitForPopupMenu();
   void PostMenuKeys(Hwnd menu, const std::vector<MenuKey>& keys);
   // Brings a window to the top and shrinks it to 1 by 1 pixel, position kept.

@@ -5,14 +5,22 @@
 namespace torvin {
 
 Hwnd Automation::WaitForPopupMenu() {
+  const Hwnd frame = Frame();
+  const std::uint32_t client = frame == 0 ? 0 : ws_.WindowProcessId(frame);
+  // The first menu window of the client's, and whether it is shown.
+  const auto clientMenu = [&] {
+    Hwnd menu = ws_.FindWindow("#32768", std::nullopt);
+    while (menu != 0 && ws_.WindowProcessId(menu) != client) menu = ws_.FindChild(0, menu, "#32768", std::nullopt);
+    return menu;
+  };
   Hwnd menu = 0;
   Repeat(
       "Pop-Up Menu", timeouts_.popupMenu,
       [&] {
-        menu = ws_.FindWindow("#32768", std::nullopt);
+        menu = clientMenu();
         return menu != 0 && ws_.IsWindowVisible(menu);
       },
-      [&] { return menu == 0 ? std::string("no menu") : "a hidden menu " + Describe(menu); }, false);
+      [&] { return menu == 0 ? std::string("no menu of the client's") : "a hidden menu " + Describe(menu); }, false);
   return menu != 0 && ws_.IsWindowVisible(menu) ? menu : 0;
 }
 
