@@ -126,6 +126,17 @@ MenuForm::MenuForm()
       ScrollBotNow(Build(*this, "Text38")),
       ChatAndServe(Build(*this, "Text30")),
       Exit(Build(*this, "Text40")),
+      MailMessageItem(Build(*this, "Text13")),
+      DeleteOldLists(Build(*this, "Text41")),
+      Banning(Build(*this, "Text42")),
+      MessagesItem(Build(*this, "Text25")),
+      ImsOn(Build(*this, "Text27")),
+      ImsOff(Build(*this, "Text28")),
+      FlashmailSorter(Build(*this, "Text31")),
+      KillFlashMailDupes(Build(*this, "Text32")),
+      SendMailingReport(Build(*this, "Text33")),
+      ViewMailingStatistics(Build(*this, "Text34")),
+      Minimize(Build(*this, "Text39")),
       Ignore(Build(*this, "Ignore")),
       ScreenNames(Build(*this, "ScreenNames")) {}
 

@@ -47,7 +47,8 @@ struct MenuItem {
 };
 
 // The never-shown window that carries the two pop-up menus: the settings menu `Text1` and the
-// screen-name menu `Ignore`. Items are reached by name; the ones read as flags also by member.
+// screen-name menu `Ignore`. The program reaches the items it wires or reads by member; scripts and
+// the front-end reach any item by name.
 class MenuForm {
   // Declared first: the item references below are bound while these are filled.
   std::map<std::string, std::unique_ptr<MenuItem>, std::less<>> items_;
@@ -106,6 +107,17 @@ class MenuForm {
   MenuItem& ScrollBotNow;       // Text38
   MenuItem& ChatAndServe;       // Text30
   MenuItem& Exit;               // Text40
+  MenuItem& MailMessageItem;    // Text13 "Mail Message"
+  MenuItem& DeleteOldLists;     // Text41
+  MenuItem& Banning;            // Text42
+  MenuItem& MessagesItem;       // Text25 "Messages"
+  MenuItem& ImsOn;              // Text27 "IM's ON"
+  MenuItem& ImsOff;             // Text28 "IM's OFF"
+  MenuItem& FlashmailSorter;    // Text31
+  MenuItem& KillFlashMailDupes; // Text32
+  MenuItem& SendMailingReport;  // Text33
+  MenuItem& ViewMailingStatistics; // Text34
+  MenuItem& Minimize;           // Text39
   MenuItem& Ignore;             // the screen-name pop-up
   MenuItem& ScreenNames;        // its placeholder line
 

@@ -60,7 +60,7 @@ ValueItems::ValueItems(ServerContext& ctx) : ctx_(ctx) {
       {&m.DeleteSentItem, "You Can't Change The Delete Mail Number When The Server Is On. ",
        "How Many Mails Do You Want To Send Before Deleting Sent Mail. ", "DELETE SENT", "Delete Sent", nullptr,
        &kDeleteSent, deleteNow, deleteStore},
-      {m.Find("Text13"), "You Can't Change The Mail Message When The Server Is On. ",
+      {&m.MailMessageItem, "You Can't Change The Mail Message When The Server Is On. ",
        "Type What You Want The Message To Be In The Mails. (Can't Be More Than 400 Characters!)", "MAIL MESSAGE",
        nullptr, &kMailMessage, nullptr, messageNow, messageStore},
       {&m.MailsPerListItem, "You Can't Change The List Size When The Server Is On. ", "How Many Mails Per List?",
