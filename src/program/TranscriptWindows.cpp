@@ -2,13 +2,32 @@
 
 #include "program/TranscriptWindows.h"
 
+#include <span>
+#include <type_traits>
+#include <variant>
+
 #include "program/Transcript.h"
+#include "windows/OperatorControls.h"
 
 namespace torvin {
 
 namespace {
 
-Json Window(const WindowForm& form, Json controls) {
+// What a control shows, as the transcript gives it.
+struct Shown {
+  Json operator()(const Label* label) const { return label->Caption(); }
+  Json operator()(const Button* button) const { return button->Caption(); }
+  Json operator()(const TextBox* box) const { return box->Text(); }
+  Json operator()(const ListBox* list) const { return list->Items(); }
+  Json operator()(const CheckBox* box) const { return box->Value() == 1; }
+  Json operator()(const ComboBox* combo) const { return combo->Text(); }
+};
+
+// The window's visibility and every control of its table, in the table's order.
+template <class Window>
+Json WindowJson(const WindowForm& form, Window& window, std::type_identity_t<std::span<const ControlRow<Window>>> rows) {
+  Json controls = Json::object();
+  for (const ControlRow<Window>& row : rows) controls[row.spec.name] = std::visit(Shown{}, row.model(window));
   return {{"visible", form.Visible()}, {"controls", std::move(controls)}};
 }
 
@@ -21,36 +40,13 @@ void Transcript::Window(Micros at, const std::string& name, const std::string& s
 Json WindowsJson(Server& server) {
   Json windows = Json::object();
   StatisticsWindow& stats = server.statistics();
-  if (stats.Form().Loaded()) {
-    windows["Stats"] = Window(stats.Form(), {{"Label1", stats.Label1.Caption()},
-                                             {"Label3", stats.Label3.Caption()},
-                                             {"Reset", stats.Reset.Caption()},
-                                             {"Brag", stats.Brag.Caption()},
-                                             {"Label4", stats.Label4.Caption()},
-                                             {"Label6", stats.Label6.Caption()},
-                                             {"Reset1", stats.Reset1.Caption()},
-                                             {"Brag1", stats.Brag1.Caption()}});
-  }
+  if (stats.Form().Loaded()) windows["Stats"] = WindowJson(stats.Form(), stats, std::span(kStatisticsControls));
   ChatMessages& messages = server.chatMessages();
-  if (messages.Loaded()) {
-    windows["Messages"] = Window(messages.Form(), {{"MessageText", messages.MessageText().Text()},
-                                                   {"Add", messages.Add().Caption()},
-                                                   {"List1", messages.List1().Items()},
-                                                   {"Save", messages.SaveButton().Caption()}});
-  }
+  if (messages.Loaded()) windows["Messages"] = WindowJson(messages.Form(), messages, std::span(kChatMessagesControls));
   BanOptions& ban = server.banOptions();
-  if (ban.Loaded()) {
-    windows["Ban"] = Window(ban.Form(), {{"Check2", ban.Check2().Value() == 1},
-                                         {"Check3", ban.Check3().Value() == 1},
-                                         {"Combo1", ban.Combo1().Text()},
-                                         {"Label1", ban.Label1().Caption()}});
-  }
+  if (ban.Loaded()) windows["Ban"] = WindowJson(ban.Form(), ban, std::span(kBanOptionsControls));
   ChatRoomWindow& room = server.chatRoom();
-  if (room.Form().Loaded()) {
-    windows["ChatRoom"] = Window(room.Form(), {{"Text1", room.Text1.Text()},
-                                               {"Text2", room.Text2.Text()},
-                                               {"SendMe", room.SendMe.Caption()}});
-  }
+  if (room.Form().Loaded()) windows["ChatRoom"] = WindowJson(room.Form(), room, std::span(kChatRoomControls));
   return windows;
 }
 

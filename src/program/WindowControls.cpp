@@ -1,31 +1,13 @@
 #include "program/WindowControls.h"
 
+#include <variant>
+
 #include "app/Server.h"
+#include "windows/OperatorControls.h"
 
 namespace torvin {
 
 namespace {
-
-struct ControlRow {
-  const char* window;
-  const char* control;
-  ControlKind kind;
-};
-
-// Every control a script may act on; labels and timers take no action.
-constexpr ControlRow kControls[] = {
-    {"Main", "List1", ControlKind::ListBox},        {"Main", "List4", ControlKind::ListBox},
-    {"Main", "List2", ControlKind::ListBox},        {"Main", "Start", ControlKind::Button},
-    {"Main", "Refresher", ControlKind::Button},     {"Main", "PauseEverything", ControlKind::Button},
-    {"Main", "Options", ControlKind::Button},       {"Stats", "Reset", ControlKind::Button},
-    {"Stats", "Brag", ControlKind::Button},         {"Stats", "Reset1", ControlKind::Button},
-    {"Stats", "Brag1", ControlKind::Button},        {"Messages", "MessageText", ControlKind::TextBox},
-    {"Messages", "Add", ControlKind::Button},       {"Messages", "List1", ControlKind::ListBox},
-    {"Messages", "Save", ControlKind::Button},      {"Ban", "Check2", ControlKind::CheckBox},
-    {"Ban", "Check3", ControlKind::CheckBox},       {"Ban", "Combo1", ControlKind::ComboBox},
-    {"ChatRoom", "Text1", ControlKind::TextBox},    {"ChatRoom", "Text2", ControlKind::TextBox},
-    {"ChatRoom", "SendMe", ControlKind::Button},
-};
 
 struct ActionRow {
   const char* word;
@@ -57,113 +39,95 @@ void CloseWindow(Server& server, const std::string& window) {
   if (window == "ChatRoom") server.chatRoom().Close();
 }
 
-// Entry N of the list, or why there is none.
-std::string SelectEntry(ListBox& list, const WindowCommand& command) {
-  if (command.index >= list.Count()) {
-    return command.control + " of " + command.window + " has " + std::to_string(list.Count()) +
-           " entries, so there is no entry " + std::to_string(command.index);
-  }
-  list.Select(command.index);
-  return {};
+// The running server's instance of the window a control table belongs to.
+MainState& Instance(Server& server, const ControlRow<MainState>*) { return server.state(); }
+StatisticsWindow& Instance(Server& server, const ControlRow<StatisticsWindow>*) { return server.statistics(); }
+ChatMessages& Instance(Server& server, const ControlRow<ChatMessages>*) { return server.chatMessages(); }
+BanOptions& Instance(Server& server, const ControlRow<BanOptions>*) { return server.banOptions(); }
+ChatRoomWindow& Instance(Server& server, const ControlRow<ChatRoomWindow>*) { return server.chatRoom(); }
+
+// The model of the control the command names, in the running server.
+std::optional<ControlRef> ModelOf(Server& server, const WindowCommand& command) {
+  return VisitControlTable(command.window, std::optional<ControlRef>(), [&](auto rows) -> std::optional<ControlRef> {
+    if (const auto* row = RowNamed(rows, command.control)) return row->model(Instance(server, row));
+    return std::nullopt;
+  });
 }
 
-std::string ActOnMain(Server& server, const WindowCommand& command) {
-  MainState& state = server.state();
-  const ControlAction action = command.action;
-  if (command.control == "Start") state.Start.Click();
-  if (command.control == "Refresher") state.Refresher.Click();
-  if (command.control == "PauseEverything") state.PauseEverything.Click();
-  if (command.control == "Options") state.Options.Click();
-  ListBox* list = command.control == "List1"   ? &state.List1
-                  : command.control == "List4" ? &state.List4
-                  : command.control == "List2" ? &state.List2
-                                               : nullptr;
-  if (!list) return {};
-  if (action == ControlAction::Select) return SelectEntry(*list, command);
-  // Of the three lists only the banned list answers the mouse.
-  if (list != &state.List4) return {};
-  if (action == ControlAction::DoubleClick) server.bannedList().DoubleClick();
-  if (action == ControlAction::RightClick) server.bannedList().MouseDown(MouseButton::Right);
-  return {};
+// Why entry N is not there, or empty text.
+std::string MissingEntry(const WindowCommand& command, int count, const char* has) {
+  if (command.index < count) return {};
+  return command.control + " of " + command.window + " " + has + " " + std::to_string(count) +
+         " entries, so there is no entry " + std::to_string(command.index);
 }
 
-std::string ActOnMessages(ChatMessages& messages, const WindowCommand& command) {
-  const ControlAction action = command.action;
-  if (command.control == "MessageText") {
-    if (action == ControlAction::Type) messages.MessageText().SetText(command.text);
-    if (action == ControlAction::KeyEnter) messages.EnterInMessageText();
-  }
-  if (command.control == "Add") messages.Add().Click();
-  if (command.control == "Save") messages.SaveButton().Click();
-  if (command.control == "List1") {
-    if (action == ControlAction::Select) return SelectEntry(messages.List1(), command);
-    if (action == ControlAction::DoubleClick) messages.DoubleClickList();
-  }
-  return {};
-}
+// What the operator's action does to each kind of control, as the user-interface event would.
+struct Act {
+  const WindowCommand& command;
 
-std::string ActOnBan(BanOptions& ban, const WindowCommand& command) {
-  const ControlAction action = command.action;
-  if (command.control == "Check2" || command.control == "Check3") {
-    CheckBox& box = command.control == "Check2" ? ban.Check2() : ban.Check3();
-    box.SetValue(action == ControlAction::Tick ? 1 : 0);
+  std::string operator()(Label*) const { return {}; }
+  std::string operator()(Button* button) const {
+    button->Click();
+    return {};
   }
-  if (command.control == "Combo1") {
-    ComboBox& combo = ban.Combo1();
-    if (action == ControlAction::Set) ban.TypeMistakes(command.text);
-    if (action == ControlAction::Select) {
-      const int count = static_cast<int>(combo.Items().size());
-      if (command.index >= count) {
-        return "Combo1 of Ban lists " + std::to_string(count) + " entries, so there is no entry " +
-               std::to_string(command.index);
-      }
-      combo.SetText(combo.Items()[static_cast<std::size_t>(command.index)]);
+  std::string operator()(TextBox* box) const {
+    if (command.action == ControlAction::Type) box->SetText(command.text);
+    if (command.action == ControlAction::KeyEnter && box->onEnter) box->onEnter();
+    return {};
+  }
+  std::string operator()(ListBox* list) const {
+    if (command.action == ControlAction::Select) {
+      std::string missing = MissingEntry(command, list->Count(), "has");
+      if (missing.empty()) list->Select(command.index);
+      return missing;
     }
+    if (command.action == ControlAction::DoubleClick && list->onDoubleClick) list->onDoubleClick();
+    if (command.action == ControlAction::RightClick && list->onMouseDown) list->onMouseDown(MouseButton::Right);
+    return {};
   }
-  return {};
-}
-
-std::string ActOnChatRoom(ChatRoomWindow& room, const WindowCommand& command) {
-  const ControlAction action = command.action;
-  if (command.control == "Text1" && action == ControlAction::Type) room.Text1.SetText(command.text);
-  if (command.control == "Text2") {
-    if (action == ControlAction::Type) room.Text2.SetText(command.text);
-    if (action == ControlAction::KeyEnter) room.EnterInText2();
+  std::string operator()(CheckBox* box) const {
+    box->SetValue(command.action == ControlAction::Tick ? 1 : 0);
+    return {};
   }
-  if (command.control == "SendMe") room.SendMe.Click();
-  return {};
-}
-
-std::string ActOnStats(StatisticsWindow& stats, const WindowCommand& command) {
-  if (command.control == "Reset") stats.Reset.Click();
-  if (command.control == "Brag") stats.Brag.Click();
-  if (command.control == "Reset1") stats.Reset1.Click();
-  if (command.control == "Brag1") stats.Brag1.Click();
-  return {};
-}
+  std::string operator()(ComboBox* combo) const {
+    if (command.action == ControlAction::Set) {
+      if (combo->onTyped) {
+        combo->onTyped(command.text);
+      } else {
+        combo->SetText(command.text);
+      }
+    }
+    if (command.action == ControlAction::Select) {
+      const int count = static_cast<int>(combo->Items().size());
+      std::string missing = MissingEntry(command, count, "lists");
+      if (missing.empty()) combo->SetText(combo->Items()[static_cast<std::size_t>(command.index)]);
+      return missing;
+    }
+    return {};
+  }
+};
 
 }  // namespace
 
 bool IsScriptWindow(std::string_view window) {
-  for (const char* name : kScriptWindows) {
+  for (const char* name : kOperatorWindows) {
     if (window == name) return true;
   }
   return false;
 }
 
 std::optional<ControlKind> ScriptControlKind(std::string_view window, std::string_view control) {
-  for (const ControlRow& row : kControls) {
-    if (window == row.window && control == row.control) return row.kind;
-  }
-  return std::nullopt;
+  const std::optional<ControlSpec> spec = ControlSpecOf(window, control);
+  if (!spec || spec->kind == ControlKind::Label) return std::nullopt;
+  return spec->kind;
 }
 
 std::string ScriptControlsOf(std::string_view window) {
   std::string names;
-  for (const ControlRow& row : kControls) {
-    if (window != row.window) continue;
+  for (const ControlSpec& spec : ControlSpecsOf(window)) {
+    if (spec.kind == ControlKind::Label) continue;
     if (!names.empty()) names += ", ";
-    names += row.control;
+    names += spec.name;
   }
   return names;
 }
@@ -177,6 +141,8 @@ std::optional<ControlAction> ControlActionNamed(std::string_view word) {
 
 bool ActionFits(ControlKind kind, ControlAction action) {
   switch (kind) {
+    case ControlKind::Label:
+      return false;
     case ControlKind::Button:
       return action == ControlAction::Click;
     case ControlKind::TextBox:
@@ -194,6 +160,7 @@ bool ActionFits(ControlKind kind, ControlAction action) {
 
 const char* ControlKindName(ControlKind kind) {
   switch (kind) {
+    case ControlKind::Label: return "label";
     case ControlKind::Button: return "button";
     case ControlKind::TextBox: return "text box";
     case ControlKind::ListBox: return "list box";
@@ -205,6 +172,7 @@ const char* ControlKindName(ControlKind kind) {
 
 const char* ActionsOf(ControlKind kind) {
   switch (kind) {
+    case ControlKind::Label: return "nothing";
     case ControlKind::Button: return "click";
     case ControlKind::TextBox: return "type TEXT or key Enter";
     case ControlKind::ListBox: return "select N, dblclick or rightclick";
@@ -229,12 +197,9 @@ std::string ActOnWindow(Server& server, const WindowCommand& command) {
     CloseWindow(server, command.window);
     return {};
   }
-  if (command.window == "Main") return ActOnMain(server, command);
-  if (command.window == "Stats") return ActOnStats(server.statistics(), command);
-  if (command.window == "Messages") return ActOnMessages(server.chatMessages(), command);
-  if (command.window == "Ban") return ActOnBan(server.banOptions(), command);
-  if (command.window == "ChatRoom") return ActOnChatRoom(server.chatRoom(), command);
-  return {};
+  const std::optional<ControlRef> model = ModelOf(server, command);
+  if (!model) return {};
+  return std::visit(Act{command}, *model);
 }
 
 }  // namespace torvin

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/ControlTable.h"
 #include "forms/WindowForm.h"
 
 namespace torvin {
@@ -25,13 +26,9 @@ enum class ControlAction {
   Close,        // the window's close box
 };
 
-enum class ControlKind { Button, TextBox, ListBox, CheckBox, ComboBox };
-
-// The windows a script may act on, as the script names them.
-inline constexpr const char* kScriptWindows[] = {"Main", "Stats", "Messages", "Ban", "ChatRoom"};
-
 bool IsScriptWindow(std::string_view window);
-// The kind of the control a script may act on, nothing when `window` has no such control.
+// The kind of the control a script may act on, nothing when `window` has no such control. Labels
+// take no action.
 std::optional<ControlKind> ScriptControlKind(std::string_view window, std::string_view control);
 // The controls of `window` a script may act on, for messages: "Reset, Brag, Reset1, Brag1".
 std::string ScriptControlsOf(std::string_view window);

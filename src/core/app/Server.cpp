@@ -57,15 +57,17 @@ void Server::Wire() {
   state_.PauseEverything.onClick = [this] { pause_.Click(); };
   state_.Options.onClick = [this] { ShowOptionsMenu(); };
   state_.Label2.onMouseDown = [this] { FormDrag(state_.form); };
+  state_.List4.onDoubleClick = [this] { bannedList_.DoubleClick(); };
+  state_.List4.onMouseDown = [this](MouseButton button) { bannedList_.MouseDown(button); };
   for (WindowForm* form : SecondaryForms()) form->screenSize = [this] { return aol_.ws().ScreenSizeTwips(); };
 
-  menu_.Find("Text42")->onClick = [this] { ban_.Show(); };
-  menu_.Find("Text25")->onClick = [this] { ShowChatMessages(); };
+  menu_.Banning.onClick = [this] { ban_.Show(); };
+  menu_.MessagesItem.onClick = [this] { ShowChatMessages(); };
   menu_.ChatAndServe.onClick = [this] {
     menu_.ChatAndServe.checked = true;
     chatRoom_.Show();
   };
-  menu_.Find("Text34")->onClick = [this] { statistics_.Show(); };
+  menu_.ViewMailingStatistics.onClick = [this] { statistics_.Show(); };
   WireScreenNameMenu(menu_, state_);
   settingsMenu_.Wire();
   menu_.Exit.onClick = [this] {
@@ -75,10 +77,10 @@ void Server::Wire() {
     HideSecondaryWindows();
     exit_.Choose();
   };
-  menu_.Find("Text31")->onClick = [this] { tools_.sorter.Click(); };
-  menu_.Find("Text32")->onClick = [this] { tools_.killer.Click(); };
-  menu_.Find("Text33")->onClick = [this] { tools_.report.Click(); };
-  menu_.Find("Text41")->onClick = [this] { tools_.cleaner.Click(); };
+  menu_.FlashmailSorter.onClick = [this] { tools_.sorter.Click(); };
+  menu_.KillFlashMailDupes.onClick = [this] { tools_.killer.Click(); };
+  menu_.SendMailingReport.onClick = [this] { tools_.report.Click(); };
+  menu_.DeleteOldLists.onClick = [this] { tools_.cleaner.Click(); };
 
   SubscribeChatIntake(scanner_, intake_);
   aol_.checkDuplicate = [this](ListBox& list, const std::string& name) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "control/ServerContext.h"
+#include "forms/Controls.h"
 
 namespace torvin {
-
-enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 
 // The banned list `List4` of the main window answers the mouse: a double-click unbans the
 // selected name, and the right button opens the screen-name menu `Ignore` listing the people in

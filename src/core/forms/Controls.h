@@ -20,18 +20,27 @@ struct Rect {
   int Bottom() const { return top + height; }
 };
 
+enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
+
 // Plain models of the controls of the operator's windows. Front-ends render them; the core and
 // the tests work on them directly. A change listener, when set, hears every change of the value
 // shown (so a front-end or a transcript can follow along).
 
 class Label {
  public:
+  enum class Alignment { Left, Center };
+
   explicit Label(std::string caption = {}) : caption_(std::move(caption)) {}
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   std::function<void(const std::string&)> onChange;
-  // A mouse button went down on the label.
+  // A mouse button went down on the label. It runs while the button is held, so that it may
+  // start a drag.
   std::function<void()> onMouseDown;
+  Rect bounds;
+  Alignment alignment = Alignment::Left;
+  // Off: one line, cut short with an ellipsis where it does not fit.
+  bool wordWrap = true;
 
  private:
   std::string caption_;
@@ -47,6 +56,12 @@ class TextBox {
   // Clamped to the text's length.
   void SetSelStart(std::size_t at);
   std::function<void()> onChange;
+  // Enter pressed in the box.
+  std::function<void()> onEnter;
+  Rect bounds;
+  // Many lines with a scroll bar, and shown only: the operator cannot type into it.
+  bool multiLine = false;
+  bool locked = false;
 
  private:
   std::string text_;
@@ -60,6 +75,7 @@ class CheckBox {
   // 0 clear, 1 ticked (2 greyed, as the platform allows).
   int Value() const { return value_; }
   void SetValue(int value) { value_ = value; }
+  Rect bounds;
 
  private:
   std::string caption_;
@@ -72,6 +88,9 @@ class ComboBox {
   const std::vector<std::string>& Items() const { return items_; }
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
+  // The operator typed `text` into the box's edit field; without a handler it becomes the text.
+  std::function<void(const std::string& text)> onTyped;
+  Rect bounds;
 
  private:
   std::vector<std::string> items_;
@@ -146,6 +165,9 @@ class ListBox {
   std::function<void()> onChange;
   // Hears each change of the items, after it is made, before onChange.
   std::function<void(const ListEdit&)> onEdit;
+  // A double-click on an entry, after it was selected.
+  std::function<void()> onDoubleClick;
+  std::function<void(MouseButton button)> onMouseDown;
   Rect bounds;
 
  private:

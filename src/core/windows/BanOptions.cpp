@@ -18,6 +18,14 @@ void ApplyMistakes(ComboBox& box, std::string_view stored) {
   if (IsNumeric(stored)) box.SetText(std::string(stored));
 }
 
+BanOptions::Controls::Controls(BanOptions& owner) {
+  check2.bounds = {150, 150, 4500, 300};
+  check3.bounds = {150, 510, 4500, 300};
+  label1.bounds = {150, 960, 3540, 510};
+  combo1.bounds = {3780, 990, 870, 3000};
+  combo1.onTyped = [&owner](const std::string& text) { owner.TypeMistakes(text); };
+}
+
 void BanOptions::Load() { LoadAs(WindowState::Hidden); }
 
 void BanOptions::LoadAs(WindowState state) {
@@ -43,7 +51,7 @@ void BanOptions::Close() {
   WriteSetting(store_, "Duplicate", std::to_string(controls_.check2.Value()));
   WriteSetting(store_, "Remove", std::to_string(controls_.check3.Value()));
   WriteSetting(store_, "Errors", controls_.combo1.Text());
-  controls_ = Controls{};
+  controls_ = Controls{*this};
   form_.SetState(WindowState::Unloaded);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/ControlTable.h"
 #include "forms/Controls.h"
 #include "forms/WindowForm.h"
 #include "intake/Warnings.h"
@@ -17,7 +18,7 @@ namespace torvin {
 // stores the options and unloads it, so the next use loads them back from the file.
 class BanOptions {
  public:
-  explicit BanOptions(SettingsStore& store) : store_(store) {}
+  explicit BanOptions(SettingsStore& store) : store_(store), controls_(*this) {}
   BanOptions(const BanOptions&) = delete;
   BanOptions& operator=(const BanOptions&) = delete;
 
@@ -49,7 +50,9 @@ class BanOptions {
   BanRules Rules();
 
  private:
+  // As designed: where each sits, and the number box taking only what TypeMistakes takes.
   struct Controls {
+    explicit Controls(BanOptions& owner);
     CheckBox check2{"Ban for duplicate requesting"};
     CheckBox check3{"Remove pending requests when banned"};
     ComboBox combo1{{"2", "3", "4", "5", "6", "7", "8", "9", "10"}, "3"};
@@ -72,5 +75,12 @@ void ApplyCheckState(CheckBox& box, std::string_view stored);
 // A stored "Errors" value applied to the number box: a number becomes its text; anything else
 // (empty text included) leaves the text as it is.
 void ApplyMistakes(ComboBox& box, std::string_view stored);
+
+inline constexpr ControlRow<BanOptions> kBanOptionsControls[] = {
+    Control<&BanOptions::Check2>("Check2", 401),
+    Control<&BanOptions::Check3>("Check3", 402),
+    Control<&BanOptions::Combo1>("Combo1", 403),
+    Control<&BanOptions::Label1>("Label1", 1001),
+};
 
 }  // namespace torvin

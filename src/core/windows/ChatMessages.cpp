@@ -10,6 +10,12 @@ namespace torvin {
 ChatMessages::ChatMessages(SettingsStore& store) : store_(store) {
   add_.onClick = [this] { AddMessage(); };
   save_.onClick = [this] { Save(); };
+  messageText_.onEnter = [this] { EnterInMessageText(); };
+  list1_.onDoubleClick = [this] { DoubleClickList(); };
+  messageText_.bounds = {150, 150, 3000, 345};
+  add_.bounds = {3240, 135, 1110, 375};
+  list1_.bounds = {150, 630, 4200, 2130};
+  save_.bounds = {150, 2880, 4200, 390};
 }
 
 void ChatMessages::Load() { LoadAs(WindowState::Hidden); }

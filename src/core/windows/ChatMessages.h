@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/ControlTable.h"
 #include "forms/Controls.h"
 #include "forms/WindowForm.h"
 #include "settings/SettingsStore.h"
@@ -52,6 +53,13 @@ class ChatMessages {
   Button add_{"&add", true};
   ListBox list1_;
   Button save_{"&save and exit", true};
+};
+
+inline constexpr ControlRow<ChatMessages> kChatMessagesControls[] = {
+    Control<&ChatMessages::MessageText>("MessageText", 301),
+    Control<&ChatMessages::Add>("Add", 302),
+    Control<&ChatMessages::List1>("List1", 303),
+    Control<&ChatMessages::SaveButton>("Save", 304),
 };
 
 }  // namespace torvin

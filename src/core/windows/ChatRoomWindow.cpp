@@ -12,6 +12,12 @@ ChatRoomWindow::ChatRoomWindow(ChatScanner& scanner, EventLoop& loop, ChatQueue&
   Text1.onChange = [this] { Text1.SetSelStart(CharCount(Text1.Text())); };
   Clear.onTick = [this] { Text1.SetText({}); };
   SendMe.onClick = [this] { Send(); };
+  Text2.onEnter = [this] { EnterInText2(); };
+  Text1.multiLine = true;
+  Text1.locked = true;
+  Text1.bounds = {150, 150, 5400, 3120};
+  Text2.bounds = {150, 3405, 4230, 345};
+  SendMe.bounds = {4470, 3390, 1080, 375};
 }
 
 void ChatRoomWindow::Show() {

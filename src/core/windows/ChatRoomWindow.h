@@ -4,6 +4,7 @@
 
 #include "aol/ChatQueue.h"
 #include "aol/ChatScanner.h"
+#include "forms/ControlTable.h"
 #include "forms/Controls.h"
 #include "forms/MenuForm.h"
 #include "forms/WindowForm.h"
@@ -55,6 +56,12 @@ class ChatRoomWindow {
   ChatQueue& queue_;
   MenuItem& chatAndServe_;
   WindowForm form_{5700, 3930};
+};
+
+inline constexpr ControlRow<ChatRoomWindow> kChatRoomControls[] = {
+    Control<&ChatRoomWindow::Text1>("Text1", 501),
+    Control<&ChatRoomWindow::Text2>("Text2", 502),
+    Control<&ChatRoomWindow::SendMe>("SendMe", 503),
 };
 
 }  // namespace torvin

@@ -18,6 +18,14 @@ std::string Bracketed(const char* text, const std::string& value) { return text 
 StatisticsWindow::StatisticsWindow(MainState& main, SettingsStore& store, Dialogs& dialogs, EventLoop& loop)
     : Timer1(loop, kRefreshMs), main_(main), store_(store), dialogs_(dialogs) {
   Timer1.onTick = [this] { ShowRunCounters(); };
+  Label1.bounds = {150, 150, 4650, 240};
+  Label3.bounds = {150, 420, 4650, 240};
+  Reset.bounds = {2400, 690, 1170, 360};
+  Brag.bounds = {3630, 690, 1170, 360};
+  Label4.bounds = {150, 1230, 4650, 240};
+  Label6.bounds = {150, 1500, 4650, 240};
+  Reset1.bounds = {2400, 1770, 1170, 360};
+  Brag1.bounds = {3630, 1770, 1170, 360};
   Reset.onClick = [this] { ResetStoredTotals(); };
   Reset1.onClick = [this] { ResetRunCounters(); };
   Brag.onClick = [this] {

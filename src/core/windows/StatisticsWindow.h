@@ -2,6 +2,7 @@
 
 #include "control/Dialogs.h"
 #include "control/MainState.h"
+#include "forms/ControlTable.h"
 #include "forms/Controls.h"
 #include "forms/WindowForm.h"
 #include "settings/SettingsStore.h"
@@ -58,6 +59,13 @@ class StatisticsWindow {
   SettingsStore& store_;
   Dialogs& dialogs_;
   WindowForm form_{4950, 2190};
+};
+
+inline constexpr ControlRow<StatisticsWindow> kStatisticsControls[] = {
+    Control<&StatisticsWindow::Label1>("Label1", 1001), Control<&StatisticsWindow::Label3>("Label3", 1002),
+    Control<&StatisticsWindow::Reset>("Reset", 201),    Control<&StatisticsWindow::Brag>("Brag", 202),
+    Control<&StatisticsWindow::Label4>("Label4", 1003), Control<&StatisticsWindow::Label6>("Label6", 1004),
+    Control<&StatisticsWindow::Reset1>("Reset1", 203),  Control<&StatisticsWindow::Brag1>("Brag1", 204),
 };
 
 }  // namespace torvin

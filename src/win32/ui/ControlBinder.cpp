@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <variant>
+
 #include "platform/win32/WideText.h"
 #include "util/Text.h"
 
@@ -59,7 +61,7 @@ void ControlBinder::Attach(HWND parent, int dpi) {
 
 void ControlBinder::Post(std::function<void()> handler) { loop_.Post(std::move(handler)); }
 
-ControlBinder::Binding& ControlBinder::Add(const char* name, const wchar_t* klass, DWORD style, int id, Place place) {
+ControlBinder::Binding& ControlBinder::Make(const char* name, const wchar_t* klass, DWORD style, int id, Place place) {
   auto binding = std::make_unique<Binding>();
   binding->name = name;
   binding->id = id;
@@ -76,8 +78,25 @@ ControlBinder::Binding& ControlBinder::Add(const char* name, const wchar_t* klas
   return *bindings_.back();
 }
 
-HWND ControlBinder::AddLabel(const char* name, Label& model, int id, Place place, DWORD style) {
-  Binding& b = Add(name, L"STATIC", style | SS_NOPREFIX, id, place);
+HWND ControlBinder::Add(const ControlSpec& spec, ControlRef model) {
+  return std::visit(
+      [this, &spec](auto* control) -> HWND {
+        using Model = std::remove_pointer_t<decltype(control)>;
+        if constexpr (std::is_same_v<Model, Label>) return AddLabel(spec.name, *control, spec.id);
+        if constexpr (std::is_same_v<Model, Button>) return AddButton(spec.name, *control, spec.id);
+        if constexpr (std::is_same_v<Model, TextBox>) return AddTextBox(spec.name, *control, spec.id);
+        if constexpr (std::is_same_v<Model, ListBox>) return AddListBox(spec.name, *control, spec.id);
+        if constexpr (std::is_same_v<Model, CheckBox>) return AddCheckBox(spec.name, *control, spec.id);
+        if constexpr (std::is_same_v<Model, ComboBox>) return AddComboBox(spec.name, *control, spec.id);
+      },
+      model);
+}
+
+HWND ControlBinder::AddLabel(const char* name, Label& model, int id) {
+  DWORD style = model.alignment == Label::Alignment::Center ? SS_CENTER : SS_LEFT;
+  if (!model.wordWrap) style = SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS;
+  if (model.onMouseDown) style |= SS_NOTIFY;
+  Binding& b = Make(name, L"STATIC", style | SS_NOPREFIX, id, PlaceOf(model.bounds));
   b.refresh = [hwnd = b.hwnd, &model, shown = std::string(), first = true]() mutable {
     if (!first && shown == model.Caption()) return;
     first = false;
@@ -85,11 +104,14 @@ HWND ControlBinder::AddLabel(const char* name, Label& model, int id, Place place
     SetTextOf(hwnd, shown);
   };
   b.refresh();
+  if (model.onMouseDown) {
+    OnMouseDown(b.hwnd, [&model](int) { if (model.onMouseDown) model.onMouseDown(); }, When::Immediately);
+  }
   return b.hwnd;
 }
 
-HWND ControlBinder::AddButton(const char* name, Button& model, int id, Place place) {
-  Binding& b = Add(name, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, id, place);
+HWND ControlBinder::AddButton(const char* name, Button& model, int id) {
+  Binding& b = Make(name, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, id, PlaceOf(model.bounds));
   b.refresh = [hwnd = b.hwnd, &model, caption = std::string(), enabled = -1]() mutable {
     if (enabled < 0 || caption != model.Caption()) {
       caption = model.Caption();
@@ -107,8 +129,10 @@ HWND ControlBinder::AddButton(const char* name, Button& model, int id, Place pla
   return b.hwnd;
 }
 
-HWND ControlBinder::AddTextBox(const char* name, TextBox& model, int id, Place place, DWORD style) {
-  Binding& b = Add(name, L"EDIT", style | WS_TABSTOP, id, place);
+HWND ControlBinder::AddTextBox(const char* name, TextBox& model, int id) {
+  DWORD style = model.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL;
+  if (model.locked) style |= ES_READONLY;
+  Binding& b = Make(name, L"EDIT", style | WS_TABSTOP, id, PlaceOf(model.bounds));
   b.refresh = [hwnd = b.hwnd, &model, shown = std::string(), first = true]() mutable {
     if (!first && shown == model.Text()) return;
     first = false;
@@ -123,12 +147,16 @@ HWND ControlBinder::AddTextBox(const char* name, TextBox& model, int id, Place p
   b.command = [hwnd = b.hwnd, &model](int code) {
     if (code == EN_CHANGE) model.SetText(TextOf(hwnd));
   };
+  b.enter = [this, &model] {
+    Post([&model] { if (model.onEnter) model.onEnter(); });
+  };
   b.refresh();
   return b.hwnd;
 }
 
-HWND ControlBinder::AddListBox(const char* name, ListBox& model, int id, Place place, std::function<void()> doubleClick) {
-  Binding& b = Add(name, L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, id, place);
+HWND ControlBinder::AddListBox(const char* name, ListBox& model, int id) {
+  Binding& b = Make(name, L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, id,
+                    PlaceOf(model.bounds));
   b.refresh = [hwnd = b.hwnd, &model, shown = std::vector<std::string>()]() mutable {
     const std::vector<std::string>& items = model.Items();
     if (shown != items) {
@@ -154,18 +182,23 @@ HWND ControlBinder::AddListBox(const char* name, ListBox& model, int id, Place p
       SendMessageW(hwnd, LB_SETCURSEL, static_cast<WPARAM>(model.ListIndex()), 0);
     }
   };
-  b.command = [this, hwnd = b.hwnd, &model, doubleClick = std::move(doubleClick)](int code) {
+  b.command = [this, hwnd = b.hwnd, &model](int code) {
     if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
       model.Select(static_cast<int>(SendMessageW(hwnd, LB_GETCURSEL, 0, 0)));
     }
-    if (code == LBN_DBLCLK && doubleClick) Post(doubleClick);
+    if (code == LBN_DBLCLK && model.onDoubleClick) Post([&model] { if (model.onDoubleClick) model.onDoubleClick(); });
   };
   b.refresh();
+  if (model.onMouseDown) {
+    OnMouseDown(
+        b.hwnd, [&model](int button) { if (model.onMouseDown) model.onMouseDown(static_cast<MouseButton>(button)); },
+        When::Posted);
+  }
   return b.hwnd;
 }
 
-HWND ControlBinder::AddCheckBox(const char* name, CheckBox& model, int id, Place place) {
-  Binding& b = Add(name, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, id, place);
+HWND ControlBinder::AddCheckBox(const char* name, CheckBox& model, int id) {
+  Binding& b = Make(name, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, id, PlaceOf(model.bounds));
   SetTextOf(b.hwnd, model.Caption());
   b.refresh = [hwnd = b.hwnd, &model, shown = -1]() mutable {
     if (shown == model.Value()) return;
@@ -179,9 +212,8 @@ HWND ControlBinder::AddCheckBox(const char* name, CheckBox& model, int id, Place
   return b.hwnd;
 }
 
-HWND ControlBinder::AddComboBox(const char* name, ComboBox& model, int id, Place place,
-                                std::function<void(const std::string&)> typed) {
-  Binding& b = Add(name, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, id, place);
+HWND ControlBinder::AddComboBox(const char* name, ComboBox& model, int id) {
+  Binding& b = Make(name, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, id, PlaceOf(model.bounds));
   for (const std::string& item : model.Items()) {
     SendMessageW(b.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
   }
@@ -197,14 +229,20 @@ HWND ControlBinder::AddComboBox(const char* name, ComboBox& model, int id, Place
     *shown = model.Text();
     SetTextOf(hwnd, *shown);
   };
-  b.command = [hwnd = b.hwnd, &model, shown, first, typed = std::move(typed)](int code) {
+  b.command = [hwnd = b.hwnd, &model, shown, first](int code) {
     if (code == CBN_SELCHANGE) {
       const LRESULT i = SendMessageW(hwnd, CB_GETCURSEL, 0, 0);
       if (i >= 0 && static_cast<std::size_t>(i) < model.Items().size()) {
         model.SetText(model.Items()[static_cast<std::size_t>(i)]);
       }
     }
-    if (code == CBN_EDITCHANGE && typed) typed(TextOf(hwnd));
+    if (code == CBN_EDITCHANGE) {
+      if (model.onTyped) {
+        model.onTyped(TextOf(hwnd));
+      } else {
+        model.SetText(TextOf(hwnd));
+      }
+    }
     if (code == CBN_KILLFOCUS) *first = true;
   };
   b.refresh();
@@ -237,6 +275,12 @@ bool ControlBinder::Command(int id, int code) {
     return true;
   }
   return false;
+}
+
+void ControlBinder::Enter(HWND focus) {
+  for (const auto& binding : bindings_) {
+    if (binding->hwnd == focus && binding->enter) binding->enter();
+  }
 }
 
 void ControlBinder::Rescale(int dpi) {

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "forms/ControlTable.h"
 #include "forms/Controls.h"
 #include "platform/win32/WindowsApi.h"
 #include "win32/ui/Metrics.h"
@@ -38,26 +41,24 @@ class ControlBinder {
   // The window the controls go on; call before adding any.
   void Attach(HWND parent, int dpi);
 
-  // Each adds a native control with control ID `id` for the model named `name`, and returns it.
-  HWND AddLabel(const char* name, Label& model, int id, Place place, DWORD style = SS_LEFT);
-  HWND AddButton(const char* name, Button& model, int id, Place place);
-  HWND AddTextBox(const char* name, TextBox& model, int id, Place place, DWORD style = ES_AUTOHSCROLL);
-  // `doubleClick`, when given, runs (posted) on a double-click of an entry.
-  HWND AddListBox(const char* name, ListBox& model, int id, Place place, std::function<void()> doubleClick = nullptr);
-  HWND AddCheckBox(const char* name, CheckBox& model, int id, Place place);
-  // `typed` takes the text the operator types into the box's edit field.
-  HWND AddComboBox(const char* name, ComboBox& model, int id, Place place, std::function<void(const std::string&)> typed);
-
-  // Runs `handler` (posted) when a mouse button goes down on `control`: 1 left, 2 right, 4 middle.
-  // With `immediately`, runs it inside the mouse message instead (a drag must start while the
-  // button is held).
-  enum class When { Posted, Immediately };
-  void OnMouseDown(HWND control, std::function<void(int button)> handler, When when = When::Posted);
+  // Adds a native control for each control of a window's table, bound to that window's models,
+  // in the table's order (which is the order the keyboard's Tab follows).
+  template <class Window>
+  void AddTable(std::type_identity_t<std::span<const ControlRow<Window>>> rows, Window& window) {
+    for (const ControlRow<Window>& row : rows) Add(row.spec, row.model(window));
+  }
+  // Adds the native control of one model, with the control ID the table gives it, where the model
+  // places it and as the model draws it. A model's mouse-down handler, when it has one, hears the
+  // buttons pressed on the control: a label's inside the mouse message (a drag must start while
+  // the button is held), a list's posted.
+  HWND Add(const ControlSpec& spec, ControlRef model);
 
   // Puts every change of the models into the native controls.
   void Refresh();
   // A WM_COMMAND from one of the controls; false when it is none of them.
   bool Command(int id, int code);
+  // Enter pressed while `focus` has the focus: the Enter handler of its model runs (posted).
+  void Enter(HWND focus);
   // The monitor's DPI changed: new font, new places.
   void Rescale(int dpi);
 
@@ -74,10 +75,20 @@ class ControlBinder {
     Place place;
     std::function<void()> refresh;
     std::function<void(int code)> command;
+    std::function<void()> enter;
   };
   struct MouseHook;
+  enum class When { Posted, Immediately };
 
-  Binding& Add(const char* name, const wchar_t* klass, DWORD style, int id, Place place);
+  Binding& Make(const char* name, const wchar_t* klass, DWORD style, int id, Place place);
+  HWND AddLabel(const char* name, Label& model, int id);
+  HWND AddButton(const char* name, Button& model, int id);
+  HWND AddTextBox(const char* name, TextBox& model, int id);
+  HWND AddListBox(const char* name, ListBox& model, int id);
+  HWND AddCheckBox(const char* name, CheckBox& model, int id);
+  HWND AddComboBox(const char* name, ComboBox& model, int id);
+  // Runs `handler` when a mouse button goes down on `control`: 1 left, 2 right, 4 middle.
+  void OnMouseDown(HWND control, std::function<void(int button)> handler, When when);
   void Post(std::function<void()> handler);
 
   EventLoop& loop_;

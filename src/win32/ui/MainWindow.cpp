@@ -1,19 +1,10 @@
 #include "win32/ui/MainWindow.h"
 
-
+#include "control/MainControls.h"
 #include "win32/contract/ControlIds.h"
 #include "win32/ui/PopupMenu.h"
 
 namespace torvin::win32::ui {
-
-namespace {
-
-int Id(const char* control) { return ControlIdOf("Main", control); }
-
-// Labels sit just above what they count.
-constexpr int kLabelHeight = 16;
-
-}  // namespace
 
 MainWindow::MainWindow(EventLoop& loop, Server& server) : NativeWindow(loop), server_(server) {
   MainState& state = server.state();
@@ -22,36 +13,7 @@ MainWindow::MainWindow(EventLoop& loop, Server& server) : NativeWindow(loop), se
               WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, nullptr)) {
     return;
   }
-  const Place list1 = PlaceOf(state.List1.bounds);
-  const Place list4 = PlaceOf(state.List4.bounds);
-  const Place list2 = PlaceOf(state.List2.bounds);
-  const Place start = PlaceOf(state.Start.bounds);
-  const auto above = [](const Place& p) { return Place{p.left, p.top - kLabelHeight - 2, p.width, kLabelHeight}; };
-
-  const HWND title = binder_.AddLabel("Label2", state.Label2, Id("Label2"),
-                                      Place{list1.left, 8, list2.left + list2.width - list1.left, kLabelHeight},
-                                      SS_CENTER | SS_NOTIFY);
-  binder_.OnMouseDown(
-      title, [&state](int) { if (state.Label2.onMouseDown) state.Label2.onMouseDown(); },
-      ControlBinder::When::Immediately);
-  binder_.AddLabel("Label1", state.Label1, Id("Label1"), above(list1));
-  binder_.AddLabel("Label3", state.Label3, Id("Label3"), above(list4));
-  binder_.AddLabel("Label4", state.Label4, Id("Label4"), above(list2));
-  binder_.AddListBox("List1", state.List1, Id("List1"), list1);
-  const HWND banned =
-      binder_.AddListBox("List4", state.List4, Id("List4"), list4, [&server] { server.bannedList().DoubleClick(); });
-  binder_.OnMouseDown(banned, [&server](int button) {
-    server.bannedList().MouseDown(static_cast<MouseButton>(button));
-  });
-  binder_.AddListBox("List2", state.List2, Id("List2"), list2);
-  binder_.AddButton("Start", state.Start, Id("Start"), start);
-  binder_.AddButton("Refresher", state.Refresher, Id("Refresher"), PlaceOf(state.Refresher.bounds));
-  binder_.AddButton("PauseEverything", state.PauseEverything, Id("PauseEverything"), PlaceOf(state.PauseEverything.bounds));
-  binder_.AddButton("Options", state.Options, Id("Options"), PlaceOf(state.Options.bounds));
-  const int statusTop = start.top + start.height + 8;
-  binder_.AddLabel("Status", state.Status, Id("Status"),
-                   Place{list1.left, statusTop, list2.left + list2.width - list1.left, kLabelHeight},
-                   SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS);
+  binder_.AddTable<MainState>(kMainControls, state);
 
   state.form.onDrag = [this] {
     ReleaseCapture();

@@ -98,7 +98,7 @@ LRESULT NativeWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       if (lParam && binder_.Command(id, HIWORD(wParam))) return 0;
-      if (id == IDOK) OnEnter();
+      if (id == IDOK) binder_.Enter(GetFocus());
       if (id == IDCANCEL) OnEscape();
       return 0;
     }

@@ -36,8 +36,7 @@ class NativeWindow {
 
   // The close box (WM_CLOSE).
   virtual void OnClose() = 0;
-  // Enter (IDOK) and Escape (IDCANCEL), as the dialog keys give them.
-  virtual void OnEnter() {}
+  // Escape (IDCANCEL), as the dialog keys give it. Enter (IDOK) goes to the control with the focus.
   virtual void OnEscape() {}
   // Any other message; true when handled, with its result.
   virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

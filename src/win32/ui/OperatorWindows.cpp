@@ -1,17 +1,28 @@
 #include "win32/ui/OperatorWindows.h"
 
+#include "windows/OperatorControls.h"
+
 namespace torvin::win32::ui {
+
+template <class Model>
+typename AuxWindowSlot<SecondaryWindow<Model>>::Maker OperatorWindows::SecondaryMaker(
+    EventLoop& loop, Model& model, std::type_identity_t<std::span<const ControlRow<Model>>> controls, SecondaryDesign design) {
+  return [this, &loop, &model, controls, design] {
+    return std::make_unique<SecondaryWindow<Model>>(loop, model, controls, design, owner_.hwnd());
+  };
+}
 
 OperatorWindows::OperatorWindows(EventLoop& loop, Server& server)
     : loop_(loop),
       main_(loop, server),
-      stats_(server.statistics().Form(),
-             [&] { return std::make_unique<StatsWindow>(loop, server.statistics(), owner_.hwnd()); }),
-      messages_(server.chatMessages().Form(),
-                [&] { return std::make_unique<MessagesWindow>(loop, server.chatMessages(), owner_.hwnd()); }),
-      ban_(server.banOptions().Form(), [&] { return std::make_unique<BanWindow>(loop, server.banOptions(), owner_.hwnd()); }),
-      chatRoom_(server.chatRoom().Form(),
-                [&] { return std::make_unique<ChatRoomNative>(loop, server.chatRoom(), owner_.hwnd()); }) {
+      stats_(server.statistics().Form(), SecondaryMaker(loop, server.statistics(), kStatisticsControls,
+                                                        {L"TorvinServerStats", "Statistics", true})),
+      messages_(server.chatMessages().Form(), SecondaryMaker(loop, server.chatMessages(), kChatMessagesControls,
+                                                             {L"TorvinServerMessages", "Chat Messages", false})),
+      ban_(server.banOptions().Form(),
+           SecondaryMaker(loop, server.banOptions(), kBanOptionsControls, {L"TorvinServerBan", "Banning", true})),
+      chatRoom_(server.chatRoom().Form(), SecondaryMaker(loop, server.chatRoom(), kChatRoomControls,
+                                                         {L"TorvinServerChatRoom", "Chat Room", true})) {
   loop.SetViewRefresh([this] { Refresh(); });
 }
 

@@ -2,12 +2,9 @@
 
 #include "app/Server.h"
 #include "win32/ui/AuxWindow.h"
-#include "win32/ui/BanWindow.h"
-#include "win32/ui/ChatRoomNative.h"
 #include "win32/ui/HiddenOwner.h"
 #include "win32/ui/MainWindow.h"
-#include "win32/ui/MessagesWindow.h"
-#include "win32/ui/StatsWindow.h"
+#include "win32/ui/SecondaryWindow.h"
 
 namespace torvin::win32::ui {
 
@@ -25,20 +22,21 @@ class OperatorWindows {
   MainWindow& main() { return main_; }
   void Refresh();
 
-  StatsWindow* stats() { return stats_.window(); }
-  MessagesWindow* messages() { return messages_.window(); }
-  BanWindow* ban() { return ban_.window(); }
-  ChatRoomNative* chatRoom() { return chatRoom_.window(); }
-
  private:
+  // Makes the native window of a secondary window each time its model loads.
+  template <class Model>
+  typename AuxWindowSlot<SecondaryWindow<Model>>::Maker SecondaryMaker(EventLoop& loop, Model& model,
+                                                                       std::type_identity_t<std::span<const ControlRow<Model>>> controls,
+                                                                       SecondaryDesign design);
+
   EventLoop& loop_;
   MainWindow main_;
   // Owns the secondary windows, which stay on screen when the main window is minimized.
   HiddenOwner owner_;
-  AuxWindowSlot<StatsWindow> stats_;
-  AuxWindowSlot<MessagesWindow> messages_;
-  AuxWindowSlot<BanWindow> ban_;
-  AuxWindowSlot<ChatRoomNative> chatRoom_;
+  AuxWindowSlot<SecondaryWindow<StatisticsWindow>> stats_;
+  AuxWindowSlot<SecondaryWindow<ChatMessages>> messages_;
+  AuxWindowSlot<SecondaryWindow<BanOptions>> ban_;
+  AuxWindowSlot<SecondaryWindow<ChatRoomWindow>> chatRoom_;
 };
 
 }  // namespace torvin::win32::ui
