@@ -14,8 +14,8 @@
 #include <chrono>
 
 #include "program/BuiltinFlashmail.h"
-#include "program/ScriptedDialogs.h"
-#include "program/SimulatedProgram.h"
+#include "scenario/ScriptedDialogs.h"
+#include "scenario/SimulatedProgram.h"
 #include "program/TemporaryFile.h"
 #include "settings/ProfileFileStore.h"
 #include "sim/Chatters.h"

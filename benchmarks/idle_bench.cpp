@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 
-#include "program/ScriptedDialogs.h"
-#include "program/SimulatedProgram.h"
+#include "scenario/ScriptedDialogs.h"
+#include "scenario/SimulatedProgram.h"
 #include "program/TemporaryFile.h"
 
 namespace torvin {

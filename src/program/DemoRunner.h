@@ -3,8 +3,8 @@
 #include <functional>
 #include <ostream>
 
-#include "program/ScriptedDialogs.h"
-#include "program/SimulatedProgram.h"
+#include "scenario/ScriptedDialogs.h"
+#include "scenario/SimulatedProgram.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
 

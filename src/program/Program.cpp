@@ -5,10 +5,10 @@
 
 #include "program/BuiltinFlashmail.h"
 #include "program/DemoRunner.h"
-#include "program/ScenarioRunner.h"
+#include "scenario/ScenarioRunner.h"
 #include "program/StreamLog.h"
 #include "program/TemporaryFile.h"
-#include "program/TextFiles.h"
+#include "scenario/TextFiles.h"
 #include "winsys/LookRest.h"
 
 namespace torvin {

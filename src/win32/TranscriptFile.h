@@ -6,7 +6,7 @@
 
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/WideText.h"
-#include "program/Transcript.h"
+#include "scenario/Transcript.h"
 
 namespace torvin::win32 {
 

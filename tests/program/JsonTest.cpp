@@ -1,4 +1,4 @@
-#include "program/Json.h"
+#include "scenario/Json.h"
 
 #include <gtest/gtest.h>
 

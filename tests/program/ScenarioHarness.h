@@ -10,9 +10,9 @@
 
 #include "JsonReader.h"
 #include "control/CatalogueSubjects.h"
-#include "program/ScenarioRunner.h"
+#include "scenario/ScenarioRunner.h"
 #include "program/TemporaryFile.h"
-#include "program/TextFiles.h"
+#include "scenario/TextFiles.h"
 #include "support/ServingInvariants.h"
 
 namespace torvin::testing {

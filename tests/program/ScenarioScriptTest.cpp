@@ -1,5 +1,5 @@
-#include "program/ScenarioScript.h"
-#include "program/TextFiles.h"
+#include "scenario/ScenarioScript.h"
+#include "scenario/TextFiles.h"
 
 #include <gtest/gtest.h>
 

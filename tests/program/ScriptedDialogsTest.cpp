@@ -1,4 +1,4 @@
-#include "program/ScriptedDialogs.h"
+#include "scenario/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

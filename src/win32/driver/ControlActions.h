@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "program/WindowControls.h"
+#include "scenario/WindowControls.h"
 
 namespace torvin::win32::driver {
 

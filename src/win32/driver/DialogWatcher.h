@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "program/ScriptedDialogs.h"
+#include "scenario/ScriptedDialogs.h"
 
 namespace torvin::win32::driver {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "program/ScenarioScript.h"
-#include "program/Transcript.h"
+#include "scenario/ScenarioScript.h"
+#include "scenario/Transcript.h"
 #include "win32/driver/DialogWatcher.h"
 #include "win32/driver/MenuNames.h"
 #include "win32/driver/WindowWatcher.h"

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "win32/TranscriptFile.h"
-#include "program/ScenarioScript.h"
-#include "program/TextFiles.h"
-#include "program/Transcript.h"
+#include "scenario/ScenarioScript.h"
+#include "scenario/TextFiles.h"
+#include "scenario/Transcript.h"
 #include "settings/ProfileFileStore.h"
 #include "settings/SettingsStore.h"
 #include "win32/CommandLineArgs.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "program/Transcript.h"
-#include "program/TranscriptWindows.h"
+#include "scenario/Transcript.h"
+#include "scenario/TranscriptWindows.h"
 #include "win32/StandardErrorLog.h"
 #include "win32/WallClock.h"
 #include "win32/server/RealClientProgram.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "program/TextFiles.h"
+#include "scenario/TextFiles.h"
 #include "settings/DurableFiles.h"
 #include "tools/SystemDate.h"
 #include "winsys/LookRest.h"

@@ -6,7 +6,7 @@
 #include "aol/Timeouts.h"
 #include "app/Server.h"
 #include "platform/win32/Win32WindowSystem.h"
-#include "program/ScenarioProgram.h"
+#include "scenario/ScenarioProgram.h"
 #include "settings/ProfileFileStore.h"
 #include "winsys/Log.h"
 

@@ -9,8 +9,8 @@
 
 #include "win32/TranscriptFile.h"
 #include "Version.h"
-#include "program/ScenarioRunner.h"
-#include "program/TextFiles.h"
+#include "scenario/ScenarioRunner.h"
+#include "scenario/TextFiles.h"
 #include "settings/SettingsPath.h"
 #include "win32/CommandLineArgs.h"
 #include "platform/win32/WindowsApi.h"

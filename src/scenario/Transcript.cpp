@@ -1,8 +1,8 @@
-#include "program/Transcript.h"
+#include "scenario/Transcript.h"
 
 #include <charconv>
 
-#include "program/Json.h"
+#include "scenario/Json.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "program/ScenarioScript.h"
+#include "scenario/ScenarioScript.h"
 
 #include <charconv>
 #include <map>

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/Server.h"
-#include "program/ScenarioScript.h"
-#include "program/Transcript.h"
+#include "scenario/ScenarioScript.h"
+#include "scenario/Transcript.h"
 
 namespace torvin {
 

@@ -1,10 +1,10 @@
-#include "program/ScenarioRunner.h"
+#include "scenario/ScenarioRunner.h"
 
 #include <cstdio>
 
 #include "control/ClientWatch.h"
-#include "program/TranscriptWindows.h"
-#include "program/WindowControls.h"
+#include "scenario/TranscriptWindows.h"
+#include "scenario/WindowControls.h"
 
 namespace torvin {
 

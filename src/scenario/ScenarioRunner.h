@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "program/ScenarioProgram.h"
-#include "program/ScenarioScript.h"
-#include "program/ScriptedDialogs.h"
-#include "program/SimulatedProgram.h"
-#include "program/Transcript.h"
+#include "scenario/ScenarioProgram.h"
+#include "scenario/ScenarioScript.h"
+#include "scenario/ScriptedDialogs.h"
+#include "scenario/SimulatedProgram.h"
+#include "scenario/Transcript.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
 

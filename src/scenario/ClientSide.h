@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "program/ScenarioProgram.h"
-#include "program/ScenarioScript.h"
-#include "program/Transcript.h"
+#include "scenario/ScenarioProgram.h"
+#include "scenario/ScenarioScript.h"
+#include "scenario/Transcript.h"
 #include "sim/AolClient.h"
 
 namespace torvin {

@@ -1,12 +1,12 @@
 // The transcript's events about the program's own secondary windows.
 
-#include "program/TranscriptWindows.h"
+#include "scenario/TranscriptWindows.h"
 
 #include <span>
 #include <type_traits>
 #include <variant>
 
-#include "program/Transcript.h"
+#include "scenario/Transcript.h"
 #include "windows/OperatorControls.h"
 
 namespace torvin {

@@ -1,7 +1,7 @@
-#include "program/SimulatedProgram.h"
+#include "scenario/SimulatedProgram.h"
 
-#include "program/ClientSide.h"
-#include "program/TextFiles.h"
+#include "scenario/ClientSide.h"
+#include "scenario/TextFiles.h"
 
 namespace torvin {
 

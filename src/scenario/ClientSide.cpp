@@ -1,4 +1,4 @@
-#include "program/ClientSide.h"
+#include "scenario/ClientSide.h"
 
 namespace torvin {
 

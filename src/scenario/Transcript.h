@@ -8,8 +8,8 @@
 
 #include "control/MainState.h"
 #include "forms/MenuForm.h"
-#include "program/Json.h"
-#include "program/ScriptedDialogs.h"
+#include "scenario/Json.h"
+#include "scenario/ScriptedDialogs.h"
 #include "util/Time.h"
 
 namespace torvin {

@@ -1,4 +1,4 @@
-#include "program/TextFiles.h"
+#include "scenario/TextFiles.h"
 
 #include "settings/DurableFiles.h"
 #include "util/Text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Server.h"
-#include "program/Json.h"
+#include "scenario/Json.h"
 
 namespace torvin {
 

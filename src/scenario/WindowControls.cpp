@@ -1,4 +1,4 @@
-#include "program/WindowControls.h"
+#include "scenario/WindowControls.h"
 
 #include <variant>
 

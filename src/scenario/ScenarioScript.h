@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "program/WindowControls.h"
+#include "scenario/WindowControls.h"
 #include "util/Time.h"
 
 namespace torvin {

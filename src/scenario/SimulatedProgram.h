@@ -7,7 +7,7 @@
 #include "aol/Timeouts.h"
 #include "app/Server.h"
 #include "control/Dialogs.h"
-#include "program/ScenarioProgram.h"
+#include "scenario/ScenarioProgram.h"
 #include "settings/DurableFiles.h"
 #include "settings/ProfileFileStore.h"
 #include "sim/AolClient.h"
