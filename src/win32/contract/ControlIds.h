@@ -22,6 +22,14 @@ inline constexpr WindowClass kWindowClasses[] = {
     {"ChatRoom", L"TorvinServerChatRoom"},
 };
 
+// The registered class of the window scripts call `window`; nullptr when there is none.
+constexpr const wchar_t* WindowClassOf(std::string_view window) {
+  for (const WindowClass& entry : kWindowClasses) {
+    if (window == entry.window) return entry.klass;
+  }
+  return nullptr;
+}
+
 // A menu item's command ID: this base plus the item's position in `MenuForm::All()`.
 inline constexpr int kMenuCommandBase = 2000;
 

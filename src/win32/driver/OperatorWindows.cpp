@@ -6,14 +6,12 @@
 namespace torvin::win32::driver {
 
 HWND FindOperatorWindow(std::string_view window) {
-  for (const WindowClass& entry : kWindowClasses) {
-    if (window != entry.window) continue;
-    // Only another program's: a window of the driver's own process is never the server's.
-    for (HWND found = FindWindowExW(nullptr, nullptr, entry.klass, nullptr); found != nullptr;
-         found = FindWindowExW(nullptr, found, entry.klass, nullptr)) {
-      if (ProcessOf(found) != GetCurrentProcessId()) return found;
-    }
-    return nullptr;
+  const wchar_t* klass = WindowClassOf(window);
+  if (klass == nullptr) return nullptr;
+  // Only another program's: a window of the driver's own process is never the server's.
+  for (HWND found = FindWindowExW(nullptr, nullptr, klass, nullptr); found != nullptr;
+       found = FindWindowExW(nullptr, found, klass, nullptr)) {
+    if (ProcessOf(found) != GetCurrentProcessId()) return found;
   }
   return nullptr;
 }

@@ -9,7 +9,7 @@ namespace torvin::win32::ui {
 MainWindow::MainWindow(EventLoop& loop, Server& server) : NativeWindow(loop), server_(server) {
   MainState& state = server.state();
   const SIZE client{TwipsToPixels96(state.form.width), TwipsToPixels96(state.form.height)};
-  if (!Create(L"TorvinServerMain", "Torvin' Server", client,
+  if (!Create(WindowClassOf("Main"), "Torvin' Server", client,
               WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, nullptr)) {
     return;
   }

@@ -1,5 +1,6 @@
 #include "win32/ui/OperatorWindows.h"
 
+#include "win32/contract/ControlIds.h"
 #include "windows/OperatorControls.h"
 
 namespace torvin::win32::ui {
@@ -16,13 +17,13 @@ OperatorWindows::OperatorWindows(EventLoop& loop, Server& server)
     : loop_(loop),
       main_(loop, server),
       stats_(server.statistics().Form(), SecondaryMaker(loop, server.statistics(), kStatisticsControls,
-                                                        {L"TorvinServerStats", "Statistics", true})),
+                                                        {WindowClassOf("Stats"), "Statistics", true})),
       messages_(server.chatMessages().Form(), SecondaryMaker(loop, server.chatMessages(), kChatMessagesControls,
-                                                             {L"TorvinServerMessages", "Chat Messages", false})),
+                                                             {WindowClassOf("Messages"), "Chat Messages", false})),
       ban_(server.banOptions().Form(),
-           SecondaryMaker(loop, server.banOptions(), kBanOptionsControls, {L"TorvinServerBan", "Banning", true})),
+           SecondaryMaker(loop, server.banOptions(), kBanOptionsControls, {WindowClassOf("Ban"), "Banning", true})),
       chatRoom_(server.chatRoom().Form(), SecondaryMaker(loop, server.chatRoom(), kChatRoomControls,
-                                                         {L"TorvinServerChatRoom", "Chat Room", true})) {
+                                                         {WindowClassOf("ChatRoom"), "Chat Room", true})) {
   loop.SetViewRefresh([this] { Refresh(); });
 }
 
