@@ -17,7 +17,13 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 }  // namespace
 
 EventLoop::EventLoop(Clock& clock)
-    : clock_(clock), virtual_(dynamic_cast<VirtualClock*>(&clock)), system_(clock.PassesByItself() ? MakeSystemQueue() : nullptr) {
+    : clock_(clock),
+      virtual_(dynamic_cast<VirtualClock*>(&clock)),
+      system_(clock.PassesByItself() ? MakeSystemQueue() : nullptr),
+      tasks_([this](Fiber& fiber) {
+        const HandlerRunning running(*this);
+        fiber.Resume();
+      }) {
   if (system_) system_->DriveInsideOtherLoops([this] { RunInsideOtherLoop(); });
 }
 
@@ -39,51 +45,8 @@ void EventLoop::RemoveWorld(World* world) {
   worldDueKnown_ = false;
 }
 
-int EventLoop::Effective(int intervalMs) { return std::max(intervalMs, kMinTimerIntervalMs); }
-
-EventLoop::Timer& EventLoop::At(TimerId id) { return timers_.at(static_cast<size_t>(id)); }
-const EventLoop::Timer& EventLoop::At(TimerId id) const { return timers_.at(static_cast<size_t>(id)); }
-
 TimerHandle EventLoop::AddTimer(int intervalMs, std::function<void()> handler) {
-  Timer timer;
-  timer.interval = intervalMs;
-  timer.handler = std::move(handler);
-  timers_.push_back(std::move(timer));
-  return TimerHandle(*this, static_cast<TimerId>(timers_.size() - 1));
-}
-
-void EventLoop::RemoveTimer(TimerId id) {
-  // The place stays, empty, so that the other timers keep their ids and their order.
-  Timer& timer = At(id);
-  timer.enabled = false;
-  timer.handler = nullptr;
-}
-
-void EventLoop::SetTimerEnabled(TimerId id, bool enabled) {
-  Timer& timer = At(id);
-  if (enabled && !timer.enabled) timer.due = Now() + Millis(Effective(timer.interval));
-  timer.enabled = enabled;
-}
-
-bool EventLoop::TimerEnabled(TimerId id) const { return At(id).enabled; }
-
-void EventLoop::SetTimerInterval(TimerId id, int intervalMs) {
-  Timer& timer = At(id);
-  timer.interval = intervalMs;
-  if (timer.enabled) timer.due = Now() + Millis(Effective(intervalMs));
-}
-
-int EventLoop::TimerInterval(TimerId id) const { return At(id).interval; }
-
-void EventLoop::RestTimer(TimerId id) {
-  Timer& timer = At(id);
-  if (timer.enabled && idleRest_ > 0) timer.due = std::max(timer.due, Now() + idleRest_);
-}
-
-void EventLoop::WakeTimer(TimerId id) {
-  Timer& timer = At(id);
-  const Micros next = Now() + Millis(Effective(timer.interval));
-  if (timer.enabled && !timer.running && timer.due > next) timer.due = next;
+  return TimerHandle(*this, timers_.Add(intervalMs, std::move(handler)));
 }
 
 TimerHandle::TimerHandle(TimerHandle&& other) noexcept : loop_(other.loop_), id_(other.id_) { other.loop_ = nullptr; }
@@ -101,16 +64,16 @@ TimerHandle& TimerHandle::operator=(TimerHandle&& other) noexcept {
 TimerHandle::~TimerHandle() { Release(); }
 
 void TimerHandle::Release() {
-  if (loop_ != nullptr) loop_->RemoveTimer(id_);
+  if (loop_ != nullptr) loop_->timers_.Remove(id_);
   loop_ = nullptr;
 }
 
-void TimerHandle::SetEnabled(bool enabled) { loop_->SetTimerEnabled(id_, enabled); }
-bool TimerHandle::Enabled() const { return loop_->TimerEnabled(id_); }
-void TimerHandle::SetInterval(int intervalMs) { loop_->SetTimerInterval(id_, intervalMs); }
-int TimerHandle::Interval() const { return loop_->TimerInterval(id_); }
-void TimerHandle::Rest() { loop_->RestTimer(id_); }
-void TimerHandle::Wake() { loop_->WakeTimer(id_); }
+void TimerHandle::SetEnabled(bool enabled) { loop_->timers_.SetEnabled(id_, enabled, loop_->Now()); }
+bool TimerHandle::Enabled() const { return loop_->timers_.Enabled(id_); }
+void TimerHandle::SetInterval(int intervalMs) { loop_->timers_.SetInterval(id_, intervalMs, loop_->Now()); }
+int TimerHandle::Interval() const { return loop_->timers_.Interval(id_); }
+void TimerHandle::Rest() { loop_->timers_.Rest(id_, loop_->Now()); }
+void TimerHandle::Wake() { loop_->timers_.Wake(id_, loop_->Now()); }
 
 void EventLoop::Post(std::function<void()> event) { PostAt(Now(), std::move(event)); }
 
@@ -125,11 +88,8 @@ void EventLoop::PostAt(Micros when, std::function<void()> event) {
 std::optional<Micros> EventLoop::NextProgramDue() const {
   std::optional<Micros> next;
   if (!posted_.empty()) next = posted_.front().when;
-  for (const auto& task : tasks_) next = Earliest(next, task->wakeAt);
-  for (const Timer& timer : timers_) {
-    if (timer.enabled && !timer.running) next = Earliest(next, timer.due);
-  }
-  return next;
+  next = Earliest(next, tasks_.EarliestWake());
+  return Earliest(next, timers_.NextDue());
 }
 
 inline std::optional<Micros> EventLoop::NextWorldDue() const {
@@ -178,7 +138,7 @@ void EventLoop::RunWorldsDue(Micros now) {
 }
 
 bool EventLoop::SleepUntil(Micros t) {
-  if (!system_ || current_ || insideOtherLoop_ > 0) {
+  if (!system_ || tasks_.Running() || insideOtherLoop_ > 0) {
     clock_.SleepUntil(t);
     return true;
   }
@@ -199,7 +159,7 @@ bool EventLoop::SleepUntil(Micros t) {
 }
 
 void EventLoop::PumpSystem() {
-  if (!system_ || current_ || insideOtherLoop_ > 0) return;
+  if (!system_ || tasks_.Running() || insideOtherLoop_ > 0) return;
   system_->Pump();
   if (Now() - viewsRefreshedAt_ >= kViewRefresh) RefreshViews();
 }
@@ -236,26 +196,15 @@ void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {
 }
 
 void EventLoop::FireTimer(TimerId id) {
-  Timer& timer = At(id);
-  timer.running = true;
-  timer.due = Now() + Millis(Effective(timer.interval));
-  Dispatch([this, id, handler = timer.handler] {
+  Dispatch([this, id, handler = timers_.Start(id, Now())] {
     // The timer may tick again once its handler is over, however it ended.
     struct Finish {
       EventLoop& loop;
       TimerId id;
-      ~Finish() { loop.TimerFinished(id); }
+      ~Finish() { loop.timers_.Finished(id, loop.Now()); }
     } finish{*this, id};
     handler();
   });
-}
-
-void EventLoop::TimerFinished(TimerId id) {
-  Timer& timer = At(id);
-  timer.running = false;
-  // Ticks that fell due while the handler ran are skipped, not queued.
-  const Micros end = Now();
-  if (timer.due <= end) timer.due = end + Millis(Effective(timer.interval));
 }
 
 void EventLoop::Dispatch(std::function<void()> handler) {
@@ -263,7 +212,7 @@ void EventLoop::Dispatch(std::function<void()> handler) {
   // every handler starts on a fiber: a handler waiting on the loop's own stack would sit below that
   // loop and could not go on until the operator closed it.
   if (OnFiberOnly() || system_) {
-    StartTask(std::move(handler));
+    tasks_.Start(std::move(handler));
     return;
   }
   inHandler_ = true;
@@ -283,67 +232,9 @@ void EventLoop::Dispatch(std::function<void()> handler) {
   }
 }
 
-void EventLoop::StartTask(std::function<void()> handler) {
-  auto task = std::make_unique<Task>();
-  Task* raw = task.get();
-  task->fiber = MakeFiber([raw, handler = std::move(handler)] {
-    try {
-      handler();
-    } catch (const LoopEnded&) {
-      // Ended by Quit() or a stop inside one of its waits.
-    } catch (...) {
-      raw->error = std::current_exception();
-    }
-  });
-  tasks_.push_back(std::move(task));
-  RunTask(raw);
-}
-
-void EventLoop::RunTask(Task* task) {
-  // A task may run from inside another that opened another loop: that one is current again after.
-  Task* const below = current_;
-  current_ = task;
-  task->onStack = true;
-  {
-    const HandlerRunning running(*this);
-    task->fiber->Resume();
-  }
-  task->onStack = false;
-  current_ = below;
-  if (!task->fiber->Done()) return;
-  std::exception_ptr error = task->error;
-  std::erase_if(tasks_, [task](const std::unique_ptr<Task>& t) { return t.get() == task; });
-  if (error) std::rethrow_exception(error);
-}
-
-bool EventLoop::ResumeReadyTasks(Micros now) {
-  if (tasks_.empty()) return false;
-  // The tasks suspended before this pass; a task started during it has just run.
-  std::vector<Task*> waiting;
-  waiting.reserve(tasks_.size());
-  for (const auto& task : tasks_) waiting.push_back(task.get());
-  bool ran = false;
-  for (Task* task : waiting) {
-    if (quitting_) break;
-    const bool stillThere = std::any_of(tasks_.begin(), tasks_.end(), [task](const auto& t) { return t.get() == task; });
-    if (!stillThere || task->onStack || !(task->eachPass || task->wakeAt <= now)) continue;
-    RunTask(task);
-    ran = true;
-  }
-  return ran;
-}
-
 void EventLoop::Park(bool eachPass, Micros wakeAt) {
-  Task* task = current_;
-  task->eachPass = eachPass;
-  task->wakeAt = wakeAt;
-  task->fiber->Suspend();
-  if (quitting_ || (task->marks.MustEnd() && holds_ == 0)) throw LoopEnded{};
-}
-
-void EventLoop::CancelTasks() {
-  // Each task, resumed while the loop is quitting, unwinds from its wait and returns.
-  while (!tasks_.empty()) RunTask(tasks_.front().get());
+  const HandlerMarks& marks = tasks_.Park(eachPass, wakeAt);
+  if (quitting_ || (marks.MustEnd() && holds_ == 0)) throw LoopEnded{};
 }
 
 void EventLoop::SetHandlerRunning(bool running) {
@@ -352,8 +243,8 @@ void EventLoop::SetHandlerRunning(bool running) {
   if (system_) system_->SetHandlerRunning(running);
 }
 
-EventLoop::HandlerMarks* EventLoop::CurrentMarks() {
-  if (current_) return &current_->marks;
+HandlerMarks* EventLoop::CurrentMarks() {
+  if (HandlerMarks* marks = tasks_.CurrentMarks()) return marks;
   return inHandler_ ? &stackMarks_ : nullptr;
 }
 
@@ -366,20 +257,14 @@ void EventLoop::EndWaitIfEnded() {
 }
 
 void EventLoop::StopOtherHandlers() {
-  for (const auto& task : tasks_) {
-    if (task.get() == current_) continue;
-    task->marks.stopped = true;
-    // A task asleep in a long wait comes round at the next pass to end.
-    task->eachPass = true;
-  }
+  tasks_.StopAllButCurrent();
   // The handler on the loop's own stack is another one when a task runs above it.
-  if (current_ && inHandler_) stackMarks_.stopped = true;
+  if (tasks_.Running() && inHandler_) stackMarks_.stopped = true;
 }
 
 bool EventLoop::StoppedHandlersSettling() const {
   if (stackMarks_.stopped && stackMarks_.settling > 0) return true;
-  return std::any_of(tasks_.begin(), tasks_.end(),
-                     [](const auto& task) { return task->marks.stopped && task->marks.settling > 0; });
+  return tasks_.AnyStoppedSettling();
 }
 
 void EventLoop::Settling::Begin() {
@@ -413,7 +298,7 @@ bool EventLoop::RunProgramDue() {
   // The timers made before this pass, and which of them have fired in it: on the stack for the
   // usual few, since the loop passes here at every pump.
   constexpr std::size_t kUsualTimers = 64;
-  const std::size_t timerCount = timers_.size();
+  const std::size_t timerCount = timers_.Count();
   std::array<bool, kUsualTimers> firedUsual{};
   std::vector<bool> firedMany(timerCount > kUsualTimers ? timerCount : 0, false);
   const auto hasFired = [&](std::size_t i) -> bool { return timerCount > kUsualTimers ? firedMany[i] : firedUsual[i]; };
@@ -426,13 +311,8 @@ bool EventLoop::RunProgramDue() {
   };
   for (;;) {
     const bool postedDue = !posted_.empty() && posted_.front().when <= now && posted_.front().seq < horizon;
-    std::optional<TimerId> timerDue;
-    for (std::size_t i = 0; i < timerCount; ++i) {
-      const Timer& timer = timers_[i];
-      if (hasFired(i) || !timer.enabled || timer.running || timer.due > now) continue;
-      if (!timerDue || timer.due < At(*timerDue).due) timerDue = static_cast<TimerId>(i);
-    }
-    if (postedDue && (!timerDue || posted_.front().when <= At(*timerDue).due)) {
+    const std::optional<TimerId> timerDue = timers_.FirstDue(timerCount, now, hasFired);
+    if (postedDue && (!timerDue || posted_.front().when <= timers_.Due(*timerDue))) {
       auto event = std::move(posted_.front().event);
       posted_.pop_front();
       Dispatch(std::move(event));
@@ -445,7 +325,7 @@ bool EventLoop::RunProgramDue() {
     ran = true;
     if (quitting_) return ran;
   }
-  return ResumeReadyTasks(now) || ran;
+  return tasks_.ResumeReady(now, quitting_) || ran;
 }
 
 void EventLoop::PumpEvents() {
@@ -453,7 +333,7 @@ void EventLoop::PumpEvents() {
   PumpSystem();
   EndWaitIfEnded();
   if (holds_ > 0) return;
-  if (current_) {
+  if (tasks_.Running()) {
     Park(/*eachPass=*/true, Now());
   } else {
     RunProgramDue();
@@ -488,7 +368,7 @@ void EventLoop::HeldStep(Micros deadline) {
 void EventLoop::WaitStep(Micros deadline, bool eachPass) {
   if (holds_ > 0) {
     HeldStep(deadline);
-  } else if (current_) {
+  } else if (tasks_.Running()) {
     Park(eachPass, deadline);
   } else {
     Step(deadline);
@@ -555,7 +435,8 @@ void EventLoop::Run() {
     }
     Step(*next);
   }
-  CancelTasks();
+  // Each task, resumed while the loop is quitting, unwinds from its wait and returns.
+  tasks_.Cancel();
 }
 
 }  // namespace torvin

@@ -11,12 +11,12 @@
 #include "winsys/Clock.h"
 #include "winsys/Fiber.h"
 #include "winsys/SystemQueue.h"
+#include "winsys/Tasks.h"
+#include "winsys/TimerTable.h"
 #include "winsys/VirtualClock.h"
 #include "winsys/World.h"
 
 namespace torvin {
-
-using TimerId = int;
 
 class EventLoop;
 
@@ -72,7 +72,7 @@ struct LoopEnded {};
 class EventLoop {
  public:
   // Windows raises every timer interval to at least this much; so does this loop, on every clock.
-  static constexpr int kMinTimerIntervalMs = 10;
+  static constexpr int kMinTimerIntervalMs = TimerTable::kMinIntervalMs;
   // What one PumpEvents costs on the virtual clock, so that a loop that pumps while it waits for
   // something outside the program sees time pass.
   static constexpr Micros kPumpCost = 1000;
@@ -99,7 +99,7 @@ class EventLoop {
   // rather than one interval (TimerHandle::Rest). The rest is zero unless set, which keeps every
   // tick on time as the scenarios' exact timings need; a program beside a real client sets one so
   // that a fast timer with nothing to do does not keep the processor awake.
-  void SetIdleRest(Micros rest) { idleRest_ = rest; }
+  void SetIdleRest(Micros rest) { timers_.SetIdleRest(rest); }
   // Between two looks at another program that has not yet done what a wait waits for, the wait
   // sleeps this long (Waiter::Repeat). Zero unless set, which keeps the scenarios' exact timings; a
   // program beside a real client sets a few looks a second, so that waiting costs no processor.
@@ -207,48 +207,12 @@ class EventLoop {
 
  private:
   friend class TimerHandle;
-  void SetTimerEnabled(TimerId id, bool enabled);
-  bool TimerEnabled(TimerId id) const;
-  void SetTimerInterval(TimerId id, int intervalMs);
-  int TimerInterval(TimerId id) const;
-  void RestTimer(TimerId id);
-  void WakeTimer(TimerId id);
-  // The timer never ticks again and lets go of its handler.
-  void RemoveTimer(TimerId id);
 
-  struct Timer {
-    int interval = 0;
-    bool enabled = false;
-    bool running = false;
-    Micros due = 0;
-    std::function<void()> handler;
-  };
   struct Posted {
     Micros when;
     std::uint64_t seq;
     std::function<void()> event;
   };
-  // What StopOtherHandlers and Settling mark on one running handler.
-  struct HandlerMarks {
-    bool stopped = false;
-    int settling = 0;
-    bool MustEnd() const { return stopped && settling == 0; }
-  };
-  // A handler suspended in a wait on its own fiber.
-  struct Task {
-    HandlerMarks marks;
-    std::unique_ptr<Fiber> fiber;
-    // Running now, or below one that runs now (it opened another loop, which runs this one's events).
-    bool onStack = false;
-    // It goes on at every pass of the loop (a wait for a condition, a pump), or once `wakeAt` has come.
-    bool eachPass = false;
-    Micros wakeAt = 0;
-    std::exception_ptr error;
-  };
-
-  static int Effective(int intervalMs);
-  Timer& At(TimerId id);
-  const Timer& At(TimerId id) const;
   std::optional<Micros> NextProgramDue() const;
   std::optional<Micros> NextWorldDue() const;
   // While NextWorldDue's last answer still holds, the last moment before any world is due (the
@@ -273,10 +237,9 @@ class EventLoop {
   // Runs program events due at `now`; true if any ran.
   bool RunProgramDue();
   void FireTimer(TimerId id);
-  void TimerFinished(TimerId id);
   // Runs a handler: on the loop's own stack when no other handler is running, else on a fiber.
   void Dispatch(std::function<void()> handler);
-  bool InHandler() const { return current_ != nullptr || inHandler_; }
+  bool InHandler() const { return tasks_.Running() || inHandler_; }
   // Whether a handler must start on a fiber: another handler is running, or the stack belongs to
   // another loop, which only fibers may wait inside.
   bool OnFiberOnly() const { return InHandler() || insideOtherLoop_ > 0; }
@@ -293,14 +256,9 @@ class EventLoop {
     bool before_;
   };
   void SetHandlerRunning(bool running);
-  void StartTask(std::function<void()> handler);
-  void RunTask(Task* task);
-  // Goes on with the suspended tasks that are ready at `now`, oldest first; true if any ran.
-  bool ResumeReadyTasks(Micros now);
-  // From inside a task: gives way until the loop resumes it (at its next pass, or at `wakeAt`).
+  // From inside a task: gives way until the loop resumes it (at its next pass, or at `wakeAt`);
+  // ends its handler when the loop quits or the handler was stopped meanwhile.
   void Park(bool eachPass, Micros wakeAt);
-  // Unwinds every suspended task (the loop is quitting).
-  void CancelTasks();
   // The marks of the handler running now; null outside every handler.
   HandlerMarks* CurrentMarks();
   // A wait that finds the loop quitting, or its handler stopped: inside a handler it unwinds the
@@ -329,15 +287,13 @@ class EventLoop {
   mutable bool worldDueKnown_ = false;
   mutable std::uint64_t worldDueChanges_ = 0;
   mutable std::optional<Micros> worldDue_;
-  std::vector<Timer> timers_;
-  Micros idleRest_ = 0;
+  TimerTable timers_;
   Micros lookRest_ = 0;
   std::deque<Posted> posted_;
   std::uint64_t nextSeq_ = 0;
-  // Suspended tasks, oldest first; the one running now, if any; whether a handler runs on the
-  // loop's own stack; the number of Holds alive.
-  std::vector<std::unique_ptr<Task>> tasks_;
-  Task* current_ = nullptr;
+  // The handlers on fibers of their own; whether a handler runs on the loop's own stack; the
+  // number of Holds alive.
+  Tasks tasks_;
   bool inHandler_ = false;
   HandlerMarks stackMarks_;
   // Whether a handler runs now, as the system's queue was last told.
