@@ -5,6 +5,7 @@
 
 #include "aol/ChatQueue.h"
 #include "aol/MainWindowLink.h"
+#include "control/RequestQueue.h"
 #include "forms/Controls.h"
 #include "forms/Counter.h"
 #include "forms/TextList.h"
@@ -49,9 +50,9 @@ struct MainState final : MainWindowLink {
   Label Label1{"Pending - 0"};
   Label Label3{"Banned - 0"};
   Label Label4{"List - 0"};
-  ListBox List1;  // mail requests
+  ListBox List1;  // shows the mail requests (mailQueue)
   ListBox List4;  // banned screen names
-  ListBox List2;  // list requests
+  ListBox List2;  // shows the list requests (listQueue)
   Button Start{"&start", false};
   Button Refresher{"&refresh", true};
   Button PauseEverything{"&pause", false};
@@ -65,7 +66,7 @@ struct MainState final : MainWindowLink {
   TextBox RestartTime{"0"};
   TextBox DeleteTime{"200"};
   Label TTMail{"0"};
-  ListBox List3;    // find requests
+  ListBox List3;    // shows the find requests (findQueue)
   TextList List5;   // subjects of the requestable mails; item n is mail number n
   ListBox List6;    // the chat room's members
   ListBox Warning;  // warnings left per chatter
@@ -101,6 +102,11 @@ struct MainState final : MainWindowLink {
   bool StatsDue = false;
 
   ChatQueue chatQueue;
+
+  // The request queues, each shown in its list box, which only the queue writes.
+  RequestQueue mailQueue{List1};
+  RequestQueue listQueue{List2};
+  RequestQueue findQueue{List3};
 
   // Shared by the serving loop, mail forwarding and the mailbox operations.
   std::string ServedWho;

@@ -2,7 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "control/RequestQueue.h"
+#include "control/ServingRecord.h"
 #include "forms/Controls.h"
 
 namespace torvin {
@@ -35,5 +38,13 @@ std::string FindEntryName(std::string_view entry);
 // The search text of a find entry: everything after "- " (the "-" searched from the second
 // character on). Empty when there is no such "-" or nothing follows it.
 std::string FindEntryText(std::string_view entry);
+
+// The request an entry of a queue of `kind` shows: the inverse of `Request::Entry` for the entries
+// the queues make.
+Request RequestOfEntry(RequestKind kind, std::string_view entry);
+
+// Removes every request of `who` (letter case ignored) from the queue, in one pass, so that
+// dropping a chatter who holds most of a full queue does not stall the program.
+void RemoveRequestsOf(RequestQueue& queue, std::string_view who);
 
 }  // namespace torvin
