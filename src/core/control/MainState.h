@@ -36,9 +36,6 @@ struct MainState final : MainWindowLink {
   ChatQueue& Chat() override { return chatQueue; }
   const std::string& ChatDecoration() const override { return Ascii; }
   bool FastChatPace() const override { return Speed == 0; }
-  Hwnd KeptSendWindowHandle() const override { return KeptSendWindow; }
-  void KeepSendWindow(Hwnd window) override { KeptSendWindow = window; }
-  void NoteAlertAnswered() override { AlertAnswered = true; }
   bool Serving() const { return Start.Caption() == "&stop"; }
   // Puts the window's size and its visible controls' places in order.
   void LayOut();
@@ -88,7 +85,7 @@ struct MainState final : MainWindowLink {
   double Speed = 0;
   std::int16_t Finds = 200;
   std::string Ascii = kDefaultAscii;
-  std::string Message;
+  std::string Message;  // the greeting of the last forward, said again while there are none to draw
   std::string RoomName;
   std::string OldWho;
   // The product's download page (the settings key "Download"), named by the link line of the
@@ -107,12 +104,6 @@ struct MainState final : MainWindowLink {
   RequestQueue mailQueue{List1};
   RequestQueue listQueue{List2};
   RequestQueue findQueue{List3};
-
-  // Shared by the serving loop, mail forwarding and the mailbox operations.
-  std::string ServedWho;
-  std::string ServedNumber;
-  Hwnd KeptSendWindow = 0;
-  bool AlertAnswered = false;
 };
 
 }  // namespace torvin

@@ -121,7 +121,9 @@ bool ServingLoop::ListsStep() {
       return true;
     }
     EventLoop::Settling settling(ctx_.loop);
-    const ForwardResult result = forwarding_.ForwardMail({*subject, recipients, MailBody(state, "")}, settling);
+    const ForwardRequest forward{*subject, recipients, MailBody(state, ""), std::nullopt};
+    const Forwarded forwarded = forwarding_.ForwardMail(forward, settling);
+    const ForwardResult result = forwarded.result;
     if (result == ForwardResult::SignedOff) {
       RequeueListRequests(requests);
       return true;
@@ -150,7 +152,7 @@ bool ServingLoop::ListsStep() {
     if (result == ForwardResult::Dead) outcome = ServedOutcome::Dead;
     ++state.ListsSent;
     settling.End();
-    forwarding_.Announce(result);
+    forwarding_.Announce(forward, forwarded);
   }
   retries_.Forget(kListsKey);
   ctx_.record.Ended({RequestKind::List, names, ListNumbers(state.ListTotal), outcome, {}});
@@ -265,11 +267,10 @@ bool ServingLoop::MailStep() {
   const std::vector<Request> served = state.mailQueue.TakeFirstMerged(
       [](const Request& first, const Request& other) { return NumericValue(other.what) == NumericValue(first.what); });
   const std::string recipients = Requesters(served);
+  // The number as the entry shows it, after the blank that follows its "-".
   const std::string number = " " + served.front().what;
   const double wanted = NumericValue(number);
   ctx_.record.Taken(RequestKind::Mail, EntriesOf(served));
-  state.ServedWho = recipients;
-  state.ServedNumber = number;
 
   // A fractional number picks its mail as a range's ends do: rounded, halves to even.
   const int mail = static_cast<int>(RoundHalfEven(wanted));
@@ -277,7 +278,7 @@ bool ServingLoop::MailStep() {
   const std::string key = std::to_string(mail);
   const std::optional<std::string> subject = OpenForForwarding(item);
   if (!subject) {
-    RequeueMailRequests(served);
+    state.mailQueue.Requeue(served);
     return true;
   }
   const std::string listed = mail >= 0 && mail < state.List5.Count() ? std::string(state.List5.Item(mail)) : std::string();
@@ -287,17 +288,19 @@ bool ServingLoop::MailStep() {
     return true;
   }
   EventLoop::Settling settling(ctx_.loop);
-  const ForwardResult result = forwarding_.ForwardMail({*subject, recipients, MailBody(state, " - " + number)}, settling);
+  const ForwardRequest forward{*subject, recipients, MailBody(state, " - " + number), ForwardNotice{recipients, number}};
+  const Forwarded forwarded = forwarding_.ForwardMail(forward, settling);
+  const ForwardResult result = forwarded.result;
   // A mail the client signed off in the middle of is neither counted nor lost: its requests go
   // back to the front of the queue. One that did not leave for another reason goes back too, a
   // few times.
   if (result == ForwardResult::SignedOff) {
-    RequeueMailRequests(served);
+    state.mailQueue.Requeue(served);
     return true;
   }
   if (result == ForwardResult::Failed) {
     if (retries_.Failed(key)) {
-      RequeueMailRequests(served);
+      state.mailQueue.Requeue(served);
     } else {
       DropMailRequests(recipients, number, "it did not leave in " + std::to_string(kTries) + " tries");
     }
@@ -309,8 +312,6 @@ bool ServingLoop::MailStep() {
     ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients +
                    " may have left while AOL was not answering; it is not sent again");
     ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), ServedOutcome::Unknown, listed});
-    state.ServedWho.clear();
-    state.ServedNumber.clear();
     state.SetStatus(kStatusIdle);
     return true;
   }
@@ -322,9 +323,7 @@ bool ServingLoop::MailStep() {
   // Counted: a stop (Exit) that came during the send ends the step here, with nothing said.
   settling.End();
 
-  forwarding_.Announce(result);
-  state.ServedWho.clear();
-  state.ServedNumber.clear();
+  forwarding_.Announce(forward, forwarded);
   return true;
 }
 
@@ -333,8 +332,6 @@ void ServingLoop::DropMailRequests(const std::string& recipients, const std::str
   ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients + " is not sent, " + why + "; the requests are dropped");
   ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), ServedOutcome::Dropped, {}});
   state.chatQueue.Append(recipients + " [" + StripSpaces(number) + "] " + kCouldNotBeSent);
-  state.ServedWho.clear();
-  state.ServedNumber.clear();
   state.SetStatus(kStatusIdle);
 }
 
@@ -345,13 +342,6 @@ void ServingLoop::DropListRequests(const std::string& names) {
   state.chatQueue.Append(names + " [Lists] " + kCouldNotBeSent);
   EndListsStep();
   state.SetStatus(kStatusIdle);
-}
-
-void ServingLoop::RequeueMailRequests(const std::vector<Request>& requests) {
-  MainState& state = ctx_.state;
-  state.mailQueue.Requeue(requests);
-  state.ServedWho.clear();
-  state.ServedNumber.clear();
 }
 
 }  // namespace torvin
