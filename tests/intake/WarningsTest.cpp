@@ -95,9 +95,8 @@ TEST_F(WarningsTest, AbsentOrEmptyEntriesAreNoMistake) {
 
 TEST_F(WarningsTest, ABanRemovesPendingMailRequestsInAnyLetterCase) {
   rules.removePendingWhenBanned = true;
-  for (const Request& request : std::vector<Request>{{"bob", "1"}, {"al", "2"}, {"BOB", "3"}, {"Bob", "4"}, {"bobby", "5"}}) {
-    main.mailQueue.Add(request);
-  }
+  const std::vector<Request> requests{{"bob", "1"}, {"al", "2"}, {"BOB", "3"}, {"Bob", "4"}, {"bobby", "5"}};
+  for (const Request& request : requests) main.mailQueue.Add(request);
   main.listQueue.Add({"bob", "list"});
   main.findQueue.Add({"Bob", "RAIN"});
   main.Warning.Add("Bob - 1");

@@ -10,9 +10,10 @@
 
 namespace torvin {
 
-// The request queues hold entries "name - value": the chatter's screen name, " - ", and a mail
-// number, "list", a search text or a count of warnings left. Screen names hold no "-", so the
-// first "-" separates the parts. Character positions count code points.
+// Entries read "name - value": the chatter's screen name, " - ", and a mail number, "list", a
+// search text or a count of warnings left. The request queues show their requests so, the
+// warnings list holds them so, and the run journal keeps the queues' entries. Screen names hold
+// no "-", so the first "-" separates the parts. Character positions count code points.
 
 // Whether some item of the list equals `text`, letter case ignored (the whole item, not a
 // prefix). False when the text or the list is empty. Costs the same whatever the list's length.

@@ -288,7 +288,8 @@ bool ServingLoop::MailStep() {
     return true;
   }
   EventLoop::Settling settling(ctx_.loop);
-  const ForwardRequest forward{*subject, recipients, MailBody(state, " - " + number), ForwardNotice{recipients, number}};
+  const ForwardRequest forward{*subject, recipients, MailBody(state, " - " + number),
+                               ForwardNotice{recipients, number}};
   const Forwarded forwarded = forwarding_.ForwardMail(forward, settling);
   const ForwardResult result = forwarded.result;
   // A mail the client signed off in the middle of is neither counted nor lost: its requests go
