@@ -1,6 +1,7 @@
 #include "control/RequestQueue.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "util/Text.h"
@@ -11,6 +12,13 @@ std::vector<std::string> EntriesOf(const std::vector<Request>& requests) {
   std::vector<std::string> entries;
   entries.reserve(requests.size());
   for (const Request& request : requests) entries.push_back(request.Entry());
+  return entries;
+}
+
+std::vector<std::string> RequestQueue::Entries() const {
+  std::vector<std::string> entries;
+  entries.reserve(requests_.size());
+  for (const Request& request : requests_) entries.push_back(request.Entry());
   return entries;
 }
 
@@ -51,8 +59,14 @@ void RequestQueue::Remove(int i) {
 
 std::vector<Request> RequestQueue::RemoveIf(const std::function<bool(const Request&)>& doomed) {
   std::vector<Request> removed;
-  std::vector<Request> kept;
-  for (Request& request : requests_) (doomed(request) ? removed : kept).push_back(std::move(request));
+  std::deque<Request> kept;
+  for (Request& request : requests_) {
+    if (doomed(request)) {
+      removed.push_back(std::move(request));
+    } else {
+      kept.push_back(std::move(request));
+    }
+  }
   requests_ = std::move(kept);
   if (removed.empty()) return removed;
   std::unordered_set<std::string> gone;
@@ -67,7 +81,7 @@ std::vector<Request> RequestQueue::RemoveIf(const std::function<bool(const Reque
 }
 
 std::vector<Request> RequestQueue::TakeAll() {
-  std::vector<Request> taken = std::move(requests_);
+  std::vector<Request> taken(std::make_move_iterator(requests_.begin()), std::make_move_iterator(requests_.end()));
   requests_.clear();
   folded_.clear();
   view_.Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,8 +41,8 @@ class RequestQueue {
   bool Empty() const { return requests_.empty(); }
   // Request i; the queue must hold it.
   const Request& At(int i) const { return requests_[static_cast<std::size_t>(i)]; }
-  const std::vector<Request>& Requests() const { return requests_; }
-  std::vector<std::string> Entries() const { return EntriesOf(requests_); }
+  const std::deque<Request>& Requests() const { return requests_; }
+  std::vector<std::string> Entries() const;
   // Whether a request with this entry waits, letter case ignored. False for an empty entry. Costs
   // the same whatever the queue's length.
   bool Contains(std::string_view entry) const;
@@ -71,7 +72,8 @@ class RequestQueue {
   void Told(const ListEdit& edit) const;
 
   ListBox& view_;
-  std::vector<Request> requests_;
+  // A deque: the serving steps take from the front and put back there.
+  std::deque<Request> requests_;
   // Each entry's lower-case form and how many requests have it.
   std::unordered_map<std::string, int> folded_;
 };
