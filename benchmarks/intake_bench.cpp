@@ -26,14 +26,14 @@ void BM_SendRangeOf100(benchmark::State& state) {
   main.BLSize.SetText("100");
   menu.EnableMaxBlocks.checked = true;
   for (int i = 0; i < ListBox::kMaxItems; ++i) main.List5.Add("Mail subject " + std::to_string(i));
-  for (int i = 0; i < queued; ++i) main.List1.Add("chatter" + std::to_string(i % 500) + " - " + std::to_string(i));
+  for (int i = 0; i < queued; ++i) main.mailQueue.Add({"chatter" + std::to_string(i % 500), std::to_string(i)});
   ChatIntake intake{main, menu, [] { return BanRules{true, true, "3"}; }};
 
   for (auto _ : state) {
     intake.ChatLine("Bob", "/srv send 20000-20099");
     state.PauseTiming();
-    if (main.List1.Count() != queued + 100) state.SkipWithError("the range was not queued");
-    while (main.List1.Count() > queued) main.List1.Remove(main.List1.Count() - 1);
+    if (main.mailQueue.Count() != queued + 100) state.SkipWithError("the range was not queued");
+    while (main.mailQueue.Count() > queued) main.mailQueue.Remove(main.mailQueue.Count() - 1);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * 100);

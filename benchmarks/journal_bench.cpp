@@ -30,14 +30,14 @@ void ServeRequests(benchmark::State& state, DurableFiles& files, const std::stri
   NullLog log;
   ServedLog served(files, ServedLogPathFor(settingsPath), [] { return std::string("2000-08-09T14:03:07"); }, log);
   RunJournal journal(files, JournalPathFor(settingsPath), served, log);
-  for (int i = 0; i < queued; ++i) main.List1.Add("chatter" + std::to_string(i) + " - " + std::to_string(i % 500));
+  for (int i = 0; i < queued; ++i) main.mailQueue.Add({"chatter" + std::to_string(i), std::to_string(i % 500)});
   journal.Begin(main);
 
   long long sent = 0;
   for (auto _ : state) {
-    main.List1.Add("bob - 2");
-    const std::string entry = main.List1.Item(0);
-    main.List1.Remove(0);
+    main.mailQueue.Add({"bob", "2"});
+    const std::string entry = main.mailQueue.At(0).Entry();
+    main.mailQueue.Remove(0);
     journal.Taken(RequestKind::Mail, {entry});
     journal.Left();
     journal.Ended({RequestKind::Mail, "bob", "2", ServedOutcome::Sent, "Midnight Diner MIDI Tune"});

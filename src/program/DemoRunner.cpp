@@ -106,7 +106,7 @@ void DemoRunner::Run() {
 
   const MainState& state = program_.state();
   out_ << "Demo over at " << ClockText(loop_.Now()) << ": " << state.TTMail.Caption() << " mails forwarded, "
-       << state.ListsSent << " lists sent, " << state.List1.Count() << " mail requests pending." << std::endl;
+       << state.ListsSent << " lists sent, " << state.mailQueue.Count() << " mail requests pending." << std::endl;
 }
 
 }  // namespace torvin

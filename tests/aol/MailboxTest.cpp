@@ -120,10 +120,10 @@ TEST_F(MailboxTest, WriteListMailReturnsOnceTheClientTookTheMail) {
 TEST_F(MailboxTest, UndeliverableMailRaisesTheAlertWhichIsAnswered) {
   StartClient();
   client->SetUndeliverable("GoneGuy");
-  state.AlertAnswered = false;
+  aol.TakeAlertAnswered();
   aol.WriteMail("GoneGuy", "s", "b");
   Run(3);
-  EXPECT_TRUE(state.AlertAnswered);
+  EXPECT_TRUE(aol.TakeAlertAnswered());
   EXPECT_EQ(tree.FindWindow("#32770", std::nullopt), 0u);
   EXPECT_FALSE(Events(Kind::AlertAnswered).empty());
   EXPECT_TRUE(Events(Kind::MailDelivered).empty());
@@ -131,9 +131,9 @@ TEST_F(MailboxTest, UndeliverableMailRaisesTheAlertWhichIsAnswered) {
 
 TEST_F(MailboxTest, DismissAolAlertWithoutAlertLeavesTheFlag) {
   StartClient();
-  state.AlertAnswered = false;
+  aol.TakeAlertAnswered();
   aol.DismissAolAlert();
-  EXPECT_FALSE(state.AlertAnswered);
+  EXPECT_FALSE(aol.TakeAlertAnswered());
 }
 
 TEST_F(MailboxTest, CloseMailWindowsLeavesTheKeptSendWindowAndWaitsForIt) {
@@ -143,7 +143,7 @@ TEST_F(MailboxTest, CloseMailWindowsLeavesTheKeptSendWindowAndWaitsForIt) {
   ClickIcon(tree, NthChild(tree, read, "_AOL_Icon", 8));
   ASSERT_TRUE(loop.WaitFor([&] { return aol.FindSendWindow() != 0; }, Seconds(10)));
   const Hwnd forward = aol.FindSendWindow();
-  state.KeptSendWindow = forward;
+  aol.KeepSendWindow(forward);
   // The kept window goes 20 seconds from now; the passes go on until then.
   client->At(loop.Now() + Seconds(20), [&] { tree.Destroy(forward); });
   const Micros before = loop.Now();

@@ -73,7 +73,7 @@ const TimeoutCase kCases[] = {
      [](TimeoutTest& t) {
        const Hwnd stuck = t.tree.Create(t.aol.Mdi(), "AOL Child", "Fwd: Alpha");
        t.tree.Create(stuck, "_AOL_Static", "Send Now");
-       t.state.KeptSendWindow = stuck;
+       t.aol.KeepSendWindow(stuck);
      },
      [](Automation& a) { a.CloseMailWindows(); }, [](const Timeouts& t) { return t.closeMailWindows; },
      "Mail Windows To Close"},

@@ -37,14 +37,14 @@ TEST_F(WholeRoundTest, ForwardToTwoNamesGivesOneDeliveryAndOneAlert) {
   tree.SendTextMessage(subject, msg::kSetText, 0, CharSubstr(GetText(tree, subject), 5));
   tree.SendTextMessage(to, msg::kSetText, 0, "bob, GoneGuy");
   tree.SendTextMessage(tree.FindChild(forward, 0, "RICHCNTL", std::nullopt), msg::kSetText, 0, "Requested by bob");
-  state.KeptSendWindow = forward;
+  aol.KeepSendWindow(forward);
   const Hwnd send = NthChild(tree, forward, "_AOL_Icon", 15);
   loop.PumpEvents();
   for (int i = 0; i < 5; ++i) ClickIcon(tree, send);
   // The alert comes once the mail has been to the host and back.
   EXPECT_TRUE(aol.AwaitSendOutcome(forward, Seconds(10)));
   aol.DismissAolAlert();
-  EXPECT_TRUE(state.AlertAnswered);
+  EXPECT_TRUE(aol.TakeAlertAnswered());
   aol.CloseMailWindows();
   Run(3);
 

@@ -162,7 +162,7 @@ TEST_F(ChatIntakeTest, PositionsCountCharactersNotBytes) {
 TEST_F(ChatIntakeTest, AFullQueueTakesNoMore) {
   menu.EnableMaxBlocks.checked = false;
   SetCatalogue(ListBox::kMaxItems);
-  for (int i = 0; i + 2 < ListBox::kMaxItems; ++i) main.List1.Add("x - " + std::to_string(i));
+  for (int i = 0; i + 2 < ListBox::kMaxItems; ++i) main.mailQueue.Add({"x", std::to_string(i)});
   intake.ChatLine("Bob", "/srv send 0-9");
   intake.ChatLine("Bob", "/srv send 20");
   EXPECT_EQ(main.List1.Count(), ListBox::kMaxItems);

@@ -95,24 +95,25 @@ TEST_F(WarningsTest, AbsentOrEmptyEntriesAreNoMistake) {
 
 TEST_F(WarningsTest, ABanRemovesPendingMailRequestsInAnyLetterCase) {
   rules.removePendingWhenBanned = true;
-  for (const char* entry : {"bob - 1", "al - 2", "BOB - 3", "Bob - 4", "bobby - 5"}) main.List1.Add(entry);
-  main.List2.Add("bob - list");
-  main.List3.Add("Bob - RAIN");
+  const std::vector<Request> requests{{"bob", "1"}, {"al", "2"}, {"BOB", "3"}, {"Bob", "4"}, {"bobby", "5"}};
+  for (const Request& request : requests) main.mailQueue.Add(request);
+  main.listQueue.Add({"bob", "list"});
+  main.findQueue.Add({"Bob", "RAIN"});
   main.Warning.Add("Bob - 1");
   main.OldWho = "Bob";
-  EXPECT_TRUE(CheckDuplicate(main, rules, main.List2, "bob - list"));
+  EXPECT_TRUE(CheckDuplicate(main, rules, main.listQueue, "bob - list"));
   EXPECT_EQ(Items(main.List1), (Texts{"al - 2", "bobby - 5"}));
-  EXPECT_FALSE(ListContains(main.List1, "bob - 3"));  // the duplicate index forgets them too
+  EXPECT_FALSE(main.mailQueue.Contains("bob - 3"));  // the duplicate index forgets them too
   EXPECT_EQ(Items(main.List2), (Texts{"bob - list"}));
   EXPECT_EQ(Items(main.List3), (Texts{"Bob - RAIN"}));
   EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));
 }
 
 TEST_F(WarningsTest, ABanKeepsPendingRequestsUnlessConfigured) {
-  main.List1.Add("bob - 1");
+  main.mailQueue.Add({"bob", "1"});
   main.Warning.Add("Bob - 1");
   main.OldWho = "Bob";
-  EXPECT_TRUE(CheckDuplicate(main, rules, main.List1, "bob - 1"));
+  EXPECT_TRUE(CheckDuplicate(main, rules, main.mailQueue, "bob - 1"));
   EXPECT_EQ(Items(main.List1), (Texts{"bob - 1"}));
   EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));
 }

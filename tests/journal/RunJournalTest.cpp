@@ -32,12 +32,12 @@ struct JournalRig {
 
 TEST(RunJournal, EveryChangeOfTheQueuesAndCountersIsOnTheDiskAsItIsMade) {
   JournalRig rig;
-  rig.main.List1.Add("bob - 5");
-  rig.main.List1.Insert(0, "amy - 7");
-  rig.main.List2.Add("cat - list");
-  rig.main.List3.Add("dan - rain");
-  rig.main.List1.Remove(1);
-  rig.main.List2.Clear();
+  rig.main.mailQueue.Add({"bob", "5"});
+  rig.main.mailQueue.Requeue({{"amy", "7"}});
+  rig.main.listQueue.Add({"cat", "list"});
+  rig.main.findQueue.Add({"dan", "rain"});
+  rig.main.mailQueue.Remove(1);
+  rig.main.listQueue.TakeAll();
   rig.main.TTMail.SetCaption("4");
   ++rig.main.ListsSent;
   const journal::Replayed replayed = rig.Replayed();
@@ -51,7 +51,7 @@ TEST(RunJournal, EveryChangeOfTheQueuesAndCountersIsOnTheDiskAsItIsMade) {
 
 TEST(RunJournal, AnOrderlyEndStopsTheRecordAndIsReadAsSuch) {
   JournalRig rig;
-  rig.main.List1.Add("bob - 5");
+  rig.main.mailQueue.Add({"bob", "5"});
   rig.journal.Ending({"12", 3});
   rig.main.TTMail.SetCaption("12");  // the folding, after the totals were announced
   rig.journal.TotalsStored();
@@ -65,7 +65,7 @@ TEST(RunJournal, AfterThePowerCutNothingIsWritten) {
   JournalRig rig;
   const std::string before = rig.files.files[kJournal];
   rig.journal.Cut();
-  rig.main.List1.Add("bob - 5");
+  rig.main.mailQueue.Add({"bob", "5"});
   rig.journal.Ended({RequestKind::Mail, "bob", "5", ServedOutcome::Sent, "x"});
   EXPECT_EQ(rig.files.files[kJournal], before);
   EXPECT_EQ(rig.files.files.count("/cfg/served.csv"), 0u);
@@ -74,13 +74,13 @@ TEST(RunJournal, AfterThePowerCutNothingIsWritten) {
 // A server left running for weeks: the journal starts afresh once it is long, keeping the state.
 TEST(RunJournal, ALongJournalStartsAfreshWithTheSameState) {
   JournalRig rig;
-  rig.main.List1.Add("keep - 1");
-  const std::string entry = "chatter - " + std::string(1000, '9');
+  rig.main.mailQueue.Add({"keep", "1"});
+  const Request request{"chatter", std::string(1000, '9')};
   while (rig.files.files[kJournal].size() <= RunJournal::kFreshStartBytes) {
-    rig.main.List1.Add(entry);
-    rig.main.List1.Remove(1);
+    rig.main.mailQueue.Add(request);
+    rig.main.mailQueue.Remove(1);
   }
-  rig.main.List3.Add("dan - rain");
+  rig.main.findQueue.Add({"dan", "rain"});
   rig.journal.Ended({RequestKind::Mail, "x", "1", ServedOutcome::Sent, ""});
   EXPECT_LT(rig.files.files[kJournal].size(), 1000u);
   const journal::Replayed replayed = rig.Replayed();
@@ -91,8 +91,8 @@ TEST(RunJournal, ALongJournalStartsAfreshWithTheSameState) {
 TEST(RunJournal, ADiskThatRefusesTheJournalIsLoggedOnce) {
   JournalRig rig;
   rig.files.failWrites = true;
-  rig.main.List1.Add("bob - 5");
-  rig.main.List1.Add("amy - 5");
+  rig.main.mailQueue.Add({"bob", "5"});
+  rig.main.mailQueue.Add({"amy", "5"});
   EXPECT_EQ(rig.log.lines.size(), 1u);
 }
 

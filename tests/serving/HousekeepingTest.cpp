@@ -80,8 +80,8 @@ TEST_F(ServerTest, IdleServerAdvertisesThenStatesEvery30Seconds) {
 
 TEST_F(ServerTest, SentMailIsDeletedAfterDeleteTimeMails) {
   SetUpServer("[Torvin]\r\nHandle=srv\r\nDeleteMail=2\r\n");
-  rig->state().List1.Add("bob - 1");
-  rig->state().List1.Add("amy - 2");
+  rig->state().mailQueue.Add({"bob", "1"});
+  rig->state().mailQueue.Add({"amy", "2"});
   StartServing();
   ASSERT_TRUE(rig->RunUntil([&] { return Said("Torvin' Server \u00B7 [Done Deleting Sent Mail]"); }, 300));
   EXPECT_TRUE(Said("Torvin' Server \u00B7 [Deleting Sent Mail, BRB]"));
@@ -91,21 +91,21 @@ TEST_F(ServerTest, SentMailIsDeletedAfterDeleteTimeMails) {
 
 TEST_F(ServerTest, ClientRestartsAfterRestartTimeMailsAndReturnsToTheRoom) {
   SetUpServer("[Torvin]\r\nHandle=srv\r\nAOLRestart=2\r\n");
-  rig->state().List1.Add("bob - 1");
-  rig->state().List1.Add("amy - 2");
+  rig->state().mailQueue.Add({"bob", "1"});
+  rig->state().mailQueue.Add({"amy", "2"});
   StartServing();
   ASSERT_TRUE(rig->RunUntil([&] { return Said("Torvin' Server \u00B7 [Restarting AOL, BRB]"); }, 300));
   ASSERT_TRUE(rig->RunUntil([&] { return rig->state().RestartCount == 0 && rig->state().Status.Caption() == "Status: Idle"; }, 900));
   EXPECT_TRUE(rig->client->signedOn());
   EXPECT_EQ(rig->client->roomName(), "vyre");
-  rig->state().List1.Add("cat - 3");
+  rig->state().mailQueue.Add({"cat", "3"});
   ASSERT_TRUE(rig->RunUntil([&] { return rig->Delivered().size() == 3; }, 120));
   EXPECT_EQ(rig->Delivered()[2].to, (std::vector<std::string>{"cat"}));
 }
 
 TEST_F(ServerTest, NoticeCarriesTheOnlyChatMessageAsGreeting) {
   SetUpServer("[Torvin]\r\nHandle=srv\r\nMessages=0\r\nMessage0=Enjoy It\r\n");
-  rig->state().List1.Add("bob - 4");
+  rig->state().mailQueue.Add({"bob", "4"});
   StartServing();
   ASSERT_TRUE(rig->RunUntil([&] { return Said("bob [4] Enjoy It"); }, 120));
   EXPECT_EQ(rig->state().Message, "Enjoy It");
@@ -114,7 +114,7 @@ TEST_F(ServerTest, NoticeCarriesTheOnlyChatMessageAsGreeting) {
 TEST_F(ServerTest, UndeliverableRecipientIsReportedDead) {
   SetUpServer();
   rig->client->SetUndeliverable("ghost");
-  rig->state().List1.Add("ghost - 4");
+  rig->state().mailQueue.Add({"ghost", "4"});
   StartServing();
   ASSERT_TRUE(rig->RunUntil([&] { return Said("ghost [4] Is Dead!"); }, 120));
   EXPECT_TRUE(rig->Delivered().empty());
@@ -122,9 +122,9 @@ TEST_F(ServerTest, UndeliverableRecipientIsReportedDead) {
 
 TEST_F(ServerTest, SignOffInTheMiddleOfAForwardLosesNoRequest) {
   SetUpServer();
-  rig->state().List1.Add("bob - 1");
-  rig->state().List1.Add("amy - 2");
-  rig->state().List1.Add("cat - 2");
+  rig->state().mailQueue.Add({"bob", "1"});
+  rig->state().mailQueue.Add({"amy", "2"});
+  rig->state().mailQueue.Add({"cat", "2"});
   int forwards = 0;
   rig->client->log().AddListener([&](const sim::ClientEvent& event) {
     if (event.kind == sim::ClientEvent::Kind::WindowOpened && event.text.rfind("Fwd: ", 0) == 0 && ++forwards == 2) {
@@ -142,8 +142,8 @@ TEST_F(ServerTest, SignOffInTheMiddleOfAForwardLosesNoRequest) {
 
 TEST_F(ServerTest, SignOffDuringTheListsStepKeepsTheListRequests) {
   SetUpServer("[Torvin]\r\nHandle=srv\r\n", {}, 2);
-  rig->state().List1.Add("bob - 1");  // one mail first, so that the restart is armed
-  rig->state().List2.Add("amy - list");
+  rig->state().mailQueue.Add({"bob", "1"});  // one mail first, so that the restart is armed
+  rig->state().listQueue.Add({"amy", "list"});
   int forwards = 0;
   rig->client->log().AddListener([&](const sim::ClientEvent& event) {
     if (event.kind == sim::ClientEvent::Kind::WindowOpened && event.text.rfind("Fwd: ", 0) == 0 && ++forwards == 2) {

@@ -2,6 +2,7 @@
 
 #include "control/CatalogueSubjects.h"
 #include "intake/MailForwarding.h"
+#include "intake/RequestQueues.h"
 #include "serving/ServerRig.h"
 #include "util/Text.h"
 
@@ -37,9 +38,9 @@ class ServingLoopTest : public ::testing::Test {
 
 TEST_F(ServingLoopTest, RequestersOfOneMailShareOneForward) {
   SetUpServer(10);
-  rig.state().List1.Add("bob - 5");
-  rig.state().List1.Add("amy - 7");
-  rig.state().List1.Add("cat - 5");
+  rig.state().mailQueue.Add({"bob", "5"});
+  rig.state().mailQueue.Add({"amy", "7"});
+  rig.state().mailQueue.Add({"cat", "5"});
   StartServing();
   ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 2; }, 120));
 
@@ -60,8 +61,8 @@ TEST_F(ServingLoopTest, RequestersOfOneMailShareOneForward) {
 
 TEST_F(ServingLoopTest, SameRequesterWithANumberTypedTwoWaysGetsTwoForwards) {
   SetUpServer(10);
-  rig.state().List1.Add("bob - 5");
-  rig.state().List1.Add("bob - 05");
+  rig.state().mailQueue.Add({"bob", "5"});
+  rig.state().mailQueue.Add({"bob", "05"});
   StartServing();
   ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 2; }, 120));
   for (const auto& mail : rig.Delivered()) {
@@ -75,7 +76,7 @@ TEST_F(ServingLoopTest, FindMailsAtMostFindsResultsInCatalogueOrder) {
   rig.StartServer();
   rig.UseFolderAsCatalogue();
   rig.state().Finds = 3;
-  rig.state().List3.Add("Bob - RAIN");
+  rig.state().findQueue.Add({"Bob", "RAIN"});
   StartServing();
   ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 1; }, 120));
 
@@ -90,7 +91,7 @@ TEST_F(ServingLoopTest, FindMailsAtMostFindsResultsInCatalogueOrder) {
 
 TEST_F(ServingLoopTest, FindWithoutMatchesIsAnsweredInTheRoom) {
   SetUpServer(3);
-  rig.state().List3.Add("Bob - HAIL");
+  rig.state().findQueue.Add({"Bob", "HAIL"});
   StartServing();
   ASSERT_TRUE(rig.RunUntil([&] { return Said("Bob [HAIL] Was Not Found"); }, 60));
   EXPECT_TRUE(rig.Delivered().empty());
@@ -103,8 +104,8 @@ TEST_F(ServingLoopTest, AFindForARequesterWhoCannotReceiveMailIsDropped) {
   rig.client->SetUndeliverable("ghost");
   rig.StartServer();
   rig.UseFolderAsCatalogue();
-  rig.state().List3.Add("ghost - RAIN");
-  rig.state().List1.Add("amy - 1");
+  rig.state().findQueue.Add({"ghost", "RAIN"});
+  rig.state().mailQueue.Add({"amy", "1"});
   StartServing();
   ASSERT_TRUE(rig.RunUntil([&] { return rig.Delivered().size() == 1; }, 180));
   EXPECT_EQ(rig.Delivered()[0].to, (std::vector<std::string>{"amy"}));
@@ -117,8 +118,8 @@ TEST_F(ServingLoopTest, AFindForARequesterWhoCannotReceiveMailIsDropped) {
 TEST_F(ServingLoopTest, PausedFindsHoldBackMails) {
   SetUpServer(10);
   rig.menu().PausePendingFinds.checked = true;
-  rig.state().List3.Add("Bob - MAIL");
-  rig.state().List1.Add("amy - 3");
+  rig.state().findQueue.Add({"Bob", "MAIL"});
+  rig.state().mailQueue.Add({"amy", "3"});
   StartServing();
   rig.RunFor(20);
   EXPECT_TRUE(rig.Delivered().empty());
@@ -133,9 +134,9 @@ TEST_F(ServingLoopTest, ListsStepForwardsTheCatalogueFromTheLastListDown) {
   // The folder as a refresh leaves it: the last list on top.
   for (int k = 3; k >= 1; --k) rig.client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
   SetUpServer(10);
-  rig.state().List2.Add("bob - list");
-  rig.state().List2.Add("amy - list");
-  rig.state().List1.Add("cat - 4");
+  rig.state().listQueue.Add({"bob", "list"});
+  rig.state().listQueue.Add({"amy", "list"});
+  rig.state().mailQueue.Add({"cat", "4"});
   rig.menu().PausePendingMails.checked = true;  // keeps the mail pending for the count
   StartServing();
   ASSERT_TRUE(rig.RunUntil([&] { return Said("Lists [1-3] Sent! [1] Mails Pending!"); }, 120));
@@ -160,7 +161,7 @@ TEST_F(ServingLoopTest, PauseWaitsForTheRoomAndRequestsWaitForTheUnpause) {
   rig.Click(rig.state().PauseEverything);
   ASSERT_TRUE(rig.RunUntil([&] { return rig.state().PauseEverything.Caption() == "&unpause"; }, 30));
   EXPECT_TRUE(rig.menu().PausePendingMails.checked);
-  rig.state().List1.Add("bob - 2");
+  rig.state().mailQueue.Add({"bob", "2"});
   rig.RunFor(10);
   EXPECT_TRUE(rig.Delivered().empty());
   const auto lines = rig.ServerLines();
@@ -194,7 +195,7 @@ TEST_F(ServingLoopTest, AnIdleRestNeverKeepsAChatterWaiting) {
   EXPECT_LE(leftIdle.front() - asked, Millis(300));
 
   rig.menu().PausePendingMails.checked = true;
-  rig.state().List1.Add("amy - 7");
+  rig.state().mailQueue.Add({"amy", "7"});
   rig.RunFor(5.3);
   EXPECT_EQ(rig.Delivered().size(), 1u);
   leftIdle.clear();
@@ -250,8 +251,8 @@ TEST(SendOutcome, TheDeadRecipientNoticeDoesNotDependOnWhenTheAlertComes) {
     rig.client->SetUndeliverable("ghost");
     rig.StartServer();
     rig.UseFolderAsCatalogue();
-    if (c.withLiveRequester) rig.state().List1.Add("bob - 4");
-    rig.state().List1.Add("ghost - 4");
+    if (c.withLiveRequester) rig.state().mailQueue.Add({"bob", "4"});
+    rig.state().mailQueue.Add({"ghost", "4"});
     rig.Click(rig.state().Start);
     const std::string notice = c.withLiveRequester ? "bob, ghost [4] is dead!" : "ghost [4] is dead!";
     const auto said = [&] {
@@ -280,8 +281,8 @@ TEST(SendOutcome, AForwardThatDidNotLeaveIsNotCountedAndItsRequestsWait) {
   rig.UseFolderAsCatalogue();
   rig.client->options().faults.windowNever.insert(sim::WindowKind::ReadMail);
   rig.client->At(rig.loop.Now() + Seconds(45), [&] { rig.client->options().faults.windowNever.clear(); });
-  rig.state().List1.Add("bob - 5");
-  rig.state().List1.Add("amy - 5");
+  rig.state().mailQueue.Add({"bob", "5"});
+  rig.state().mailQueue.Add({"amy", "5"});
   rig.Click(rig.state().Start);
   rig.RunFor(30);
   EXPECT_TRUE(rig.Delivered().empty());
@@ -314,7 +315,7 @@ TEST(SendOutcome, AForwardTellsOfItsWindowRunningOutButNotOfTheProgramEnding) {
     std::vector<std::string> statuses;
     rig.state().Status.onChange = [&](const std::string& text) { statuses.push_back(text); };
     rig.client->options().faults.windowNever.insert(sim::WindowKind::Forward);
-    rig.state().List1.Add("bob - 5");
+    rig.state().mailQueue.Add({"bob", "5"});
     // The forward begins within seconds of the start and then looks for its window for two minutes.
     if (c.programEnds) rig.client->At(rig.loop.Now() + Seconds(60), [&] { rig.loop.Quit(); });
     rig.Click(rig.state().Start);
@@ -368,8 +369,8 @@ TEST(ServedAsListed, AMailTheFolderDoesNotHoldAsListedIsNeverForwarded) {
     rig.UseFolderAsCatalogue();
     rig.state().ListTotal = c.listTotal;
     for (int i = 0; i < c.extraListed; ++i) rig.state().List5.Add("Mail " + std::to_string(10 + i));
-    rig.state().List1.Add(c.request);
-    rig.state().List1.Add("amy - 3");
+    rig.state().mailQueue.Add(RequestOfEntry(RequestKind::Mail, c.request));
+    rig.state().mailQueue.Add({"amy", "3"});
     rig.Click(rig.state().Start);
     const std::string amyServed = c.othersServed ? "amy [3] Sent!" : "amy [3] Could Not Be Sent!";
     ASSERT_TRUE(rig.RunUntil([&] { return ServerSaid(rig, amyServed); }, 60));
@@ -398,7 +399,7 @@ TEST(ServedAsListed, ListsTheFolderDoesNotHoldAreNotSentNorAnnounced) {
   rig.StartServer();
   rig.UseFolderAsCatalogue();
   rig.state().ListTotal = 1;
-  rig.state().List2.Add("bob - list");
+  rig.state().listQueue.Add({"bob", "list"});
   rig.state().ListsDue = true;
   rig.Click(rig.state().Start);
   ASSERT_TRUE(rig.RunUntil([&] { return ServerSaid(rig, "bob [Lists] Could Not Be Sent!"); }, 60));
@@ -415,8 +416,8 @@ TEST(ServedAsListed, ARequestThatKeepsFailingIsDroppedAndTheQueueMovesOn) {
   rig.StartServer();
   rig.UseFolderAsCatalogue();
   rig.client->options().faults.windowNever.insert(sim::WindowKind::ReadMail);
-  rig.state().List1.Add("bob - 5");
-  rig.state().List1.Add("amy - 7");
+  rig.state().mailQueue.Add({"bob", "5"});
+  rig.state().mailQueue.Add({"amy", "7"});
   rig.Click(rig.state().Start);
   ASSERT_TRUE(rig.RunUntil([&] { return ServerSaid(rig, "bob [5] Could Not Be Sent!"); }, 600));
   EXPECT_TRUE(LogHas(rig, "Mail 5 for bob is not sent, it did not leave in 5 tries; the requests are dropped"))
@@ -442,8 +443,8 @@ TEST(ServedAsListed, AWindowThatComesLateIsNeverForwardedForAnotherMail) {
     rig.StartServer();
     rig.UseFolderAsCatalogue();
     rig.client->options().faults.windowLate[late] = Seconds(15);
-    rig.state().List1.Add("bob - 1");
-    rig.state().List1.Add("amy - 5");
+    rig.state().mailQueue.Add({"bob", "1"});
+    rig.state().mailQueue.Add({"amy", "5"});
     rig.Click(rig.state().Start);
     rig.RunFor(100);
     rig.client->options().faults.windowLate.clear();

@@ -23,7 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "app/JournalRecords.h"
+#include "app/RunJournal.h"
 #include "control/ClientWatch.h"
+#include "intake/RequestQueues.h"
 #include "serving/ServerRig.h"
 #include "settings/SettingsStore.h"
 #include "sim/ClientOptions.h"
@@ -259,14 +262,16 @@ void Collect(ServerRig& rig, Micros began, Micros dayFrom, RunShowed& showed) {
   for (sim::Mail& mail : rig.Delivered()) showed.delivered.push_back(std::move(mail));
 }
 
-// The requesters of the mail a step had in its hands when the power went, by mail number.
-std::set<std::pair<std::string, int>> InHand(MainState& state) {
+// The requesters of the mail a step had in its hands when the power went, by mail number, as the
+// run's journal on `disk` holds them.
+std::set<std::pair<std::string, int>> InHand(MemoryDurableFiles& disk) {
   std::set<std::pair<std::string, int>> held;
-  if (state.ServedWho.empty()) return held;
-  const int number = std::atoi(state.ServedNumber.c_str());
-  std::istringstream names(state.ServedWho);
-  for (std::string name; std::getline(names, name, ',');) {
-    held.insert({ToLower(name.substr(name.find_first_not_of(' '))), number});
+  const std::optional<std::string> bytes = disk.Read(JournalPathFor(ServerRig::kSettingsPath));
+  const std::optional<journal::InFlight> inFlight = bytes ? journal::Replay(*bytes).inFlight : std::nullopt;
+  if (!inFlight || inFlight->kind != RequestKind::Mail) return held;
+  for (const std::string& entry : inFlight->entries) {
+    const torvin::Request request = RequestOfEntry(RequestKind::Mail, entry);
+    held.insert({ToLower(request.who), std::atoi(request.what.c_str())});
   }
   return held;
 }
@@ -310,7 +315,7 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
     SCOPED_TRACE("crash at " + std::to_string(*crashAt / kMicrosPerSecond) + " s");
     ScheduleRequests(*rig, requests, 0, *crashAt);
     RunWatched(*rig, *crashAt, showed);
-    inHandAtCrash = InHand(rig->state());
+    inHandAtCrash = InHand(disk);
     // The power goes.
     rig->server->CutPower();
     Collect(*rig, firstBegan, 0, showed);

@@ -93,8 +93,13 @@ class Automation {
   // client, the kept send window too, closed within a few seconds.
   void CloseWindowsLeftOpen();
   // Answers the client's "America Online" boxes; only the undeliverable alert among them is
-  // noted as answered (`MainWindowLink::NoteAlertAnswered`).
+  // noted as answered, until TakeAlertAnswered asks.
   void DismissAolAlert();
+  // Whether the undeliverable alert was answered since the last asking; asking forgets it.
+  bool TakeAlertAnswered();
+  // The send window that CloseMailWindows leaves open (the forward being sent, or the Write Mail
+  // window kept for the next mail); 0: none is kept.
+  void KeepSendWindow(Hwnd window) { keptSendWindow_ = window; }
   // Whether the client's undeliverable alert shows: the "America Online" box that says some
   // recipients could not receive the mail, told from the client's other boxes by its words.
   bool AlertShows();
@@ -192,6 +197,8 @@ class Automation {
   Waiter waiter_;
   // While the client is restarted, its absence is expected.
   bool restarting_ = false;
+  Hwnd keptSendWindow_ = 0;
+  bool alertAnswered_ = false;
 };
 
 }  // namespace torvin

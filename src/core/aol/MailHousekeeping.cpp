@@ -128,7 +128,7 @@ void Automation::ShrinkMailWindows() {
   ShrinkMailWindow(write);
   loop_.PumpEvents();
 
-  window_.KeepSendWindow(write);
+  KeepSendWindow(write);
   CloseMailWindows();
   CloseWindow(ws_, write);
 }

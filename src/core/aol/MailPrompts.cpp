@@ -39,7 +39,7 @@ void Automation::CloseMailWindows(std::optional<Micros> limit) {
         ShrinkToDot(MdiChild("Status"));
         loop_.PumpEvents();
         send = FindSendWindow();
-        if (send != 0 && send != window_.KeptSendWindowHandle()) CloseWindow(ws_, send);
+        if (send != 0 && send != keptSendWindow_) CloseWindow(ws_, send);
         read = FindOpenMail();
         loop_.PumpEvents();
         if (read != 0) {
@@ -57,7 +57,7 @@ void Automation::CloseMailWindows(std::optional<Micros> limit) {
       },
       [&] {
         std::string seen = Answers() ? "" : "AOL not answering; ";
-        if (send != 0) seen += (send == window_.KeptSendWindowHandle() ? "the kept send window " : "a send window ") + Describe(send) + "; ";
+        if (send != 0) seen += (send == keptSendWindow_ ? "the kept send window " : "a send window ") + Describe(send) + "; ";
         if (read != 0) seen += "a read-mail window " + Describe(read) + "; ";
         if (no != 0) seen += "the \"AOL Mail\" question; ";
         return seen;
@@ -85,6 +85,12 @@ bool Automation::AwaitSendOutcome(Hwnd sendWindow, Micros limit) {
          answered();
 }
 
+bool Automation::TakeAlertAnswered() {
+  const bool answered = alertAnswered_;
+  alertAnswered_ = false;
+  return answered;
+}
+
 void Automation::DismissAolAlert() {
   if (FindDialog(ws_, "America Online", "OK").button == 0) return;
   Dialog alert;
@@ -99,7 +105,7 @@ void Automation::DismissAolAlert() {
         PressSpace(ws_, alert.button);
         PressSpace(ws_, question.button);
         if (question.button != 0) loop_.Pause(1);
-        if (undeliverable) window_.NoteAlertAnswered();
+        if (undeliverable) alertAnswered_ = true;
         return alert.window == 0 && alert.button == 0 && question.window == 0 && question.button == 0;
       },
       [&] { return "the dialogs " + Describe(alert.window) + " and " + Describe(question.window); });

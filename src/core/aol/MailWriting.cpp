@@ -128,7 +128,7 @@ void Automation::CloseWindowsLeftOpen() {
   if (!IsOnline()) return;
   const std::vector<Hwnd> writing = OpenWriteMailWindows(*this);
   if (writing.empty() && FindSendWindow() == 0 && FindOpenMail() == 0) return;
-  window_.KeepSendWindow(0);
+  KeepSendWindow(0);
   for (Hwnd window : writing) CloseWindow(ws_, window);
   CloseMailWindows(kLeavingCloseLimit);
 }

@@ -12,9 +12,7 @@ inline constexpr const char* kStatusNoClient = "Status: Waiting For AOL To Start
 inline constexpr const char* kStatusSignedOff = "Status: Waiting For AOL To Sign On";
 
 // What the client's automation needs of the server's main window, and nothing more: its status
-// line, its chat queue, how chat lines are dressed and paced, and the two facts about the
-// client's mail windows that the automation shares with the serving handlers. The main window
-// implements it.
+// line, its chat queue, and how chat lines are dressed and paced. The main window implements it.
 class MainWindowLink {
  public:
   virtual void SetStatus(std::string text) = 0;
@@ -24,11 +22,6 @@ class MainWindowLink {
   virtual const std::string& ChatDecoration() const = 0;
   // Whether chat lines go at the fast pace, each followed by a short pause of its own.
   virtual bool FastChatPace() const = 0;
-  // The Write Mail window kept open for the next forward; 0 when none.
-  virtual Hwnd KeptSendWindowHandle() const = 0;
-  virtual void KeepSendWindow(Hwnd window) = 0;
-  // Notes that the client's alert box was answered.
-  virtual void NoteAlertAnswered() = 0;
 
  protected:
   ~MainWindowLink() = default;

@@ -17,7 +17,7 @@ namespace torvin {
 // 4-byte little-endian length and that many bytes; numbers are decimal text.
 namespace journal {
 
-// A queue by its kind: 0 mails (`List1`), 1 lists (`List2`), 2 finds (`List3`).
+// A queue by its kind: 0 mails (shown in `List1`), 1 lists (`List2`), 2 finds (`List3`).
 inline int QueueOf(RequestKind kind) { return static_cast<int>(kind); }
 
 // A fresh journal: the queues and the counters as they stand, after `Begin` (and, on a restore,

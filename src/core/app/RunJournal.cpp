@@ -4,11 +4,11 @@ namespace torvin {
 
 namespace {
 
-ListBox& QueueList(MainState& state, int queue) {
+RequestQueue& Queue(MainState& state, int queue) {
   switch (queue) {
-    case 0: return state.List1;
-    case 1: return state.List2;
-    default: return state.List3;
+    case 0: return state.mailQueue;
+    case 1: return state.listQueue;
+    default: return state.findQueue;
   }
 }
 
@@ -23,7 +23,7 @@ std::string JournalPathFor(const std::string& settingsPath) {
 
 void RunJournal::Begin(MainState& state, const std::string& opening) {
   std::string records = journal::Begin();
-  for (int queue = 0; queue < 3; ++queue) records += journal::QueueReset(queue, QueueList(state, queue).Items());
+  for (int queue = 0; queue < 3; ++queue) records += journal::QueueReset(queue, Queue(state, queue).Entries());
   records += journal::MailsSent(state.TTMail.Caption());
   records += journal::ListsSent(state.ListsSent);
   records += opening;
@@ -40,12 +40,12 @@ void RunJournal::Follow(MainState& state) {
   if (following_) return;
   following_ = true;
   for (int queue = 0; queue < 3; ++queue) {
-    ListBox& list = QueueList(state, queue);
-    list.onEdit = [this, queue, &list](const ListEdit& edit) {
+    RequestQueue& requests = Queue(state, queue);
+    requests.onEdit = [this, queue, &requests](const ListEdit& edit) {
       switch (edit.kind) {
         case ListEdit::Kind::Insert: Write(journal::QueueInsert(queue, edit.index, edit.text)); break;
         case ListEdit::Kind::Remove: Write(journal::QueueRemove(queue, edit.index)); break;
-        case ListEdit::Kind::Reset: Write(journal::QueueReset(queue, list.Items())); break;
+        case ListEdit::Kind::Reset: Write(journal::QueueReset(queue, requests.Entries())); break;
       }
     };
   }

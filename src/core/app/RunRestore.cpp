@@ -9,33 +9,35 @@ namespace torvin {
 
 namespace {
 
-ListBox& QueueList(MainState& state, RequestKind kind) {
+RequestQueue& Queue(MainState& state, RequestKind kind) {
   switch (kind) {
-    case RequestKind::Mail: return state.List1;
-    case RequestKind::List: return state.List2;
-    case RequestKind::Find: return state.List3;
+    case RequestKind::Mail: return state.mailQueue;
+    case RequestKind::List: return state.listQueue;
+    case RequestKind::Find: return state.findQueue;
   }
-  return state.List1;
+  return state.mailQueue;
 }
 
-int ExactIndex(const ListBox& list, const std::string& entry) {
-  const auto& items = list.Items();
-  const auto found = std::find(items.begin(), items.end(), entry);
-  return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+std::vector<Request> RequestsOf(RequestKind kind, const std::vector<std::string>& entries) {
+  std::vector<Request> requests;
+  requests.reserve(entries.size());
+  for (const std::string& entry : entries) requests.push_back(RequestOfEntry(kind, entry));
+  return requests;
 }
 
 // The requests a step held: back at the front of their queue, in their order, unless their mail
 // had left; then they are done, and a find still first in its queue goes.
 void SettleInFlight(MainState& state, const journal::InFlight& held) {
-  ListBox& list = QueueList(state, held.kind);
-  int at = 0;
-  for (const std::string& entry : held.entries) {
-    const int index = ExactIndex(list, entry);
-    if (held.left) {
-      if (index >= 0) list.Remove(index);
-    } else if (index < 0) {
-      list.Insert(at++, entry);
-    }
+  RequestQueue& queue = Queue(state, held.kind);
+  const std::vector<Request> requests = RequestsOf(held.kind, held.entries);
+  if (!held.left) {
+    queue.Requeue(requests);
+    return;
+  }
+  for (const Request& request : requests) {
+    const auto& waiting = queue.Requests();
+    const auto found = std::find(waiting.begin(), waiting.end(), request);
+    if (found != waiting.end()) queue.Remove(static_cast<int>(found - waiting.begin()));
   }
 }
 
@@ -60,13 +62,14 @@ void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, 
     return;
   }
 
-  const std::array<ListBox*, 3> queues{&state.List1, &state.List2, &state.List3};
-  for (std::size_t q = 0; q < queues.size(); ++q) {
-    for (const std::string& entry : last.queues[q]) queues[q]->Add(entry);
+  const std::array<RequestKind, 3> kinds{RequestKind::Mail, RequestKind::List, RequestKind::Find};
+  for (std::size_t q = 0; q < kinds.size(); ++q) {
+    RequestQueue& queue = Queue(state, kinds[q]);
+    for (Request& request : RequestsOf(kinds[q], last.queues[q])) queue.Add(std::move(request));
   }
   if (last.inFlight) SettleInFlight(state, *last.inFlight);
-  log.Write("The last run did not end through Exit: restored " + std::to_string(state.List1.Count()) + " mail, " +
-            std::to_string(state.List2.Count()) + " list and " + std::to_string(state.List3.Count()) +
+  log.Write("The last run did not end through Exit: restored " + std::to_string(state.mailQueue.Count()) + " mail, " +
+            std::to_string(state.listQueue.Count()) + " list and " + std::to_string(state.findQueue.Count()) +
             " find requests; it sent " + last.mailsSent + " mails and " + std::to_string(last.listsSent) + " lists");
 
   if (NumericValue(last.mailsSent) == 0 && last.listsSent == 0) {
@@ -85,16 +88,13 @@ void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, 
 
 void DropRequestsBeyondCatalogue(MainState& state, ServingRecord& record, Log& log) {
   const int count = state.List5.Count();
-  std::vector<std::string> gone;
-  state.List1.RemoveIf([&](const std::string& entry) {
-    const double number = EntryNumber(entry);
-    if (number >= 0 && number <= count - 1) return false;
-    gone.push_back(entry);
-    return true;
+  const std::vector<Request> gone = state.mailQueue.RemoveIf([count](const Request& request) {
+    const double number = NumericValue(request.what);
+    return !(number >= 0 && number <= count - 1);
   });
-  for (const std::string& entry : gone) {
-    log.Write("The request \"" + entry + "\" was dropped: the catalogue has no mail" + EntryValue(entry));
-    record.Ended({RequestKind::Mail, EntryName(entry), StripSpaces(EntryValue(entry)), ServedOutcome::Dropped, {}});
+  for (const Request& request : gone) {
+    log.Write("The request \"" + request.Entry() + "\" was dropped: the catalogue has no mail " + request.what);
+    record.Ended({RequestKind::Mail, request.who, StripSpaces(request.what), ServedOutcome::Dropped, {}});
   }
 }
 

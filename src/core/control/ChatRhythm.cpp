@@ -30,7 +30,7 @@ void ChatRhythm::AdvertisesTick() {
 
 void ChatRhythm::ListsTick() {
   MainState& state = ctx_.state;
-  if (state.List2.Empty()) return;
+  if (state.listQueue.Empty()) return;
   state.ListsDue = true;
   state.Advertises.SetEnabled(true);
 }

@@ -5,6 +5,7 @@
 
 #include "aol/ChatQueue.h"
 #include "aol/MainWindowLink.h"
+#include "control/RequestQueue.h"
 #include "forms/Controls.h"
 #include "forms/Counter.h"
 #include "forms/TextList.h"
@@ -35,9 +36,6 @@ struct MainState final : MainWindowLink {
   ChatQueue& Chat() override { return chatQueue; }
   const std::string& ChatDecoration() const override { return Ascii; }
   bool FastChatPace() const override { return Speed == 0; }
-  Hwnd KeptSendWindowHandle() const override { return KeptSendWindow; }
-  void KeepSendWindow(Hwnd window) override { KeptSendWindow = window; }
-  void NoteAlertAnswered() override { AlertAnswered = true; }
   bool Serving() const { return Start.Caption() == "&stop"; }
   // Puts the window's size and its visible controls' places in order.
   void LayOut();
@@ -49,9 +47,9 @@ struct MainState final : MainWindowLink {
   Label Label1{"Pending - 0"};
   Label Label3{"Banned - 0"};
   Label Label4{"List - 0"};
-  ListBox List1;  // mail requests
+  ListBox List1;  // shows the mail requests (mailQueue)
   ListBox List4;  // banned screen names
-  ListBox List2;  // list requests
+  ListBox List2;  // shows the list requests (listQueue)
   Button Start{"&start", false};
   Button Refresher{"&refresh", true};
   Button PauseEverything{"&pause", false};
@@ -65,7 +63,7 @@ struct MainState final : MainWindowLink {
   TextBox RestartTime{"0"};
   TextBox DeleteTime{"200"};
   Label TTMail{"0"};
-  ListBox List3;    // find requests
+  ListBox List3;    // shows the find requests (findQueue)
   TextList List5;   // subjects of the requestable mails; item n is mail number n
   ListBox List6;    // the chat room's members
   ListBox Warning;  // warnings left per chatter
@@ -87,7 +85,7 @@ struct MainState final : MainWindowLink {
   double Speed = 0;
   std::int16_t Finds = 200;
   std::string Ascii = kDefaultAscii;
-  std::string Message;
+  std::string Message;  // the greeting of the last forward, said again while there are none to draw
   std::string RoomName;
   std::string OldWho;
   // The product's download page (the settings key "Download"), named by the link line of the
@@ -102,11 +100,10 @@ struct MainState final : MainWindowLink {
 
   ChatQueue chatQueue;
 
-  // Shared by the serving loop, mail forwarding and the mailbox operations.
-  std::string ServedWho;
-  std::string ServedNumber;
-  Hwnd KeptSendWindow = 0;
-  bool AlertAnswered = false;
+  // The request queues, each shown in its list box, which only the queue writes.
+  RequestQueue mailQueue{List1};
+  RequestQueue listQueue{List2};
+  RequestQueue findQueue{List3};
 };
 
 }  // namespace torvin

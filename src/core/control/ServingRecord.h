@@ -5,7 +5,8 @@
 
 namespace torvin {
 
-// The three kinds of request, each with its queue: mails `List1`, lists `List2`, finds `List3`.
+// The three kinds of request, each with its queue: mails (shown in `List1`), lists (`List2`),
+// finds (`List3`).
 enum class RequestKind { Mail, List, Find };
 
 // How a request ended: its mail went out (`Sent`); went out, but the client said a requester

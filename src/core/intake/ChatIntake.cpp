@@ -17,10 +17,10 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.su
 ChatIntake::ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()> banRules)
     : main_(main), menu_(menu), banRules_(std::move(banRules)) {}
 
-bool ChatIntake::IsDuplicate(const ListBox& list, std::string_view entry) {
+bool ChatIntake::IsDuplicate(const RequestQueue& queue, std::string_view entry) {
   // The ban options are read only for a duplicate: reading them may load their window.
-  if (!ListContains(list, entry)) return false;
-  return CheckDuplicate(main_, banRules_ ? banRules_() : BanRules{}, list, entry);
+  if (!queue.Contains(entry)) return false;
+  return CheckDuplicate(main_, banRules_ ? banRules_() : BanRules{}, queue, entry);
 }
 
 void ChatIntake::ChatLine(const std::string& screenName, const std::string& text) {
@@ -49,16 +49,16 @@ void ChatIntake::Send(const std::string& who, const std::string& argument) {
     const double number = NumericValue(argument);
     if (number >= 0 && number <= catalogueSize - 1) {
       if (argument.find(',') != std::string::npos) return;
-      const std::string entry = ToLower(who + " - " + argument);
-      if (!IsDuplicate(main_.List1, entry)) main_.List1.Add(entry);
+      Request request{ToLower(who), ToLower(argument)};
+      if (!IsDuplicate(main_.mailQueue, request.Entry())) main_.mailQueue.Add(std::move(request));
       return;
     }
   }
   if (argument == "STATUS") {
     SendStatus(who);
   } else if (argument == "LIST") {
-    const std::string entry = ToLower(who + " - list");
-    if (!IsDuplicate(main_.List2, entry)) main_.List2.Add(entry);
+    Request request{ToLower(who), "list"};
+    if (!IsDuplicate(main_.listQueue, request.Entry())) main_.listQueue.Add(std::move(request));
   } else if (argument.find('-') != std::string::npos) {
     SendRange(who, argument);
   }
@@ -66,12 +66,12 @@ void ChatIntake::Send(const std::string& who, const std::string& argument) {
 
 void ChatIntake::SendStatus(const std::string& who) {
   int mine = 0;
-  for (const std::string& entry : main_.List1.Items()) {
-    if (EqualsNoCase(EntryName(entry), who)) ++mine;
+  for (const Request& request : main_.mailQueue.Requests()) {
+    if (EqualsNoCase(request.who, who)) ++mine;
   }
   main_.chatQueue.Append(who + ", You Have " + std::to_string(mine) + " Requests Pending!");
-  main_.chatQueue.Append("[" + std::to_string(main_.List1.Count()) + "] Commands & [" +
-                         std::to_string(main_.List2.Count()) + "] Lists Pending!");
+  main_.chatQueue.Append("[" + std::to_string(main_.mailQueue.Count()) + "] Commands & [" +
+                         std::to_string(main_.listQueue.Count()) + "] Lists Pending!");
 }
 
 void ChatIntake::SendRange(const std::string& who, const std::string& argument) {
@@ -95,18 +95,19 @@ void ChatIntake::SendRange(const std::string& who, const std::string& argument) 
     main_.chatQueue.Append(who + ", Exceeded Block Limit! [" + main_.BLSize.Text() + "]");
     return;
   }
-  const std::string name = ToLower(who) + " - ";
+  const std::string name = ToLower(who);
   for (long long n = lo; n <= hi; ++n) {
-    const std::string entry = name + std::to_string(n);
-    if (IsDuplicate(main_.List1, entry)) return;
-    if (!main_.List1.Add(entry)) return;  // the queue is full
+    Request request{name, std::to_string(n)};
+    if (IsDuplicate(main_.mailQueue, request.Entry())) return;
+    if (!main_.mailQueue.Add(std::move(request))) return;  // the queue is full
   }
 }
 
 void ChatIntake::Find(const std::string& who, const std::string& searchText) {
   if (!menu_.EnableFinds.checked) return;
-  if (IsDuplicate(main_.List3, ToLower(who + " - " + searchText))) return;
-  main_.List3.Add(who + " - " + searchText);
+  Request request{who, searchText};
+  if (IsDuplicate(main_.findQueue, request.Entry())) return;
+  main_.findQueue.Add(std::move(request));
 }
 
 void SubscribeChatIntake(ChatScanner& scanner, ChatIntake& intake) {

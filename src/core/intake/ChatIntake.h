@@ -13,11 +13,11 @@ namespace torvin {
 
 // Turns the room's lines into queued requests and replies. A command is "/", the server's handle
 // (the main window's `User`), any one separator character, and then, letter case ignored:
-//   send n      one mail (n a number of the catalogue List5)     -> List1 "name - n"
-//   send a-b    mails a to b, within the block limit             -> List1, one entry each
-//   send list   the catalogue                                    -> List2 "name - list"
+//   send n      one mail (n a number of the catalogue List5)     -> mailQueue "name - n"
+//   send a-b    mails a to b, within the block limit             -> mailQueue, one request each
+//   send list   the catalogue                                    -> listQueue "name - list"
 //   send status how many requests are pending                    -> a reply
-//   find text   a search of the mail subjects (when enabled)     -> List3 "Name - TEXT"
+//   find text   a search of the mail subjects (when enabled)     -> findQueue "Name - TEXT"
 // Anything else, lines of banned chatters and duplicates are dropped without a reply (a
 // duplicate may earn a warning or a ban). The handler never waits and keeps no state of its own;
 // it sets `OldWho` to the sender of every line addressed to the handle.
@@ -33,7 +33,7 @@ class ChatIntake {
   void SendStatus(const std::string& who);
   void SendRange(const std::string& who, const std::string& argument);
   void Find(const std::string& who, const std::string& searchText);
-  bool IsDuplicate(const ListBox& list, std::string_view entry);
+  bool IsDuplicate(const RequestQueue& queue, std::string_view entry);
 
   MainState& main_;
   MenuForm& menu_;

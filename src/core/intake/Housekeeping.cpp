@@ -85,7 +85,7 @@ void Housekeeping::StatisticsStep() {
   state.Advertises.SetEnabled(false);
   WaitForRoom(ctx_);
   state.chatQueue.Append("[" + StripSpaces(state.TTMail.Caption()) + "] Mail Sent, [" +
-                         std::to_string(state.List1.Count()) + "] Pending, Notify = " +
+                         std::to_string(state.mailQueue.Count()) + "] Pending, Notify = " +
                          (ctx_.menu.EnableNotify.checked ? "ON" : "OFF"));
   WaitForRoom(ctx_);
   state.StatsDue = false;

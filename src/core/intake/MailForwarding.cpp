@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "aol/FolderItems.h"
 #include "intake/RequestQueues.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
@@ -51,11 +50,7 @@ MailForwarding::MailForwarding(ServerContext& ctx, RandomNumbers& random,
 
 std::string MailForwarding::PrepareMailForSend(int index) {
   ctx_.state.SetStatus(kStatusSendingMail);
-  WindowSystem& ws = ctx_.ws();
-  const Hwnd list = ctx_.aol.FlashmailList();
-  if (list == 0) return {};
-  if (index < 0 || index > aolwin::FolderCount(ws, list) - 1) return {};
-  return aolwin::SubjectOfItem(aolwin::FolderItemText(ws, list, index));
+  return ctx_.aol.FlashmailSubject(index);
 }
 
 void MailForwarding::PostEscape() { PostKey(ctx_.ws(), ctx_.aol.Frame(), vk::kEscape); }
@@ -71,21 +66,21 @@ ForwardResult MailForwarding::GaveUp(WaitOutcome outcome, const char* what) {
   return ForwardResult::Failed;
 }
 
-ForwardResult MailForwarding::ForwardMail(const ForwardRequest& mail, EventLoop::Settling& settling) {
+Forwarded MailForwarding::ForwardMail(const ForwardRequest& mail, EventLoop::Settling& settling) {
   ForwardWindows windows;
-  if (const StepEnd end = AwaitReadWindow(windows, mail.subject)) return *end;
-  if (const StepEnd end = PressForward(windows)) return *end;
-  if (const StepEnd end = AwaitForwardWindow(windows)) return *end;
-  if (const StepEnd end = AwaitForwardFields(windows, mail.subject)) return *end;
-  FillForward(windows, mail.recipients, mail.body);
-  if (const StepEnd end = PressBeforeSend(windows)) return *end;
+  if (const StepEnd end = AwaitReadWindow(windows, mail.subject)) return {*end, {}};
+  if (const StepEnd end = PressForward(windows)) return {*end, {}};
+  if (const StepEnd end = AwaitForwardWindow(windows)) return {*end, {}};
+  if (const StepEnd end = AwaitForwardFields(windows, mail.subject)) return {*end, {}};
+  std::string greeting = FillForward(windows, mail.recipients, mail.body);
+  if (const StepEnd end = PressBeforeSend(windows)) return {*end, {}};
   SayNextChatLine();
-  if (const StepEnd end = Send(windows, settling)) return *end;
-  return Finish() ? ForwardResult::Dead : ForwardResult::Sent;
+  if (const StepEnd end = Send(windows, settling)) return {*end, {}};
+  return {Finish() ? ForwardResult::Dead : ForwardResult::Sent, std::move(greeting)};
 }
 
-void MailForwarding::Announce(ForwardResult result) {
-  QueueNotice(result == ForwardResult::Dead);
+void MailForwarding::Announce(const ForwardRequest& mail, const Forwarded& forwarded) {
+  if (mail.notice) QueueNotice(*mail.notice, forwarded.result == ForwardResult::Dead, forwarded.greeting);
   if (ctx_.state.Speed > 0) ctx_.loop.Pause(ctx_.state.Speed);
   ctx_.state.SetStatus(kStatusIdle);
 }
@@ -170,14 +165,15 @@ MailForwarding::StepEnd MailForwarding::AwaitForwardFields(ForwardWindows& windo
   return std::nullopt;
 }
 
-void MailForwarding::FillForward(const ForwardWindows& windows, const std::string& recipients, const std::string& body) {
+std::string MailForwarding::FillForward(const ForwardWindows& windows, const std::string& recipients,
+                                        const std::string& body) {
   WindowSystem& ws = ctx_.ws();
   std::string shortened = GetText(ws, windows.subject);
   if (!shortened.empty()) shortened = CharSubstr(shortened, kForwardPrefixChars);
   ws.SendTextMessage(windows.subject, msg::kSetText, 0, shortened);
   ws.SendTextMessage(windows.to, msg::kSetText, 0, recipients);
   ws.SendTextMessage(windows.text, msg::kSetText, 0, body);
-  DrawGreeting();
+  return DrawGreeting();
 }
 
 MailForwarding::StepEnd MailForwarding::PressBeforeSend(const ForwardWindows& windows) {
@@ -201,7 +197,7 @@ MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows, Even
   WindowSystem& ws = ctx_.ws();
   Automation& aol = ctx_.aol;
   if (!aol.IsOnline()) return ForwardResult::SignedOff;
-  ctx_.state.KeptSendWindow = windows.send;
+  aol.KeepSendWindow(windows.send);
   const Hwnd sendIcon = NthChild(ws, windows.send, "_AOL_Icon", kSendIcon);
   ctx_.loop.PumpEvents();
   settling.Begin();
@@ -220,14 +216,14 @@ MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows, Even
       return std::nullopt;
     case Automation::MailOutcome::Unknown:
       // The window is left as it is: closing it could still stop a mail on its way.
-      ctx_.state.KeptSendWindow = 0;
+      aol.KeepSendWindow(0);
       return ForwardResult::Unknown;
     case Automation::MailOutcome::NotSent:
       if (!aol.IsOnline()) return ForwardResult::SignedOff;
       break;
   }
   // The wait has said what it last saw; the unsent mail's window goes, its question answered.
-  ctx_.state.KeptSendWindow = 0;
+  aol.KeepSendWindow(0);
   aol.CloseMailWindows();
   return ForwardResult::Failed;
 }
@@ -236,26 +232,24 @@ bool MailForwarding::Finish() {
   Automation& aol = ctx_.aol;
   aol.DismissAolAlert();
   aol.CloseMailWindows();
-  const bool dead = ctx_.state.AlertAnswered;
-  ctx_.state.AlertAnswered = false;
-  return dead;
+  return aol.TakeAlertAnswered();
 }
 
-void MailForwarding::DrawGreeting() {
+std::string MailForwarding::DrawGreeting() {
   const std::vector<std::string> greetings = greetings_ ? greetings_() : std::vector<std::string>{};
   const int n = static_cast<int>(greetings.size());
-  if (n < 1) return;
+  if (n < 1) return ctx_.state.Message;
   // Item 0 when the draw gives n, item r otherwise: each has the chance 1/n.
   const int r = random_.RandomNumber(n);
   ctx_.state.Message = greetings[r == n ? 0 : static_cast<std::size_t>(r)];
+  return ctx_.state.Message;
 }
 
-void MailForwarding::QueueNotice(bool dead) {
-  MainState& state = ctx_.state;
-  if (!ctx_.menu.EnableNotify.checked || state.ServedNumber.empty()) return;
-  std::string notice = state.ServedWho + " [" + StripSpaces(state.ServedNumber) + "] ";
-  notice += dead ? std::string("Is Dead!") : state.Message;
-  state.chatQueue.Append(std::move(notice));
+void MailForwarding::QueueNotice(const ForwardNotice& notice, bool dead, const std::string& greeting) {
+  if (!ctx_.menu.EnableNotify.checked) return;
+  std::string line = notice.requesters + " [" + StripSpaces(notice.number) + "] ";
+  line += dead ? std::string("Is Dead!") : greeting;
+  ctx_.state.chatQueue.Append(std::move(line));
 }
 
 }  // namespace torvin

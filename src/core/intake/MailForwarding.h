@@ -31,12 +31,20 @@ class RandomNumbers {
   std::mt19937_64 generator_;
 };
 
+// The room's notice of a requested mail: its requesters (names separated by ", ") and its number
+// as they typed it. A catalogue mail has none.
+struct ForwardNotice {
+  std::string requesters;
+  std::string number;
+};
+
 // One forward: the mail by its subject as the folder lists it, to whom (names separated by
-// ", "), and with what body.
+// ", "), with what body, and the notice to say once it has gone out.
 struct ForwardRequest {
   std::string subject;
   std::string recipients;
   std::string body;
+  std::optional<ForwardNotice> notice;
 };
 
 enum class ForwardResult {
@@ -48,6 +56,12 @@ enum class ForwardResult {
               // have left, so it is neither counted nor sent again
 };
 
+// What became of a forward, and the greeting written into it (the notice says it).
+struct Forwarded {
+  ForwardResult result = ForwardResult::Failed;
+  std::string greeting;
+};
+
 // Forwarding one open flashmail item through the client's read and forward windows, and the
 // room's notice about it.
 class MailForwarding {
@@ -56,7 +70,8 @@ class MailForwarding {
   MailForwarding(ServerContext& ctx, RandomNumbers& random, std::function<std::vector<std::string>()> greetings);
 
   // Says "Sending Mail" in the status line (holding back the chat output) and gives the subject
-  // of flashmail item `index`, as the folder lists it; empty when there is no such item.
+  // of flashmail item `index`, as the folder lists it, for the caller to check against the
+  // catalogue; empty when there is no such item.
   std::string PrepareMailForSend(int index);
 
   // Forwards the mail being opened in a read window as `mail` says, answers the client's alert
@@ -64,11 +79,12 @@ class MailForwarding {
   // of `mail.subject` are used: a window of another mail, come late from an earlier try, is closed,
   // never sent in its place. `settling` begins as the send is pressed: from there the caller
   // accounts for the mail before it ends the section.
-  ForwardResult ForwardMail(const ForwardRequest& mail, EventLoop::Settling& settling);
+  Forwarded ForwardMail(const ForwardRequest& mail, EventLoop::Settling& settling);
 
-  // After a forward that went out (Sent or Dead): queues the room's notice for a requested mail
-  // (ServedWho / ServedNumber), takes the pause of the chosen speed and shows the server idle.
-  void Announce(ForwardResult result);
+  // After a forward that went out (Sent or Dead): queues the mail's notice, if it has one, with
+  // the forward's greeting or "Is Dead!", takes the pause of the chosen speed and shows the
+  // server idle.
+  void Announce(const ForwardRequest& mail, const Forwarded& forwarded);
 
  private:
   // The client's windows of one forward, as its steps find them.
@@ -91,8 +107,8 @@ class MailForwarding {
   // The fields once they are all there; a forward window of another mail is closed and the
   // forward has Failed.
   StepEnd AwaitForwardFields(ForwardWindows& windows, const std::string& subject);
-  // Writes the subject without its "Fwd: ", the recipients and the body, and draws the greeting.
-  void FillForward(const ForwardWindows& windows, const std::string& recipients, const std::string& body);
+  // Writes the subject without its "Fwd: ", the recipients and the body; the greeting drawn.
+  std::string FillForward(const ForwardWindows& windows, const std::string& recipients, const std::string& body);
   StepEnd PressBeforeSend(const ForwardWindows& windows);
   // Says the first line of the chat queue, if any, while the forward is open.
   void SayNextChatLine();
@@ -108,8 +124,10 @@ class MailForwarding {
   // the wait for it ran out (and nothing when the program is ending).
   ForwardResult GaveUp(WaitOutcome outcome, const char* what);
   void PostEscape();
-  void DrawGreeting();
-  void QueueNotice(bool dead);
+  // A greeting from the chat messages, kept as the last one (`Message`); the last one again when
+  // there are none.
+  std::string DrawGreeting();
+  void QueueNotice(const ForwardNotice& notice, bool dead, const std::string& greeting);
 
   ServerContext& ctx_;
   RandomNumbers& random_;

@@ -67,4 +67,13 @@ std::string FindEntryText(std::string_view entry) {
   return CharSubstr(entry.substr(sep.byte + 1), 1);
 }
 
+Request RequestOfEntry(RequestKind kind, std::string_view entry) {
+  if (kind == RequestKind::Find) return {FindEntryName(entry), FindEntryText(entry)};
+  return {EntryName(entry), CharSubstr(EntryValue(entry), 1)};
+}
+
+void RemoveRequestsOf(RequestQueue& queue, std::string_view who) {
+  queue.RemoveIf([who](const Request& request) { return EqualsNoCase(request.who, who); });
+}
+
 }  // namespace torvin

@@ -2,14 +2,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "control/RequestQueue.h"
+#include "control/ServingRecord.h"
 #include "forms/Controls.h"
 
 namespace torvin {
 
-// The request queues hold entries "name - value": the chatter's screen name, " - ", and a mail
-// number, "list", a search text or a count of warnings left. Screen names hold no "-", so the
-// first "-" separates the parts. Character positions count code points.
+// Entries read "name - value": the chatter's screen name, " - ", and a mail number, "list", a
+// search text or a count of warnings left. The request queues show their requests so, the
+// warnings list holds them so, and the run journal keeps the queues' entries. Screen names hold
+// no "-", so the first "-" separates the parts. Character positions count code points.
 
 // Whether some item of the list equals `text`, letter case ignored (the whole item, not a
 // prefix). False when the text or the list is empty. Costs the same whatever the list's length.
@@ -35,5 +39,13 @@ std::string FindEntryName(std::string_view entry);
 // The search text of a find entry: everything after "- " (the "-" searched from the second
 // character on). Empty when there is no such "-" or nothing follows it.
 std::string FindEntryText(std::string_view entry);
+
+// The request an entry of a queue of `kind` shows: the inverse of `Request::Entry` for the entries
+// the queues make.
+Request RequestOfEntry(RequestKind kind, std::string_view entry);
+
+// Removes every request of `who` (letter case ignored) from the queue, in one pass, so that
+// dropping a chatter who holds most of a full queue does not stall the program.
+void RemoveRequestsOf(RequestQueue& queue, std::string_view who);
 
 }  // namespace torvin

@@ -16,6 +16,13 @@ constexpr const char* kCouldNotBeSent = "Could Not Be Sent!";
 // The retry count of the lists step, for all list requests at once.
 constexpr const char* kListsKey = "lists";
 
+// The requesters' names joined by ", ", in their order.
+std::string Requesters(const std::vector<Request>& requests) {
+  std::string names;
+  for (const Request& request : requests) names += (names.empty() ? "" : ", ") + request.who;
+  return names;
+}
+
 // The numbers of the catalogue mails a lists step sends: "1-3", "1", or nothing.
 std::string ListNumbers(int total) {
   if (total < 1) return {};
@@ -30,9 +37,9 @@ void ServingLoop::PumpTwice() {
 
 void ServingLoop::ShowCounts() {
   MainState& state = ctx_.state;
-  state.Label1.SetCaption("Pending - " + std::to_string(state.List1.Count()));
+  state.Label1.SetCaption("Pending - " + std::to_string(state.mailQueue.Count()));
   state.Label3.SetCaption("Banned - " + std::to_string(state.List4.Count()));
-  state.Label4.SetCaption("Lists - " + std::to_string(state.List2.Count()));
+  state.Label4.SetCaption("Lists - " + std::to_string(state.listQueue.Count()));
 }
 
 void ServingLoop::Tick() {
@@ -52,9 +59,9 @@ void ServingLoop::Tick() {
     housekeeping_.StatisticsStep();
   } else if (state.ListsDue) {
     worked = ListsStep();
-  } else if (!state.List3.Empty()) {
+  } else if (!state.findQueue.Empty()) {
     worked = FindStep();
-  } else if (!state.List1.Empty()) {
+  } else if (!state.mailQueue.Empty()) {
     worked = MailStep();
   } else {
     worked = false;
@@ -87,19 +94,17 @@ void ServingLoop::AddToMailsSent() {
 
 bool ServingLoop::ListsStep() {
   MainState& state = ctx_.state;
-  if (ctx_.menu.PausePendingLists.checked || state.List2.Empty()) return false;
+  if (ctx_.menu.PausePendingLists.checked || state.listQueue.Empty()) return false;
   state.Lists.SetEnabled(false);
   WaitForRoom(ctx_);
   state.chatQueue.Append("Torvin' Server \u00B7 [Lists Are Being Sent]");
   WaitForRoom(ctx_);
 
-  const std::vector<std::string> requests = state.List2.Items();
-  std::string names;
-  for (const std::string& entry : requests) names += (names.empty() ? "" : ", ") + EntryName(entry);
+  const std::vector<Request> requests = state.listQueue.TakeAll();
+  const std::string names = Requesters(requests);
   // The forward's recipient text, as the client has always been given it.
   const std::string recipients = names + ", ";
-  state.List2.Clear();
-  ctx_.record.Taken(RequestKind::List, requests);
+  ctx_.record.Taken(RequestKind::List, EntriesOf(requests));
 
   ServedOutcome outcome = ServedOutcome::Sent;
   // The catalogue mails sit at the top of the folder, the last list first.
@@ -116,7 +121,9 @@ bool ServingLoop::ListsStep() {
       return true;
     }
     EventLoop::Settling settling(ctx_.loop);
-    const ForwardResult result = forwarding_.ForwardMail({*subject, recipients, MailBody(state, "")}, settling);
+    const ForwardRequest forward{*subject, recipients, MailBody(state, ""), std::nullopt};
+    const Forwarded forwarded = forwarding_.ForwardMail(forward, settling);
+    const ForwardResult result = forwarded.result;
     if (result == ForwardResult::SignedOff) {
       RequeueListRequests(requests);
       return true;
@@ -145,12 +152,12 @@ bool ServingLoop::ListsStep() {
     if (result == ForwardResult::Dead) outcome = ServedOutcome::Dead;
     ++state.ListsSent;
     settling.End();
-    forwarding_.Announce(result);
+    forwarding_.Announce(forward, forwarded);
   }
   retries_.Forget(kListsKey);
   ctx_.record.Ended({RequestKind::List, names, ListNumbers(state.ListTotal), outcome, {}});
 
-  const std::string pending = std::to_string(state.List1.Count());
+  const std::string pending = std::to_string(state.mailQueue.Count());
   if (state.ListTotal > 1) {
     state.chatQueue.Append("Lists [1-" + std::to_string(state.ListTotal) + "] Sent! [" + pending + "] Mails Pending!");
   } else {
@@ -166,14 +173,10 @@ void ServingLoop::EndListsStep() {
   ctx_.state.Lists.SetEnabled(true);
 }
 
-void ServingLoop::RequeueListRequests(const std::vector<std::string>& entries) {
+void ServingLoop::RequeueListRequests(const std::vector<Request>& requests) {
   MainState& state = ctx_.state;
   // Requests that came in meanwhile stay behind the ones already waiting, and none twice.
-  int at = 0;
-  for (const std::string& entry : entries) {
-    if (ListContains(state.List2, entry)) continue;
-    state.List2.Insert(at++, entry);
-  }
+  state.listQueue.Requeue(requests);
   state.ListsDue = true;
   state.Lists.SetEnabled(true);
 }
@@ -181,9 +184,10 @@ void ServingLoop::RequeueListRequests(const std::vector<std::string>& entries) {
 bool ServingLoop::FindStep() {
   MainState& state = ctx_.state;
   if (ctx_.menu.PausePendingFinds.checked) return false;
-  const std::string entry = state.List3.Item(0);
-  const std::string requester = FindEntryName(entry);
-  const std::string searchText = FindEntryText(entry);
+  const Request find = state.findQueue.At(0);
+  const std::string entry = find.Entry();
+  const std::string& requester = find.who;
+  const std::string& searchText = find.what;
   state.SetStatus("Status: Finding Requested");
 
   const std::string wanted = StripSpaces(ToLower(searchText));
@@ -220,19 +224,19 @@ bool ServingLoop::FindStep() {
       if (outcome == MailOutcome::Refused) {
         ctx_.log.Write("The client refused the find results for " + requester + " (cannot receive mail); the find is dropped");
         retries_.Forget(key);
-        state.List3.Remove(0);
+        state.findQueue.Remove(0);
         ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Refused, subject});
       } else if (outcome == MailOutcome::Unknown) {
         ctx_.log.Write("The find results for " + requester + " may have left while AOL was not answering; the find is dropped");
         retries_.Forget(key);
-        state.List3.Remove(0);
+        state.findQueue.Remove(0);
         ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Unknown, subject});
       } else if (outcome == MailOutcome::NotSent && retries_.Failed(key)) {
         ctx_.log.Write("The find results for " + requester + " did not leave; the find stays queued");
       } else if (outcome == MailOutcome::NotSent) {
         ctx_.log.Write("The find results for " + requester + " did not leave in " + std::to_string(kTries) +
                        " tries; the find is dropped");
-        state.List3.Remove(0);
+        state.findQueue.Remove(0);
         ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Dropped, subject});
         state.chatQueue.Append(requester + " [" + searchText + "] " + kCouldNotBeSent);
       }
@@ -241,12 +245,12 @@ bool ServingLoop::FindStep() {
     }
     AddToMailsSent();
     retries_.Forget("find " + entry);
-    state.List3.Remove(0);
+    state.findQueue.Remove(0);
     ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Sent, subject});
     settling.End();
     state.chatQueue.Append(requester + " [" + std::to_string(found) + "] Results For [" + searchText + "] Were Sent");
   } else {
-    state.List3.Remove(0);
+    state.findQueue.Remove(0);
     ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Dropped, {}});
     state.chatQueue.Append(requester + " [" + searchText + "] Was Not Found");
   }
@@ -259,31 +263,14 @@ bool ServingLoop::MailStep() {
   MainState& state = ctx_.state;
   if (ctx_.menu.PausePendingMails.checked) return false;
 
-  const std::string first = state.List1.Item(0);
-  std::string recipients = EntryName(first);
-  const std::string number = EntryValue(first);
-  const double wanted = EntryNumber(first);
-  std::vector<std::string> served{first};
-
-  // Every later request for the same mail from someone else joins this forward. The list may
-  // change length while the loop waits, so it is read item by item.
-  const int count = state.List1.Count();
-  for (int i = 1; i <= count - 1;) {
-    const std::string entry = state.List1.Item(i);
-    if (entry.find('-') == std::string::npos) break;
-    const std::string name = EntryName(entry);
-    if (EntryNumber(entry) == wanted && name != recipients) {
-      recipients += ", " + name;
-      served.push_back(entry);
-      state.List1.Remove(i);
-    } else {
-      ++i;
-    }
-  }
-  state.List1.Remove(0);
-  ctx_.record.Taken(RequestKind::Mail, served);
-  state.ServedWho = recipients;
-  state.ServedNumber = number;
+  // Every later request for the same mail from someone else joins this forward.
+  const std::vector<Request> served = state.mailQueue.TakeFirstMerged(
+      [](const Request& first, const Request& other) { return NumericValue(other.what) == NumericValue(first.what); });
+  const std::string recipients = Requesters(served);
+  // The number as the entry shows it, after the blank that follows its "-".
+  const std::string number = " " + served.front().what;
+  const double wanted = NumericValue(number);
+  ctx_.record.Taken(RequestKind::Mail, EntriesOf(served));
 
   // A fractional number picks its mail as a range's ends do: rounded, halves to even.
   const int mail = static_cast<int>(RoundHalfEven(wanted));
@@ -291,7 +278,7 @@ bool ServingLoop::MailStep() {
   const std::string key = std::to_string(mail);
   const std::optional<std::string> subject = OpenForForwarding(item);
   if (!subject) {
-    RequeueMailRequests(served);
+    state.mailQueue.Requeue(served);
     return true;
   }
   const std::string listed = mail >= 0 && mail < state.List5.Count() ? std::string(state.List5.Item(mail)) : std::string();
@@ -301,17 +288,20 @@ bool ServingLoop::MailStep() {
     return true;
   }
   EventLoop::Settling settling(ctx_.loop);
-  const ForwardResult result = forwarding_.ForwardMail({*subject, recipients, MailBody(state, " - " + number)}, settling);
+  const ForwardRequest forward{*subject, recipients, MailBody(state, " - " + number),
+                               ForwardNotice{recipients, number}};
+  const Forwarded forwarded = forwarding_.ForwardMail(forward, settling);
+  const ForwardResult result = forwarded.result;
   // A mail the client signed off in the middle of is neither counted nor lost: its requests go
   // back to the front of the queue. One that did not leave for another reason goes back too, a
   // few times.
   if (result == ForwardResult::SignedOff) {
-    RequeueMailRequests(served);
+    state.mailQueue.Requeue(served);
     return true;
   }
   if (result == ForwardResult::Failed) {
     if (retries_.Failed(key)) {
-      RequeueMailRequests(served);
+      state.mailQueue.Requeue(served);
     } else {
       DropMailRequests(recipients, number, "it did not leave in " + std::to_string(kTries) + " tries");
     }
@@ -323,8 +313,6 @@ bool ServingLoop::MailStep() {
     ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients +
                    " may have left while AOL was not answering; it is not sent again");
     ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), ServedOutcome::Unknown, listed});
-    state.ServedWho.clear();
-    state.ServedNumber.clear();
     state.SetStatus(kStatusIdle);
     return true;
   }
@@ -336,9 +324,7 @@ bool ServingLoop::MailStep() {
   // Counted: a stop (Exit) that came during the send ends the step here, with nothing said.
   settling.End();
 
-  forwarding_.Announce(result);
-  state.ServedWho.clear();
-  state.ServedNumber.clear();
+  forwarding_.Announce(forward, forwarded);
   return true;
 }
 
@@ -347,8 +333,6 @@ void ServingLoop::DropMailRequests(const std::string& recipients, const std::str
   ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients + " is not sent, " + why + "; the requests are dropped");
   ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), ServedOutcome::Dropped, {}});
   state.chatQueue.Append(recipients + " [" + StripSpaces(number) + "] " + kCouldNotBeSent);
-  state.ServedWho.clear();
-  state.ServedNumber.clear();
   state.SetStatus(kStatusIdle);
 }
 
@@ -359,17 +343,6 @@ void ServingLoop::DropListRequests(const std::string& names) {
   state.chatQueue.Append(names + " [Lists] " + kCouldNotBeSent);
   EndListsStep();
   state.SetStatus(kStatusIdle);
-}
-
-void ServingLoop::RequeueMailRequests(const std::vector<std::string>& entries) {
-  MainState& state = ctx_.state;
-  int at = 0;
-  for (const std::string& entry : entries) {
-    if (ListContains(state.List1, entry)) continue;
-    state.List1.Insert(at++, entry);
-  }
-  state.ServedWho.clear();
-  state.ServedNumber.clear();
 }
 
 }  // namespace torvin

@@ -45,9 +45,7 @@ class ServingLoop {
   void NotTheListedMail(int item, const std::string& found, const std::string& listed);
   void AddToMailsSent();
   // The client signed off in the middle of a lists step: the requesters wait for the next one.
-  void RequeueListRequests(const std::vector<std::string>& entries);
-  // The client signed off in the middle of a mail step: the requests go back to the front.
-  void RequeueMailRequests(const std::vector<std::string>& entries);
+  void RequeueListRequests(const std::vector<Request>& requests);
   // Gives up the requests of a mail that cannot be served: the room hears it, nobody waits for it.
   void DropMailRequests(const std::string& recipients, const std::string& number, const std::string& why);
   // Gives up the list requests of this lists step (`names` of the requesters, joined by ", ").

@@ -16,16 +16,11 @@ int FindWarning(const ListBox& warnings, const std::string& who) {
   return -1;
 }
 
-// One pass, so that banning a chatter who holds most of a full queue does not stall the program.
-void RemoveMailRequestsOf(ListBox& mails, const std::string& who) {
-  mails.RemoveIf([&who](const std::string& entry) { return EqualsNoCase(EntryName(entry), who); });
-}
-
 void Ban(MainState& main, const BanRules& rules) {
   const std::string& who = main.OldWho;
   main.chatQueue.Append(who + ", You Are Now Banned!");
   main.List4.Add(who);
-  if (rules.removePendingWhenBanned) RemoveMailRequestsOf(main.List1, who);
+  if (rules.removePendingWhenBanned) RemoveRequestsOf(main.mailQueue, who);
 }
 
 void Warn(MainState& main, long long left) {
@@ -43,8 +38,10 @@ long long MistakesBeforeBan(const BanRules& rules) {
   return n < 1 ? 1 : n;
 }
 
-bool CheckDuplicate(MainState& main, const BanRules& rules, const ListBox& list, std::string_view entry) {
-  if (!ListContains(list, entry)) return false;
+namespace {
+
+// A duplicate request came from `main.OldWho`: a mistake, when duplicates count as mistakes.
+bool NoteDuplicate(MainState& main, const BanRules& rules) {
   if (!rules.banForDuplicates) return true;
 
   int at = FindWarning(main.Warning, main.OldWho);
@@ -60,6 +57,16 @@ bool CheckDuplicate(MainState& main, const BanRules& rules, const ListBox& list,
     Warn(main, left - 1);
   }
   return true;
+}
+
+}  // namespace
+
+bool CheckDuplicate(MainState& main, const BanRules& rules, const ListBox& list, std::string_view entry) {
+  return ListContains(list, entry) && NoteDuplicate(main, rules);
+}
+
+bool CheckDuplicate(MainState& main, const BanRules& rules, const RequestQueue& queue, std::string_view entry) {
+  return queue.Contains(entry) && NoteDuplicate(main, rules);
 }
 
 }  // namespace torvin

@@ -8,7 +8,7 @@ namespace torvin {
 void BanByHand(MainState& main, const std::string& name) {
   main.chatQueue.Append(name + ", You Are Now Banned!");
   main.List4.Add(name);
-  main.List1.RemoveIf([&name](const std::string& entry) { return EqualsNoCase(EntryName(entry), name); });
+  RemoveRequestsOf(main.mailQueue, name);
 }
 
 void WireScreenNameMenu(MenuForm& menu, MainState& main) {
