@@ -43,7 +43,10 @@ void EventLoop::RemoveWorld(World* world) {
 
 int EventLoop::Effective(int intervalMs) { return std::max(intervalMs, kMinTimerIntervalMs); }
 
-EventLoop::Timer& EventLoop::At(TimerId id) { return timers_.at(static_cast<size_t>(id)); }
+EventLoop::Timer& EventLoop::At(TimerId id) {
+  timersDueKnown_ = false;
+  return timers_.at(static_cast<size_t>(id));
+}
 const EventLoop::Timer& EventLoop::At(TimerId id) const { return timers_.at(static_cast<size_t>(id)); }
 
 TimerHandle EventLoop::AddTimer(int intervalMs, std::function<void()> handler) {
@@ -51,6 +54,7 @@ TimerHandle EventLoop::AddTimer(int intervalMs, std::function<void()> handler) {
   timer.interval = intervalMs;
   timer.handler = std::move(handler);
   timers_.push_back(std::move(timer));
+  timersDueKnown_ = false;
   return TimerHandle(*this, static_cast<TimerId>(timers_.size() - 1));
 }
 
@@ -128,9 +132,17 @@ std::optional<Micros> EventLoop::NextProgramDue() const {
   std::optional<Micros> next;
   if (!posted_.empty()) next = posted_.front().when;
   for (const auto& task : tasks_) next = Earliest(next, task->wakeAt);
+  return Earliest(next, NextTimerDue());
+}
+
+std::optional<Micros> EventLoop::NextTimerDue() const {
+  if (timersDueKnown_) return timersDue_;
+  std::optional<Micros> next;
   for (const Timer& timer : timers_) {
     if (timer.enabled && !timer.running) next = Earliest(next, timer.due);
   }
+  timersDueKnown_ = true;
+  timersDue_ = next;
   return next;
 }
 
@@ -436,7 +448,8 @@ bool EventLoop::RunProgramDue() {
   for (;;) {
     const bool postedDue = !posted_.empty() && posted_.front().when <= now && posted_.front().seq < horizon;
     std::optional<TimerId> timerDue;
-    for (std::size_t i = 0; i < timerCount; ++i) {
+    const std::optional<Micros> firstTimer = NextTimerDue();
+    for (std::size_t i = 0; firstTimer && *firstTimer <= now && i < timerCount; ++i) {
       const Timer& timer = timers_[i];
       if (hasFired(i) || !timer.enabled || timer.running || timer.due > now) continue;
       if (!timerDue || timer.due < At(*timerDue).due) timerDue = static_cast<TimerId>(i);

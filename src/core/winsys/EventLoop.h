@@ -249,6 +249,8 @@ class EventLoop {
   Timer& At(TimerId id);
   const Timer& At(TimerId id) const;
   std::optional<Micros> NextProgramDue() const;
+  // The earliest tick of a timer that may tick (enabled, its handler not running), if any.
+  std::optional<Micros> NextTimerDue() const;
   std::optional<Micros> NextWorldDue() const;
   // While NextWorldDue's last answer still holds, the last moment before any world is due (the
   // latest there is when none is); otherwise the earliest there is, as a world may be due now.
@@ -332,6 +334,10 @@ class EventLoop {
   mutable std::uint64_t worldDueChanges_ = 0;
   mutable std::optional<Micros> worldDue_;
   std::vector<Timer> timers_;
+  // NextTimerDue's last answer, good until a timer is changed: every change goes through the
+  // timer's At(), which forgets it.
+  mutable bool timersDueKnown_ = false;
+  mutable std::optional<Micros> timersDue_;
   Micros idleRest_ = 0;
   Micros lookRest_ = 0;
   std::deque<Posted> posted_;
