@@ -165,6 +165,10 @@ struct WindowTree::Impl {
   // The place of `h` in `list` (its size when absent), tried first where `walk` expects it.
   static std::size_t PlaceIn(const Walk& walk, const std::vector<Link>& list, Hwnd h) {
     if (walk.list == &list && walk.at < list.size() && list[walk.at].handle == h) return walk.at;
+    return Search(list, h);
+  }
+  // Out of line, so that a walk's usual step costs no more than PlaceIn's test.
+  [[gnu::noinline]] static std::size_t Search(const std::vector<Link>& list, Hwnd h) {
     const auto found = std::find_if(list.begin(), list.end(), [h](const Link& link) { return link.handle == h; });
     return static_cast<std::size_t>(found - list.begin());
   }
@@ -594,22 +598,26 @@ Hwnd WindowTree::FindWindow(std::string_view cls, std::optional<std::string_view
 
 Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::optional<std::string_view> title) {
   loop_.Spend(callCost);
-  Impl::Window* owner = parent == 0 ? nullptr : impl_->Find(parent);
-  if (parent != 0 && owner == nullptr) return 0;
-  const std::vector<Impl::Link>& children = owner == nullptr ? impl_->topLevel : owner->children;
-  std::size_t from = 0;
-  if (after != 0) {
-    from = Impl::PlaceIn(impl_->childWalk, children, after);
-    if (from == children.size()) return 0;
-    ++from;
+  Impl& impl = *impl_;
+  const std::vector<Impl::Link>* children = &impl.topLevel;
+  if (parent != 0) {
+    const Impl::Window* owner = impl.Find(parent);
+    if (owner == nullptr) return 0;
+    children = &owner->children;
   }
-  const int classId = impl_->ClassIdOf(cls);
-  for (std::size_t i = from; i < children.size(); ++i) {
-    const Impl::Link& link = children[i];
-    if (link.classId == classId && (!title || EqualsNoCase(link.window->caption.bytes(), *title))) {
-      impl_->childWalk = Impl::Walk{&children, i};
-      return link.handle;
-    }
+  const Impl::Link* const first = children->data();
+  const Impl::Link* const end = first + children->size();
+  const Impl::Link* link = first;
+  if (after != 0) {
+    link = first + Impl::PlaceIn(impl.childWalk, *children, after);
+    if (link == end) return 0;
+    ++link;
+  }
+  const int classId = impl.ClassIdOf(cls);
+  for (; link != end; ++link) {
+    if (link->classId != classId || (title && !EqualsNoCase(link->window->caption.bytes(), *title))) continue;
+    impl.childWalk = Impl::Walk{children, static_cast<std::size_t>(link - first)};
+    return link->handle;
   }
   return 0;
 }

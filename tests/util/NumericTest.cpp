@@ -18,6 +18,8 @@ TEST(NumericTest, RecognisesAndReadsNumbers) {
   const NumericCase cases[] = {
       {"5", true, 5},
       {"05", true, 5},
+      {"999999999999999", true, 999999999999999},     // the most digits a double holds exactly
+      {"9007199254740993", true, 9007199254740992.0},  // one more, rounded to the nearest double
       {"  12  ", true, 12},
       {"+3", true, 3},
       {"-1", true, -1},

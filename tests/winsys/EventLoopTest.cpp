@@ -120,6 +120,30 @@ TEST(Timers, DisableDropsAPendingTickAndANewIntervalStartsAfresh) {
   EXPECT_EQ(ticks, (std::vector<Micros>{Millis(100), Millis(650)}));
 }
 
+// The loop keeps its timers' earliest tick between passes: a timer enabled by a world, or set anew
+// by another timer's handler, after the loop last worked it out still ticks at its own time.
+TEST(Timers, ATimerChangedAfterTheLoopLookedTicksOnTime) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  Scheduler world;
+  loop.AddWorld(&world);
+  std::vector<std::string> ticks;
+  const auto tick = [&](const std::string& name) { ticks.push_back(name + " " + std::to_string(loop.Now() / kMicrosPerMilli)); };
+  TimerHandle slow = loop.AddTimer(1000, [&] { tick("slow"); });
+  TimerHandle quick;
+  quick = loop.AddTimer(50, [&] {
+    tick("quick");
+    quick.SetEnabled(false);
+    slow.SetInterval(100);
+  });
+  slow.SetEnabled(true);
+  loop.WaitUntil(Millis(10));  // the earliest tick known: 1000 ms
+  world.At(Millis(20), [&] { quick.SetEnabled(true); });
+  loop.WaitUntil(Millis(300));
+  EXPECT_EQ(ticks, (std::vector<std::string>{"quick 70", "slow 170", "slow 270"}));
+  loop.RemoveWorld(&world);
+}
+
 // A timer goes with its handle, wherever the handle ends: at its owner's end, inside its own
 // handler (which runs to its end), or replaced by another handle. The other timers tick on.
 TEST(Timers, ATimerGoesWithItsHandle) {

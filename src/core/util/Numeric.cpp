@@ -52,6 +52,15 @@ Parsed Parse(std::string_view text) {
 bool IsNumeric(std::string_view text) { return Parse(text).ok; }
 
 double NumericValue(std::string_view text) {
+  // The usual text is a few digits alone (a setting, a count read from a label, many times a
+  // second): up to fifteen digits a double holds exactly, so they are added up as they come.
+  constexpr std::size_t kExactDigits = 15;
+  if (!text.empty() && text.size() <= kExactDigits) {
+    long long whole = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) whole = whole * 10 + (text[i] - '0');
+    if (i == text.size()) return static_cast<double>(whole);
+  }
   Parsed parsed = Parse(text);
   if (!parsed.ok) return 0;
   std::string digits = (parsed.whole.empty() ? std::string("0") : parsed.whole);

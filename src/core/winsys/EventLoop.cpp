@@ -36,6 +36,7 @@ void EventLoop::AddWorld(World* world) {
   worlds_.push_back(world);
   world->loopChanges_ = &worldChanges_;
   worldDueKnown_ = false;
+  worldChanges_.quietThrough = std::numeric_limits<Micros>::min();
 }
 
 void EventLoop::RemoveWorld(World* world) {
@@ -43,6 +44,7 @@ void EventLoop::RemoveWorld(World* world) {
   if (gone != worlds_.end()) world->loopChanges_ = nullptr;
   worlds_.erase(gone, worlds_.end());
   worldDueKnown_ = false;
+  worldChanges_.quietThrough = std::numeric_limits<Micros>::min();
 }
 
 TimerHandle EventLoop::AddTimer(int intervalMs, std::function<void()> handler) {
@@ -94,7 +96,7 @@ std::optional<Micros> EventLoop::NextProgramDue() const {
 
 inline std::optional<Micros> EventLoop::NextWorldDue() const {
   // Asked at every call into another program: the worlds are asked again only once one changed.
-  if (worldDueKnown_ && worldChanges_ == worldDueChanges_) return worldDue_;
+  if (worldDueKnown_ && worldChanges_.count == worldDueChanges_) return worldDue_;
   return AskWorlds();
 }
 
@@ -102,9 +104,16 @@ std::optional<Micros> EventLoop::AskWorlds() const {
   std::optional<Micros> next;
   for (const World* world : worlds_) next = Earliest(next, world->NextDue());
   worldDueKnown_ = true;
-  worldDueChanges_ = worldChanges_;
+  worldDueChanges_ = worldChanges_.count;
   worldDue_ = next;
+  worldChanges_.quietThrough = WorldsQuietThrough();
   return next;
+}
+
+void EventLoop::SpendWithWorlds(Micros cost) {
+  const Micros quietThrough = WorldsQuietThrough();
+  const Micros upTo = virtual_ != nullptr ? virtual_->WorkWithin(cost, quietThrough) : clock_.WorkWithin(cost, quietThrough);
+  if (upTo > quietThrough) RunWorlds(upTo);
 }
 
 std::optional<Micros> EventLoop::NextDue() const { return Earliest(NextProgramDue(), NextWorldDue()); }

@@ -138,9 +138,8 @@ class EventLoop {
   void Spend(Micros cost) {
     // Made at every call into another program: most end before any world is due, and then time
     // just moves on.
-    const Micros quietThrough = WorldsQuietThrough();
-    const Micros upTo = virtual_ != nullptr ? virtual_->WorkWithin(cost, quietThrough) : clock_.WorkWithin(cost, quietThrough);
-    if (upTo > quietThrough) RunWorlds(upTo);
+    if (virtual_ != nullptr && virtual_->MoveWithin(cost, worldChanges_.quietThrough)) return;
+    SpendWithWorlds(cost);
   }
 
   // Ends the program's handling of events at once: from now on every wait, pause or pump inside
@@ -218,9 +217,11 @@ class EventLoop {
   // While NextWorldDue's last answer still holds, the last moment before any world is due (the
   // latest there is when none is); otherwise the earliest there is, as a world may be due now.
   Micros WorldsQuietThrough() const {
-    if (!worldDueKnown_ || worldChanges_ != worldDueChanges_) return std::numeric_limits<Micros>::min();
+    if (!worldDueKnown_ || worldChanges_.count != worldDueChanges_) return std::numeric_limits<Micros>::min();
     return worldDue_ ? *worldDue_ - 1 : std::numeric_limits<Micros>::max();
   }
+  // Spend, when the worlds may have to act before the work is over.
+  [[gnu::noinline]] void SpendWithWorlds(Micros cost);
   std::optional<Micros> AskWorlds() const;
   void RunWorlds(Micros upTo);
   // Every world acts on what is due at `now`.
@@ -281,8 +282,9 @@ class EventLoop {
   Micros viewsRefreshedAt_ = 0;
   bool quitting_ = false;
   std::vector<World*> worlds_;
-  // The changes of every world, each counted by the world as it changes.
-  std::uint64_t worldChanges_ = 0;
+  // The changes of every world, each counted by the world as it changes; its quietThrough is
+  // WorldsQuietThrough() once NextWorldDue has answered, read by Spend without working it out.
+  mutable WorldChanges worldChanges_;
   // NextWorldDue's last answer, good while the worlds' changes still number worldDueChanges_.
   mutable bool worldDueKnown_ = false;
   mutable std::uint64_t worldDueChanges_ = 0;

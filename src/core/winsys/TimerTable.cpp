@@ -11,6 +11,7 @@ TimerId TimerTable::Add(int intervalMs, std::function<void()> handler) {
   timer.interval = intervalMs;
   timer.handler = std::move(handler);
   timers_.push_back(std::move(timer));
+  nextDueKnown_ = false;
   return static_cast<TimerId>(timers_.size() - 1);
 }
 
@@ -45,10 +46,13 @@ void TimerTable::Wake(TimerId id, Micros now) {
 }
 
 std::optional<Micros> TimerTable::NextDue() const {
+  if (nextDueKnown_) return nextDue_;
   std::optional<Micros> next;
   for (const Timer& timer : timers_) {
     if (timer.enabled && !timer.running && (!next || timer.due < *next)) next = timer.due;
   }
+  nextDueKnown_ = true;
+  nextDue_ = next;
   return next;
 }
 

@@ -35,7 +35,8 @@ class TimerTable {
   void Wake(TimerId id, Micros now);
   void SetIdleRest(Micros rest) { idleRest_ = rest; }
 
-  // The earliest tick of a timer that may tick (enabled, its handler not running), if any.
+  // The earliest tick of a timer that may tick (enabled, its handler not running), if any. Asked
+  // at every pass of the loop: worked out again only after a timer changed.
   std::optional<Micros> NextDue() const;
   // How many timers were made; ids are 0 up to it.
   std::size_t Count() const { return timers_.size(); }
@@ -44,6 +45,8 @@ class TimerTable {
   template <class Fired>
   std::optional<TimerId> FirstDue(std::size_t count, Micros now, const Fired& fired) const {
     std::optional<TimerId> first;
+    const std::optional<Micros> earliest = NextDue();
+    if (!earliest || *earliest > now) return first;
     for (std::size_t i = 0; i < count; ++i) {
       const Timer& timer = timers_[i];
       if (fired(i) || !timer.enabled || timer.running || timer.due > now) continue;
@@ -68,11 +71,17 @@ class TimerTable {
     std::function<void()> handler;
   };
   static Micros IntervalOf(int intervalMs);
-  Timer& At(TimerId id) { return timers_.at(static_cast<std::size_t>(id)); }
+  // Every change of a timer goes through here, which forgets NextDue's last answer.
+  Timer& At(TimerId id) {
+    nextDueKnown_ = false;
+    return timers_.at(static_cast<std::size_t>(id));
+  }
   const Timer& At(TimerId id) const { return timers_.at(static_cast<std::size_t>(id)); }
 
   std::vector<Timer> timers_;
   Micros idleRest_ = 0;
+  mutable bool nextDueKnown_ = false;
+  mutable std::optional<Micros> nextDue_;
 };
 
 }  // namespace torvin

@@ -21,6 +21,14 @@ class VirtualClock final : public Clock {
     if (upTo <= limit) now_ = upTo;
     return upTo;
   }
+  // Moves by `cost`, as WorkWithin would, when that ends no later than `limit`; false, without
+  // moving, when it would end later.
+  bool MoveWithin(Micros cost, Micros limit) {
+    const Micros upTo = AfterWork(now_, cost);
+    if (upTo > limit) return false;
+    now_ = upTo;
+    return true;
+  }
   bool PassesByItself() const override { return false; }
   Micros WallDuration(Micros) const override { return 0; }
 

@@ -77,7 +77,10 @@ Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
   thread_local std::size_t nextToReplace = 0;
   TitlePatterns* patterns = nullptr;
   for (const auto& entry : kept) {
-    if (entry && entry->title == title) patterns = entry.get();
+    if (entry && entry->title == title) {
+      patterns = entry.get();
+      break;
+    }
   }
   std::unique_ptr<TitlePatterns> unkept;  // read for this walk only, as every kept one is in use
   if (patterns == nullptr) {

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "util/Time.h"
 
 namespace torvin {
+
+// What an event loop keeps of the changes of all its worlds: how many there were, and the last
+// moment before any world is due as it was last worked out (the earliest there is once a world has
+// changed since, as one may be due now). Each world updates it as it changes.
+struct WorldChanges {
+  std::uint64_t count = 0;
+  Micros quietThrough = std::numeric_limits<Micros>::min();
+};
 
 // Something that lives beside the program and acts as time passes, whether or not the program
 // pumps its events: the simulated client, its chatters, a scenario's actors. The event loop lets
@@ -28,15 +37,18 @@ class World {
   // Every change to what the world has to do (an action taken on, actions run) calls this.
   void Changed() {
     ++changes_;
-    if (loopChanges_ != nullptr) ++*loopChanges_;
+    if (loopChanges_ != nullptr) {
+      ++loopChanges_->count;
+      loopChanges_->quietThrough = std::numeric_limits<Micros>::min();
+    }
   }
 
  private:
-  // The event loop that lets this world act counts the changes of all its worlds in one number,
+  // The event loop that lets this world act keeps the changes of all its worlds in one place,
   // which it reads at every call into another program.
   friend class EventLoop;
   std::uint64_t changes_ = 0;
-  std::uint64_t* loopChanges_ = nullptr;
+  WorldChanges* loopChanges_ = nullptr;
 };
 
 }  // namespace torvin
