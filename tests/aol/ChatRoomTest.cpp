@@ -1,4 +1,5 @@
 #include "SimClientFixture.h"
+#include "control/ChatLines.h"
 #include "winsys/Messages.h"
 
 namespace torvin::testing {
@@ -22,7 +23,7 @@ TEST_F(ChatRoomTest, LineIsDecoratedLowerCasedAndLeavesTheQueueOnceSent) {
     state.Ascii = c.ascii;
     state.chatQueue.Append(c.line);
     state.chatQueue.Append("next");
-    aol.ChatSend(state.chatQueue.First());
+    SayFirstChatLine(state, aol);
     const auto typed = SentTo("RICHCNTL", msg::kSetText);
     ASSERT_EQ(typed.size(), 2u);
     EXPECT_EQ(typed[0].message.text, "");
@@ -42,7 +43,7 @@ TEST_F(ChatRoomTest, WithoutARoomNothingIsTypedAndTheLineStays) {
   StartClient("");
   client->SignOn();
   state.chatQueue.Append("hello");
-  aol.ChatSend("hello");
+  SayFirstChatLine(state, aol);
   EXPECT_TRUE(SentTo("RICHCNTL", msg::kSetText).empty());
   EXPECT_EQ(state.chatQueue.Count(), 1);
 }
@@ -55,7 +56,7 @@ TEST_F(ChatRoomTest, FastSpeedPausesAfterTheLine) {
     // Start on a whole second so the rounding of the pause's start does not blur the difference.
     loop.WaitUntil((loop.Now() / kMicrosPerSecond + 1) * kMicrosPerSecond);
     const Micros before = loop.Now();
-    aol.ChatSend("x");
+    SayFirstChatLine(state, aol);
     const Micros took = loop.Now() - before;
     if (speed == 0) EXPECT_GE(took, Millis(100));
     else EXPECT_LT(took, Millis(50));
@@ -67,30 +68,14 @@ TEST_F(ChatRoomTest, MembersAreReadFromTheClientsMemory) {
   client->Join("bob");
   client->Join("SixteenCharsName");  // 16 characters: no NUL follows in the record
   client->Join("Ann Lee");
-  ListBox list;
-  aol.GetRoomList(list, false);
-  EXPECT_EQ(list.Items(), (std::vector<std::string>{"bob", "SixteenCharsName", "Ann Lee"}));
-  EXPECT_FALSE(list.ContainsNoCase(client->screenName()));
+  // The server's own name is left out.
+  EXPECT_EQ(aol.RoomMembers(), (std::vector<std::string>{"bob", "SixteenCharsName", "Ann Lee"}));
 }
 
-TEST_F(ChatRoomTest, FilterSkipsNamesAlreadyListed) {
-  StartClient();
-  client->Join("bob");
-  client->Join("carl");
-  ListBox list;
-  list.Add("BOB");
-  aol.GetRoomList(list, true);
-  EXPECT_EQ(list.Items(), (std::vector<std::string>{"BOB", "carl"}));
-  aol.GetRoomList(list, false);
-  EXPECT_EQ(list.Count(), 4);
-}
-
-TEST_F(ChatRoomTest, NoRoomAddsNoMembers) {
+TEST_F(ChatRoomTest, NoRoomHasNoMembers) {
   StartClient("");
   client->SignOn();
-  ListBox list;
-  aol.GetRoomList(list, false);
-  EXPECT_TRUE(list.Empty());
+  EXPECT_TRUE(aol.RoomMembers().empty());
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "SimClientFixture.h"
-#include "support/TextListItems.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
 
@@ -23,9 +22,7 @@ class MailboxTest : public SimClientTest {
 
 TEST_F(MailboxTest, SubjectsAreReadInListOrder) {
   StartWithFlashmail({"Alpha", "Beta with\ttab", "Gamma"});
-  TextList list;
-  aol.LoadFlashmailSubjects(list);
-  EXPECT_EQ(ItemsOf(list), (std::vector<std::string>{"Alpha", "Beta with\ttab", "Gamma"}));
+  EXPECT_EQ(FolderSubjects(), (std::vector<std::string>{"Alpha", "Beta with\ttab", "Gamma"}));
   EXPECT_EQ(aol.FlashmailSubject(2), "Gamma");
   EXPECT_EQ(aol.FlashmailSubject(3), "");
   EXPECT_EQ(aol.FlashmailSubject(-1), "");
@@ -46,9 +43,7 @@ TEST_F(MailboxTest, TheProgramsOwnOpenMenuIsNotTakenForTheClients) {
 TEST_F(MailboxTest, WithoutTheFlashmailWindowNothingIsRead) {
   StartClient();
   client->AddFlashmails({"Alpha"});
-  TextList list;
-  aol.LoadFlashmailSubjects(list);
-  EXPECT_TRUE(list.Empty());
+  EXPECT_TRUE(FolderSubjects().empty());
   EXPECT_EQ(aol.FlashmailSubject(0), "");
 }
 

@@ -51,6 +51,13 @@ class SimClientTest : public ::testing::Test {
 
   // Lets the client work for `seconds` of virtual time while the program pumps.
   void Run(double seconds) { loop.WaitUntil(loop.Now() + Seconds(seconds)); }
+  // Every subject of the flashmail folder, in the folder's order.
+  std::vector<std::string> FolderSubjects() {
+    const Automation::FolderSubjects folder = aol.FlashmailSubjects();
+    std::vector<std::string> subjects;
+    for (int index = 0; index < folder.Count(); ++index) subjects.push_back(folder.Subject(index));
+    return subjects;
+  }
 
   std::unique_ptr<Clock> clock = MakeVirtualClock(10 * 3600.0);
   EventLoop loop{*clock};

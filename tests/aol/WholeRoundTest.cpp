@@ -1,5 +1,4 @@
 #include "SimClientFixture.h"
-#include "support/TextListItems.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
@@ -20,9 +19,7 @@ TEST_F(WholeRoundTest, ForwardToTwoNamesGivesOneDeliveryAndOneAlert) {
 
   aol.OpenFlashmailWindow();
   ASSERT_TRUE(loop.WaitFor([&] { return aol.FlashmailList() != 0; }, Seconds(10)));
-  TextList subjects;
-  aol.LoadFlashmailSubjects(subjects);
-  ASSERT_EQ(ItemsOf(subjects), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+  ASSERT_EQ(FolderSubjects(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
 
   aol.OpenFlashmailItem(1);
   ASSERT_TRUE(loop.WaitFor([&] { return aol.FindOpenMail() != 0; }, Seconds(10)));

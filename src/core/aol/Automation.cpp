@@ -7,8 +7,7 @@
 namespace torvin {
 
 Automation::Automation(WindowSystem& ws, EventLoop& loop, MainWindowLink& window, const Timeouts& timeouts, Log& log)
-    : checkDuplicate([](ListBox& list, const std::string& name) { return list.ContainsNoCase(name); }),
-      ws_(ws),
+    : ws_(ws),
       loop_(loop),
       window_(window),
       timeouts_(timeouts),

@@ -31,11 +31,6 @@ class Automation {
   // The waits of the client's automation and of those who drive it.
   Waiter& waiter() { return waiter_; }
 
-  // Decides whether a screen name is already in a list when collecting the room's members with
-  // filter on. The warnings-aware duplicate check is wired here by the program; by default it is
-  // ListBox::ContainsNoCase.
-  std::function<bool(ListBox& list, const std::string& name)> checkDuplicate;
-
   // --- Window map and navigation ---
   Hwnd Frame();                 // top-level "AOL Frame25"
   Hwnd Mdi();                   // its "MDIClient"
@@ -62,15 +57,30 @@ class Automation {
   bool ToolbarDropDown(int icon, bool movePointer, const std::vector<MenuKey>& keys);
 
   // --- Chat room ---
-  // Says `text` (the first entry of the chat queue) in the room, decorated, and removes that entry.
-  void ChatSend(const std::string& text);
-  // Appends the room's members, read from the client's memory, to `list`.
-  void GetRoomList(ListBox& list, bool filter);
+  // Says `text` in the room, decorated. True once the room took it; false when no room is open or
+  // it has no input line or send button, so that the line is kept for a later try.
+  bool ChatSend(const std::string& text);
+  // The room's members but the server itself, read from the client's memory in the order of the
+  // room's list; none when no room is open.
+  std::vector<std::string> RoomMembers();
 
   // --- Mailbox ---
   Hwnd FlashmailWindow();  // "AOL Child" captioned exactly "Incoming/Saved Mail"
   Hwnd FlashmailList();    // its "_AOL_Tree"
-  void LoadFlashmailSubjects(TextList& list);
+  // The flashmail folder's items as it stands now: how many, and each one's subject read when
+  // asked (one call to the client each), so that the caller may handle events in between.
+  class FolderSubjects {
+   public:
+    FolderSubjects(WindowSystem& ws, Hwnd list, int count) : ws_(ws), list_(list), count_(count) {}
+    int Count() const { return count_; }
+    std::string Subject(int index) const;
+
+   private:
+    WindowSystem& ws_;
+    Hwnd list_;
+    int count_;
+  };
+  FolderSubjects FlashmailSubjects();
   std::string FlashmailSubject(int index);
   void OpenFlashmailItem(int index);
   static std::string ReplaceText(std::string_view text, std::string_view search, std::string_view replacement);

@@ -26,12 +26,12 @@ std::vector<std::uint8_t> ReadOrNul(WindowSystem& ws, ProcessHandle process, std
 }
 }  // namespace
 
-void Automation::ChatSend(const std::string& text) {
+bool Automation::ChatSend(const std::string& text) {
   // Saying a line is one piece of work: no other handler may type into the room meanwhile, and
   // nothing that waits for the room may start inside it.
   EventLoop::Hold hold(loop_);
   const Hwnd room = FindChatRoom();
-  if (room == 0) return;
+  if (room == 0) return false;
   const Hwnd input = NthChild(ws_, room, "RICHCNTL", 2);
   const Hwnd sendButton = StepSiblings(ws_, Child(room, "_AOL_Icon"), 6);
 
@@ -43,18 +43,16 @@ void Automation::ChatSend(const std::string& text) {
   ClickIcon(ws_, sendButton);
   loop_.PumpEvents();
 
-  // A room without its input line or send button took nothing: keep the line for a later try.
-  if (input == 0 || sendButton == 0) return;
-  // A handler that ran during the pumps may already have said and removed this very line.
-  if (window_.Chat().First() == text) window_.Chat().RemoveFirst();
-  if (window_.FastChatPace()) loop_.Pause(0.1);
+  // A room without its input line or send button took nothing.
+  return input != 0 && sendButton != 0;
 }
 
-void Automation::GetRoomList(ListBox& list, bool filter) {
+std::vector<std::string> Automation::RoomMembers() {
+  std::vector<std::string> members;
   const Hwnd people = FindChildByClass(ws_, FindChatRoom(), "_AOL_Listbox");
   const std::uint32_t processId = people == 0 ? 0 : ws_.WindowProcessId(people);
   const ProcessHandle process = processId == 0 ? 0 : ws_.OpenProcess(processId);
-  if (process == 0) return;
+  if (process == 0) return members;
 
   const std::string self = GetUser();
   const auto count = ws_.SendMessage(people, msg::kListGetCount, 0, 0);
@@ -68,11 +66,10 @@ void Automation::GetRoomList(ListBox& list, bool filter) {
     const auto end = std::find(nameBytes.begin(), nameBytes.end(), std::uint8_t{0});
     const std::string name = Cp1252ToUtf8(std::string(nameBytes.begin(), end));
 
-    if (name.empty() || name == self) continue;
-    if (filter && checkDuplicate && checkDuplicate(list, name)) continue;
-    list.Add(name);
+    if (!name.empty() && name != self) members.push_back(name);
   }
   ws_.CloseProcess(process);
+  return members;
 }
 
 }  // namespace torvin

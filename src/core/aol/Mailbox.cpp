@@ -17,15 +17,12 @@ std::string ItemSubject(WindowSystem& ws, Hwnd list, int index) {
 Hwnd Automation::FlashmailWindow() { return MdiChild(kFlashmailCaption); }
 Hwnd Automation::FlashmailList() { return Child(FlashmailWindow(), "_AOL_Tree"); }
 
-void Automation::LoadFlashmailSubjects(TextList& list) {
+Automation::FolderSubjects Automation::FlashmailSubjects() {
   const Hwnd items = FlashmailList();
-  if (items == 0) return;
-  const int count = aolwin::FolderCount(ws_, items);
-  for (int index = 0; index < count; ++index) {
-    loop_.PumpEvents();
-    list.Add(ItemSubject(ws_, items, index));
-  }
+  return FolderSubjects(ws_, items, items == 0 ? 0 : aolwin::FolderCount(ws_, items));
 }
+
+std::string Automation::FolderSubjects::Subject(int index) const { return ItemSubject(ws_, list_, index); }
 
 std::string Automation::FlashmailSubject(int index) {
   const Hwnd items = FlashmailList();

@@ -12,7 +12,8 @@ inline constexpr const char* kStatusNoClient = "Status: Waiting For AOL To Start
 inline constexpr const char* kStatusSignedOff = "Status: Waiting For AOL To Sign On";
 
 // What the client's automation needs of the server's main window, and nothing more: its status
-// line, its chat queue, and how chat lines are dressed and paced. The main window implements it.
+// line, its chat queue (where a restart announces itself) and how chat lines are dressed. The
+// main window implements it.
 class MainWindowLink {
  public:
   virtual void SetStatus(std::string text) = 0;
@@ -20,8 +21,6 @@ class MainWindowLink {
   virtual ChatQueue& Chat() = 0;
   // The decoration said before every chat line.
   virtual const std::string& ChatDecoration() const = 0;
-  // Whether chat lines go at the fast pace, each followed by a short pause of its own.
-  virtual bool FastChatPace() const = 0;
 
  protected:
   ~MainWindowLink() = default;

@@ -34,7 +34,9 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       statistics_(state_, settings, dialogs, loop),
       chatRoomScanner_(ws, loop),
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
-      bannedList_(ctx_),
+      bannedList_(ctx_, [this](const ListBox& list, std::string_view name) {
+        return CheckDuplicate(state_, ban_.Rules(), list, name);
+      }),
       settingsMenu_(ctx_),
       exit_(ctx_, settings_, [this] { WriteSettingsAtEnd(); }, [this] { End(); }),
       tools_(ctx_),
@@ -83,9 +85,6 @@ void Server::Wire() {
   menu_.DeleteOldLists.onClick = [this] { tools_.cleaner.Click(); };
 
   SubscribeChatIntake(scanner_, intake_);
-  aol_.checkDuplicate = [this](ListBox& list, const std::string& name) {
-    return CheckDuplicate(state_, ban_.Rules(), list, name);
-  };
 }
 
 void Server::ShowOptionsMenu() {

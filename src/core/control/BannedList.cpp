@@ -30,7 +30,9 @@ void BannedList::FillIgnoreMenu() {
 
   ListBox& people = ctx_.state.List6;
   people.Clear();
-  ctx_.aol.GetRoomList(people, true);
+  for (const std::string& name : ctx_.aol.RoomMembers()) {
+    if (!duplicate_(people, name)) people.Add(name);
+  }
   // The list is read again on every turn: a handler that ran while events were pumped may have
   // changed it.
   for (int i = 0; i < people.Count(); ++i) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "control/ServerContext.h"
 #include "forms/Controls.h"
 
@@ -10,7 +13,10 @@ namespace torvin {
 // the room, from which the operator picks one to ban (the menu's items do the banning).
 class BannedList {
  public:
-  explicit BannedList(ServerContext& ctx) : ctx_(ctx) {}
+  // `duplicate` tells whether a member's name is already in the list being filled, and reacts to
+  // it as the server's policy says.
+  using DuplicateCheck = std::function<bool(const ListBox& list, std::string_view name)>;
+  BannedList(ServerContext& ctx, DuplicateCheck duplicate) : ctx_(ctx), duplicate_(std::move(duplicate)) {}
 
   // Unbans the selected name: "NAME, You Are Now Unbanned!" is queued and the entry goes. Nothing
   // happens when no entry is selected.
@@ -25,6 +31,7 @@ class BannedList {
   void FillIgnoreMenu();
 
   ServerContext& ctx_;
+  DuplicateCheck duplicate_;
 };
 
 }  // namespace torvin

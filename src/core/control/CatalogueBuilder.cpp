@@ -151,7 +151,11 @@ void CatalogueBuilder::LoadSubjects() {
                                                   [&] { return std::to_string(count) + " mails"; }));
   TextList& subjects = ctx_.state.List5;
   subjects.Clear();
-  ctx_.aol.LoadFlashmailSubjects(subjects);
+  const Automation::FolderSubjects folder = ctx_.aol.FlashmailSubjects();
+  for (int index = 0; index < folder.Count(); ++index) {
+    loop.PumpEvents();
+    subjects.Add(folder.Subject(index));
+  }
 }
 
 void CatalogueBuilder::GiveUp(const std::string& text) {

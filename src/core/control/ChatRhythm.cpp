@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "control/ChatLines.h"
 #include "winsys/WindowOps.h"
 
 namespace torvin {
@@ -15,9 +16,7 @@ void ChatRhythm::ChatSendsTick() {
   }
   if (!ctx_.aol.IsOnline()) return;
   if (state.Status.Caption() == kStatusSendingMail) return;
-  // A copy: the entry leaves the queue once it has been said.
-  const std::string line = state.chatQueue.First();
-  ctx_.aol.ChatSend(line);
+  SayFirstChatLine(state, ctx_.aol);
 }
 
 void ChatRhythm::AdvertisesTick() {

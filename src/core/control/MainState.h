@@ -35,7 +35,6 @@ struct MainState final : MainWindowLink {
   void SetStatus(std::string text) override { Status.SetCaption(std::move(text)); }
   ChatQueue& Chat() override { return chatQueue; }
   const std::string& ChatDecoration() const override { return Ascii; }
-  bool FastChatPace() const override { return Speed == 0; }
   bool Serving() const { return Start.Caption() == "&stop"; }
   // Puts the window's size and its visible controls' places in order.
   void LayOut();

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "control/ChatLines.h"
 #include "intake/RequestQueues.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
@@ -189,8 +190,7 @@ MailForwarding::StepEnd MailForwarding::PressBeforeSend(const ForwardWindows& wi
 
 void MailForwarding::SayNextChatLine() {
   if (ctx_.state.chatQueue.Empty()) return;
-  const std::string line = ctx_.state.chatQueue.First();
-  ctx_.aol.ChatSend(line);
+  SayFirstChatLine(ctx_.state, ctx_.aol);
 }
 
 MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows, EventLoop::Settling& settling) {
