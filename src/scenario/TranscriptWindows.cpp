@@ -27,7 +27,7 @@ struct Shown {
 template <class Window>
 Json WindowJson(const WindowForm& form, Window& window, std::type_identity_t<std::span<const ControlRow<Window>>> rows) {
   Json controls = Json::object();
-  for (const ControlRow<Window>& row : rows) controls[row.spec.name] = std::visit(Shown{}, row.model(window));
+  for (const ControlRow<Window>& row : rows) controls[row.info.name] = std::visit(Shown{}, row.model(window));
   return {{"visible", form.Visible()}, {"controls", std::move(controls)}};
 }
 

@@ -117,17 +117,17 @@ bool IsScriptWindow(std::string_view window) {
 }
 
 std::optional<ControlKind> ScriptControlKind(std::string_view window, std::string_view control) {
-  const std::optional<ControlSpec> spec = ControlSpecOf(window, control);
-  if (!spec || spec->kind == ControlKind::Label) return std::nullopt;
-  return spec->kind;
+  const std::optional<ControlInfo> info = ControlInfoOf(window, control);
+  if (!info || info->kind == ControlKind::Label) return std::nullopt;
+  return info->kind;
 }
 
 std::string ScriptControlsOf(std::string_view window) {
   std::string names;
-  for (const ControlSpec& spec : ControlSpecsOf(window)) {
-    if (spec.kind == ControlKind::Label) continue;
+  for (const ControlInfo& info : ControlsOf(window)) {
+    if (info.kind == ControlKind::Label) continue;
     if (!names.empty()) names += ", ";
-    names += spec.name;
+    names += info.name;
   }
   return names;
 }

@@ -25,17 +25,17 @@ constexpr ControlKind KindOfModel() {
 
 // A control as every reader of a window knows it: its name (scripts, the transcript and other
 // programs use it), its kind and its control ID on the native window.
-struct ControlSpec {
+struct ControlInfo {
   const char* name;
   ControlKind kind;
   int id;
 };
 
-// One row of a window's control table: what ControlSpec says, and where an instance of the window
+// One row of a window's control table: what ControlInfo gives, and where an instance of the window
 // keeps the control's model.
 template <class Window>
 struct ControlRow {
-  ControlSpec spec;
+  ControlInfo info;
   ControlRef (*model)(Window& window);
 };
 
@@ -54,7 +54,7 @@ template <auto Get>
 constexpr auto Control(const char* name, int id) {
   using Window = typename control_table::ClassOf<decltype(Get)>::type;
   using Model = std::remove_cvref_t<std::invoke_result_t<decltype(Get), Window&>>;
-  return ControlRow<Window>{ControlSpec{name, KindOfModel<Model>(), id},
+  return ControlRow<Window>{ControlInfo{name, KindOfModel<Model>(), id},
                             [](Window& window) -> ControlRef { return &std::invoke(Get, window); }};
 }
 
@@ -62,7 +62,7 @@ constexpr auto Control(const char* name, int id) {
 template <class Window>
 constexpr const ControlRow<Window>* RowNamed(std::span<const ControlRow<Window>> rows, std::string_view name) {
   for (const ControlRow<Window>& row : rows) {
-    if (name == row.spec.name) return &row;
+    if (name == row.info.name) return &row;
   }
   return nullptr;
 }

@@ -30,19 +30,19 @@ constexpr Result VisitControlTable(std::string_view window, Result none, Visit v
 }
 
 // The control `control` of the window `window`; nothing when there is none.
-constexpr std::optional<ControlSpec> ControlSpecOf(std::string_view window, std::string_view control) {
-  return VisitControlTable(window, std::optional<ControlSpec>(), [control](auto rows) -> std::optional<ControlSpec> {
-    if (const auto* row = RowNamed(rows, control)) return row->spec;
+constexpr std::optional<ControlInfo> ControlInfoOf(std::string_view window, std::string_view control) {
+  return VisitControlTable(window, std::optional<ControlInfo>(), [control](auto rows) -> std::optional<ControlInfo> {
+    if (const auto* row = RowNamed(rows, control)) return row->info;
     return std::nullopt;
   });
 }
 
 // Every control of the window `window`, in its table's order.
-inline std::vector<ControlSpec> ControlSpecsOf(std::string_view window) {
-  return VisitControlTable(window, std::vector<ControlSpec>(), [](auto rows) {
-    std::vector<ControlSpec> specs;
-    for (const auto& row : rows) specs.push_back(row.spec);
-    return specs;
+inline std::vector<ControlInfo> ControlsOf(std::string_view window) {
+  return VisitControlTable(window, std::vector<ControlInfo>(), [](auto rows) {
+    std::vector<ControlInfo> controls;
+    for (const auto& row : rows) controls.push_back(row.info);
+    return controls;
   });
 }
 

@@ -39,8 +39,8 @@ inline constexpr int kPromptAnswerId = 3002;  // the edit control, pre-filled; I
 
 // The control ID of `control` in `window` (as the window's control table says), 0 when there is none.
 constexpr int ControlIdOf(std::string_view window, std::string_view control) {
-  const std::optional<ControlSpec> spec = ControlSpecOf(window, control);
-  return spec ? spec->id : 0;
+  const std::optional<ControlInfo> info = ControlInfoOf(window, control);
+  return info ? info->id : 0;
 }
 
 }  // namespace torvin::win32

@@ -78,16 +78,16 @@ ControlBinder::Binding& ControlBinder::Make(const char* name, const wchar_t* kla
   return *bindings_.back();
 }
 
-HWND ControlBinder::Add(const ControlSpec& spec, ControlRef model) {
+HWND ControlBinder::Add(const ControlInfo& info, ControlRef model) {
   return std::visit(
-      [this, &spec](auto* control) -> HWND {
+      [this, &info](auto* control) -> HWND {
         using Model = std::remove_pointer_t<decltype(control)>;
-        if constexpr (std::is_same_v<Model, Label>) return AddLabel(spec.name, *control, spec.id);
-        if constexpr (std::is_same_v<Model, Button>) return AddButton(spec.name, *control, spec.id);
-        if constexpr (std::is_same_v<Model, TextBox>) return AddTextBox(spec.name, *control, spec.id);
-        if constexpr (std::is_same_v<Model, ListBox>) return AddListBox(spec.name, *control, spec.id);
-        if constexpr (std::is_same_v<Model, CheckBox>) return AddCheckBox(spec.name, *control, spec.id);
-        if constexpr (std::is_same_v<Model, ComboBox>) return AddComboBox(spec.name, *control, spec.id);
+        if constexpr (std::is_same_v<Model, Label>) return AddLabel(info.name, *control, info.id);
+        if constexpr (std::is_same_v<Model, Button>) return AddButton(info.name, *control, info.id);
+        if constexpr (std::is_same_v<Model, TextBox>) return AddTextBox(info.name, *control, info.id);
+        if constexpr (std::is_same_v<Model, ListBox>) return AddListBox(info.name, *control, info.id);
+        if constexpr (std::is_same_v<Model, CheckBox>) return AddCheckBox(info.name, *control, info.id);
+        if constexpr (std::is_same_v<Model, ComboBox>) return AddComboBox(info.name, *control, info.id);
       },
       model);
 }

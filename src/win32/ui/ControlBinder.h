@@ -45,13 +45,13 @@ class ControlBinder {
   // in the table's order (which is the order the keyboard's Tab follows).
   template <class Window>
   void AddTable(std::type_identity_t<std::span<const ControlRow<Window>>> rows, Window& window) {
-    for (const ControlRow<Window>& row : rows) Add(row.spec, row.model(window));
+    for (const ControlRow<Window>& row : rows) Add(row.info, row.model(window));
   }
   // Adds the native control of one model, with the control ID the table gives it, where the model
   // places it and as the model draws it. A model's mouse-down handler, when it has one, hears the
   // buttons pressed on the control: a label's inside the mouse message (a drag must start while
   // the button is held), a list's posted.
-  HWND Add(const ControlSpec& spec, ControlRef model);
+  HWND Add(const ControlInfo& info, ControlRef model);
 
   // Puts every change of the models into the native controls.
   void Refresh();
