@@ -18,11 +18,11 @@
 #include "../tests/tools/LiteralProcedures.h"
 #include "app/Server.h"
 #include "sim/AolClient.h"
-#include "sim/WindowTree.h"
 #include "support/MemorySettingsStore.h"
 #include "tools/TopMovePlan.h"
 #include "winsys/Clock.h"
 #include "winsys/Messages.h"
+#include "wintree/WindowTree.h"
 
 namespace torvin {
 namespace {

@@ -11,9 +11,9 @@
 #include "settings/DurableFiles.h"
 #include "settings/ProfileFileStore.h"
 #include "sim/AolClient.h"
-#include "sim/WindowTree.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
+#include "wintree/WindowTree.h"
 
 namespace torvin {
 

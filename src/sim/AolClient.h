@@ -40,7 +40,7 @@
 #include "sim/PopupMenu.h"
 #include "sim/Preferences.h"
 #include "sim/Session.h"
-#include "sim/TreeHost.h"
+#include "wintree/TreeHost.h"
 
 namespace torvin::sim {
 

@@ -10,9 +10,9 @@
 #include "sim/ClientOptions.h"
 #include "sim/Jitter.h"
 #include "sim/Mail.h"
-#include "sim/Scheduler.h"
-#include "sim/WindowHost.h"
 #include "winsys/EventLoop.h"
+#include "wintree/Scheduler.h"
+#include "wintree/WindowHost.h"
 
 namespace torvin::sim {
 

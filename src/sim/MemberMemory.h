@@ -5,7 +5,7 @@
 #include <string>
 
 #include "aol/ClientMemory.h"
-#include "sim/WindowHost.h"
+#include "wintree/WindowHost.h"
 
 namespace torvin::sim {
 

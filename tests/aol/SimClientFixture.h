@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "ClientFaults.h"
 #include "aol/Automation.h"
 #include "control/MainState.h"
 #include "sim/AolClient.h"
-#include "sim/WindowTree.h"
-#include "ClientFaults.h"
+#include "wintree/WindowTree.h"
 
 namespace torvin::testing {
 

@@ -2,7 +2,7 @@
 
 #include "aol/Automation.h"
 #include "control/MainState.h"
-#include "sim/WindowTree.h"
+#include "wintree/WindowTree.h"
 
 namespace torvin {
 namespace {

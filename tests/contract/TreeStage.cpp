@@ -6,9 +6,9 @@
 
 #include "contract/ContractStage.h"
 #include "contract/Scene.h"
-#include "sim/WindowTree.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
+#include "wintree/WindowTree.h"
 
 namespace torvin::contract {
 namespace {

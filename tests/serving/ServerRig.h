@@ -10,11 +10,11 @@
 #include "control/CatalogueSubjects.h"
 #include "sim/AolClient.h"
 #include "sim/ClientLog.h"
-#include "sim/WindowTree.h"
 #include "support/MemorySettingsStore.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
+#include "wintree/WindowTree.h"
 
 namespace torvin::serving_test {
 

@@ -10,11 +10,11 @@
 
 #include "ClientFaults.h"
 #include "sim/AolClient.h"
-#include "sim/WindowTree.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
+#include "wintree/WindowTree.h"
 
 namespace torvin::sim {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/Scheduler.h"
+#include "wintree/Scheduler.h"
 
 namespace torvin {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "sim/WindowTree.h"
 #include "winsys/Messages.h"
+#include "wintree/WindowTree.h"
 
 namespace torvin {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/win32/WindowsApi.h"
 
-#include "sim/WindowHost.h"
+#include "wintree/WindowHost.h"
 
 namespace torvin::aolsim {
 

@@ -1,4 +1,4 @@
-#include "sim/Scheduler.h"
+#include "wintree/Scheduler.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "sim/WindowTree.h"
+#include "wintree/WindowTree.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "sim/Scheduler.h"
 #include "winsys/Messages.h"
+#include "wintree/Scheduler.h"
 
 namespace torvin::sim {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sim/WindowHost.h"
-#include "sim/WindowTree.h"
+#include "wintree/WindowHost.h"
+#include "wintree/WindowTree.h"
 
 namespace torvin::sim {
 

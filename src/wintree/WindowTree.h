@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/WindowHost.h"
 #include "winsys/EventLoop.h"
 #include "winsys/WindowSystem.h"
+#include "wintree/WindowHost.h"
 
 namespace torvin::sim {
 

@@ -1,4 +1,4 @@
-#include "sim/WindowTree.h"
+#include "wintree/WindowTree.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,9 +7,9 @@
 #include <utility>
 #include <unordered_map>
 
-#include "sim/Scheduler.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
+#include "wintree/Scheduler.h"
 
 namespace torvin::sim {
 
