@@ -79,20 +79,10 @@ ControlBinder::Binding& ControlBinder::Make(const char* name, const wchar_t* kla
 }
 
 HWND ControlBinder::Add(const ControlInfo& info, ControlRef model) {
-  return std::visit(
-      [this, &info](auto* control) -> HWND {
-        using Model = std::remove_pointer_t<decltype(control)>;
-        if constexpr (std::is_same_v<Model, Label>) return AddLabel(info.name, *control, info.id);
-        if constexpr (std::is_same_v<Model, Button>) return AddButton(info.name, *control, info.id);
-        if constexpr (std::is_same_v<Model, TextBox>) return AddTextBox(info.name, *control, info.id);
-        if constexpr (std::is_same_v<Model, ListBox>) return AddListBox(info.name, *control, info.id);
-        if constexpr (std::is_same_v<Model, CheckBox>) return AddCheckBox(info.name, *control, info.id);
-        if constexpr (std::is_same_v<Model, ComboBox>) return AddComboBox(info.name, *control, info.id);
-      },
-      model);
+  return std::visit([this, &info](auto* control) { return AddControl(info.name, *control, info.id); }, model);
 }
 
-HWND ControlBinder::AddLabel(const char* name, Label& model, int id) {
+HWND ControlBinder::AddControl(const char* name, Label& model, int id) {
   DWORD style = model.alignment == Label::Alignment::Center ? SS_CENTER : SS_LEFT;
   if (!model.wordWrap) style = SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS;
   if (model.onMouseDown) style |= SS_NOTIFY;
@@ -110,7 +100,7 @@ HWND ControlBinder::AddLabel(const char* name, Label& model, int id) {
   return b.hwnd;
 }
 
-HWND ControlBinder::AddButton(const char* name, Button& model, int id) {
+HWND ControlBinder::AddControl(const char* name, Button& model, int id) {
   Binding& b = Make(name, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, id, PlaceOf(model.bounds));
   b.refresh = [hwnd = b.hwnd, &model, caption = std::string(), enabled = -1]() mutable {
     if (enabled < 0 || caption != model.Caption()) {
@@ -129,7 +119,7 @@ HWND ControlBinder::AddButton(const char* name, Button& model, int id) {
   return b.hwnd;
 }
 
-HWND ControlBinder::AddTextBox(const char* name, TextBox& model, int id) {
+HWND ControlBinder::AddControl(const char* name, TextBox& model, int id) {
   DWORD style = model.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL;
   if (model.locked) style |= ES_READONLY;
   Binding& b = Make(name, L"EDIT", style | WS_TABSTOP, id, PlaceOf(model.bounds));
@@ -154,7 +144,7 @@ HWND ControlBinder::AddTextBox(const char* name, TextBox& model, int id) {
   return b.hwnd;
 }
 
-HWND ControlBinder::AddListBox(const char* name, ListBox& model, int id) {
+HWND ControlBinder::AddControl(const char* name, ListBox& model, int id) {
   Binding& b = Make(name, L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, id,
                     PlaceOf(model.bounds));
   b.refresh = [hwnd = b.hwnd, &model, shown = std::vector<std::string>()]() mutable {
@@ -197,7 +187,7 @@ HWND ControlBinder::AddListBox(const char* name, ListBox& model, int id) {
   return b.hwnd;
 }
 
-HWND ControlBinder::AddCheckBox(const char* name, CheckBox& model, int id) {
+HWND ControlBinder::AddControl(const char* name, CheckBox& model, int id) {
   Binding& b = Make(name, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, id, PlaceOf(model.bounds));
   SetTextOf(b.hwnd, model.Caption());
   b.refresh = [hwnd = b.hwnd, &model, shown = -1]() mutable {
@@ -212,7 +202,7 @@ HWND ControlBinder::AddCheckBox(const char* name, CheckBox& model, int id) {
   return b.hwnd;
 }
 
-HWND ControlBinder::AddComboBox(const char* name, ComboBox& model, int id) {
+HWND ControlBinder::AddControl(const char* name, ComboBox& model, int id) {
   Binding& b = Make(name, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, id, PlaceOf(model.bounds));
   for (const std::string& item : model.Items()) {
     SendMessageW(b.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));

@@ -81,12 +81,12 @@ class ControlBinder {
   enum class When { Posted, Immediately };
 
   Binding& Make(const char* name, const wchar_t* klass, DWORD style, int id, Place place);
-  HWND AddLabel(const char* name, Label& model, int id);
-  HWND AddButton(const char* name, Button& model, int id);
-  HWND AddTextBox(const char* name, TextBox& model, int id);
-  HWND AddListBox(const char* name, ListBox& model, int id);
-  HWND AddCheckBox(const char* name, CheckBox& model, int id);
-  HWND AddComboBox(const char* name, ComboBox& model, int id);
+  HWND AddControl(const char* name, Label& model, int id);
+  HWND AddControl(const char* name, Button& model, int id);
+  HWND AddControl(const char* name, TextBox& model, int id);
+  HWND AddControl(const char* name, ListBox& model, int id);
+  HWND AddControl(const char* name, CheckBox& model, int id);
+  HWND AddControl(const char* name, ComboBox& model, int id);
   // Runs `handler` when a mouse button goes down on `control`: 1 left, 2 right, 4 middle.
   void OnMouseDown(HWND control, std::function<void(int button)> handler, When when);
   void Post(std::function<void()> handler);
