@@ -22,29 +22,36 @@ constexpr ActionRow kActions[] = {
     {"set", ControlAction::Set},            {"close", ControlAction::Close},
 };
 
-bool Shown(Server& server, const std::string& window) {
-  if (window == "Main") return server.state().form.visible;
-  if (window == "Stats") return server.statistics().Form().Visible();
-  if (window == "Messages") return server.chatMessages().Form().Visible();
-  if (window == "Ban") return server.banOptions().Form().Visible();
-  if (window == "ChatRoom") return server.chatRoom().Form().Visible();
-  return false;
-}
-
-void CloseWindow(Server& server, const std::string& window) {
-  if (window == "Main") server.Close();
-  if (window == "Stats") server.statistics().Close();
-  if (window == "Messages") server.chatMessages().Close();
-  if (window == "Ban") server.banOptions().Close();
-  if (window == "ChatRoom") server.chatRoom().Close();
-}
-
 // The running server's instance of the window a control table belongs to.
 MainState& Instance(Server& server, const ControlRow<MainState>*) { return server.state(); }
 StatisticsWindow& Instance(Server& server, const ControlRow<StatisticsWindow>*) { return server.statistics(); }
 ChatMessages& Instance(Server& server, const ControlRow<ChatMessages>*) { return server.chatMessages(); }
 BanOptions& Instance(Server& server, const ControlRow<BanOptions>*) { return server.banOptions(); }
 ChatRoomWindow& Instance(Server& server, const ControlRow<ChatRoomWindow>*) { return server.chatRoom(); }
+
+// Whether a window shows, and closing it as the operator does: the main window's form is the
+// server's own, and closing it ends the server.
+bool IsShown(MainState& main) { return main.form.visible; }
+template <class Window>
+bool IsShown(Window& window) {
+  return window.Form().Visible();
+}
+void CloseShown(Server& server, MainState&) { server.Close(); }
+template <class Window>
+void CloseShown(Server&, Window& window) {
+  window.Close();
+}
+
+bool Shown(Server& server, const std::string& window) {
+  return VisitControlTable(window, false, [&](auto rows) { return IsShown(Instance(server, rows.data())); });
+}
+
+void CloseWindow(Server& server, const std::string& window) {
+  VisitControlTable(window, false, [&](auto rows) {
+    CloseShown(server, Instance(server, rows.data()));
+    return true;
+  });
+}
 
 // The model of the control the command names, in the running server.
 std::optional<ControlRef> ModelOf(Server& server, const WindowCommand& command) {
