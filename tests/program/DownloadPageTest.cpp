@@ -41,7 +41,9 @@ TEST(DownloadPage, IsNamedOnlyWhenSet) {
     EXPECT_EQ(LinkLines(run), page.empty() ? 0 : 2);
     if (!page.empty()) {
       for (const std::string& line : run.RoomLinesOf("TorvinSrv")) {
-        if (line.find("href=") != std::string::npos) EXPECT_NE(line.find("\"" + page + "\""), std::string::npos) << line;
+        if (line.find("href=") != std::string::npos) {
+          EXPECT_NE(line.find("\"" + page + "\""), std::string::npos) << line;
+        }
       }
     }
     bool forwarded = false;
@@ -50,7 +52,9 @@ TEST(DownloadPage, IsNamedOnlyWhenSet) {
       forwarded = true;
       const std::string& body = mail["body"].text;
       EXPECT_EQ(body.find("Download The Latest Copy At"), page.empty() ? std::string::npos : body.find("Download"));
-      if (!page.empty()) EXPECT_NE(body.find("Download The Latest Copy At " + page + "\r\r"), std::string::npos);
+      if (!page.empty()) {
+        EXPECT_NE(body.find("Download The Latest Copy At " + page + "\r\r"), std::string::npos);
+      }
       EXPECT_EQ(body.find("example/"), std::string::npos) << "no placeholder address";
     }
     EXPECT_TRUE(forwarded);

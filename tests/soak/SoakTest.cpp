@@ -291,7 +291,9 @@ void CheckEndedByExit(ServerRig& rig, Micros chosenAt) {
   const std::string counted = rig.state().TTMail.Caption();
   EXPECT_EQ(ReadSetting(rig.settings, "Mails"), counted);
   EXPECT_GE(std::atoi(counted.c_str()), forwards) << "a forward that reached a chatter is not counted";
-  if (rig.client->signedOn()) EXPECT_FALSE(rig.client->imsOff()) << "instant messages are left off";
+  if (rig.client->signedOn()) {
+    EXPECT_FALSE(rig.client->imsOff()) << "instant messages are left off";
+  }
 }
 
 // Runs one day and checks it; every failure names the day's seed.
