@@ -23,7 +23,7 @@ TEST_F(ChatRoomTest, LineIsDecoratedLowerCasedAndLeavesTheQueueOnceSent) {
     state.Ascii = c.ascii;
     state.chatQueue.Append(c.line);
     state.chatQueue.Append("next");
-    SayFirstChatLine(state, aol);
+    SayFirstChatLine(state, aol.room, loop);
     const auto typed = SentTo("RICHCNTL", msg::kSetText);
     ASSERT_EQ(typed.size(), 2u);
     EXPECT_EQ(typed[0].message.text, "");
@@ -43,7 +43,7 @@ TEST_F(ChatRoomTest, WithoutARoomNothingIsTypedAndTheLineStays) {
   StartClient("");
   client->SignOn();
   state.chatQueue.Append("hello");
-  SayFirstChatLine(state, aol);
+  SayFirstChatLine(state, aol.room, loop);
   EXPECT_TRUE(SentTo("RICHCNTL", msg::kSetText).empty());
   EXPECT_EQ(state.chatQueue.Count(), 1);
 }
@@ -56,7 +56,7 @@ TEST_F(ChatRoomTest, FastSpeedPausesAfterTheLine) {
     // Start on a whole second so the rounding of the pause's start does not blur the difference.
     loop.WaitUntil((loop.Now() / kMicrosPerSecond + 1) * kMicrosPerSecond);
     const Micros before = loop.Now();
-    SayFirstChatLine(state, aol);
+    SayFirstChatLine(state, aol.room, loop);
     const Micros took = loop.Now() - before;
     if (speed == 0) EXPECT_GE(took, Millis(100));
     else EXPECT_LT(took, Millis(50));
@@ -69,13 +69,13 @@ TEST_F(ChatRoomTest, MembersAreReadFromTheClientsMemory) {
   client->Join("SixteenCharsName");  // 16 characters: no NUL follows in the record
   client->Join("Ann Lee");
   // The server's own name is left out.
-  EXPECT_EQ(aol.RoomMembers(), (std::vector<std::string>{"bob", "SixteenCharsName", "Ann Lee"}));
+  EXPECT_EQ(aol.room.RoomMembers(), (std::vector<std::string>{"bob", "SixteenCharsName", "Ann Lee"}));
 }
 
 TEST_F(ChatRoomTest, NoRoomHasNoMembers) {
   StartClient("");
   client->SignOn();
-  EXPECT_TRUE(aol.RoomMembers().empty());
+  EXPECT_TRUE(aol.room.RoomMembers().empty());
 }
 
 }  // namespace

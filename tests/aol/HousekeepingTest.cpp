@@ -25,37 +25,37 @@ class HousekeepingTest : public SimClientTest {
 TEST_F(HousekeepingTest, ClearMailWaitingEmptiesTheList) {
   StartClient();
   for (const char* s : {"a", "b", "c"}) client->AddMailWaiting(Sent(s));
-  aol.ClearMailWaiting();
+  aol.mailbox.ClearMailWaiting();
   EXPECT_TRUE(client->mailWaiting().empty());
   Run(2);
-  EXPECT_EQ(aol.MdiChild("Mail Waiting to be Sent"), 0u);
+  EXPECT_EQ(aol.windows.MdiChild("Mail Waiting to be Sent"), 0u);
 }
 
 TEST_F(HousekeepingTest, ClearMailWaitingPressesDeleteOnceOnAnEmptyList) {
   StartClient();
   tree.ClearRecords();
-  aol.ClearMailWaiting();
+  aol.mailbox.ClearMailWaiting();
   EXPECT_EQ(IconPresses(), 1u);
 }
 
 TEST_F(HousekeepingTest, DeleteSentMailEmptiesTheSentList) {
   StartClient();
   for (int i = 0; i < 250; ++i) client->AddSentMail(Sent("m" + std::to_string(i)));
-  aol.DeleteSentMail();
+  aol.mailbox.DeleteSentMail();
   EXPECT_TRUE(client->sentMail().empty());
   Run(2);
-  EXPECT_EQ(aol.FindMailboxTabs(), 0u);
+  EXPECT_EQ(aol.windows.FindMailboxTabs(), 0u);
 }
 
 TEST_F(HousekeepingTest, DeleteSentMailWithNothingSentOnlyClosesTheMailbox) {
   StartClient();
   tree.ClearRecords();
   const Micros before = loop.Now();
-  aol.DeleteSentMail();
+  aol.mailbox.DeleteSentMail();
   EXPECT_EQ(IconPresses(), 0u);
   EXPECT_GE(loop.Now() - before, Seconds(1.5));
   Run(2);
-  EXPECT_EQ(aol.FindMailboxTabs(), 0u);
+  EXPECT_EQ(aol.windows.FindMailboxTabs(), 0u);
 }
 
 TEST_F(HousekeepingTest, GrowingSentListIsLeftAloneUntilItSettles) {
@@ -68,7 +68,7 @@ TEST_F(HousekeepingTest, GrowingSentListIsLeftAloneUntilItSettles) {
     if (e.kind == Kind::ItemDeleted && !firstDelete) firstDelete = e.at;
   });
   const Micros start = loop.Now();
-  aol.DeleteSentMail();
+  aol.mailbox.DeleteSentMail();
   // The list takes five seconds to fill; then two counts two seconds apart must agree.
   ASSERT_TRUE(firstDelete.has_value());
   EXPECT_GE(*firstDelete - start, Seconds(7));
@@ -78,13 +78,13 @@ TEST_F(HousekeepingTest, GrowingSentListIsLeftAloneUntilItSettles) {
 TEST_F(HousekeepingTest, ShrinkMailWindowsShrinksEachKindAndKeepsNothingOpen) {
   StartClient();
   client->AddFlashmails({"Alpha", "Beta", "Gamma"});
-  aol.ShrinkMailWindows();
+  aol.mailbox.ShrinkMailWindows();
   Run(3);
-  EXPECT_EQ(aol.FindOpenMail(), 0u);
-  EXPECT_EQ(aol.FindSendWindow(), 0u);
-  EXPECT_EQ(aol.MdiChild("Write Mail"), 0u);
-  EXPECT_NE(aol.FlashmailWindow(), 0u);
-  EXPECT_TRUE(tree.Minimized(aol.FlashmailWindow()));
+  EXPECT_EQ(aol.windows.FindOpenMail(), 0u);
+  EXPECT_EQ(aol.windows.FindSendWindow(), 0u);
+  EXPECT_EQ(aol.windows.MdiChild("Write Mail"), 0u);
+  EXPECT_NE(aol.mailbox.FlashmailWindow(), 0u);
+  EXPECT_TRUE(tree.Minimized(aol.mailbox.FlashmailWindow()));
   EXPECT_EQ(SentTo("AOL Frame25", msg::kCommand).size(), 3u);
   EXPECT_TRUE(Events(Kind::MailDelivered).empty());
   EXPECT_FALSE(Logged("Timed out"));

@@ -10,23 +10,23 @@ using NavigationTest = SimClientTest;
 TEST_F(NavigationTest, SignedOnClientGivesItsScreenName) {
   options.screenName = "Torvin Srv";
   StartClient();
-  EXPECT_TRUE(aol.IsOnline());
-  EXPECT_EQ(aol.GetUser(), "Torvin Srv");
-  EXPECT_NE(aol.FindChatRoom(), 0u);
-  EXPECT_EQ(GetCaption(tree, aol.FindChatRoom()), "vyre");
+  EXPECT_TRUE(aol.windows.IsOnline());
+  EXPECT_EQ(aol.windows.GetUser(), "Torvin Srv");
+  EXPECT_NE(aol.windows.FindChatRoom(), 0u);
+  EXPECT_EQ(GetCaption(tree, aol.windows.FindChatRoom()), "vyre");
 }
 
 TEST_F(NavigationTest, SignedOffClientIsNotOnline) {
   StartClient();
   client->SignOff();
-  EXPECT_FALSE(aol.IsOnline());
-  EXPECT_EQ(aol.GetUser(), "");
+  EXPECT_FALSE(aol.windows.IsOnline());
+  EXPECT_EQ(aol.windows.GetUser(), "");
 }
 
 TEST_F(NavigationTest, GoKeywordTypesIntoTheAddressBoxAndNeverWaits) {
   StartClient();
   const Micros before = loop.Now();
-  aol.EnterPrivateRoom("secret");
+  aol.session.EnterPrivateRoom("secret");
   EXPECT_LT(loop.Now() - before, Millis(5));
   const auto typed = SentTo("Edit", msg::kSetText);
   ASSERT_EQ(typed.size(), 1u);
@@ -42,7 +42,7 @@ TEST_F(NavigationTest, GoKeywordTypesIntoTheAddressBoxAndNeverWaits) {
 TEST_F(NavigationTest, OpenFlashmailWindowPostsItsKeysAndPutsThePointerBack) {
   StartClient();
   tree.SetCursorPos(300, 200);
-  aol.OpenFlashmailWindow();
+  aol.windows.OpenFlashmailWindow();
   EXPECT_EQ(tree.GetCursorPos().x, 300);
   EXPECT_EQ(tree.GetCursorPos().y, 200);
   std::vector<std::pair<std::uint32_t, std::intptr_t>> keys;
@@ -55,7 +55,7 @@ TEST_F(NavigationTest, OpenFlashmailWindowPostsItsKeysAndPutsThePointerBack) {
       {msg::kKeyUp, vk::kEnter}};
   EXPECT_EQ(keys, expected);
   Run(3);
-  EXPECT_NE(aol.FlashmailWindow(), 0u);
+  EXPECT_NE(aol.mailbox.FlashmailWindow(), 0u);
 }
 
 TEST_F(NavigationTest, ClientIdlePromptsAreAnswered) {
@@ -64,19 +64,19 @@ TEST_F(NavigationTest, ClientIdlePromptsAreAnswered) {
   StartClient();
   for (int tick = 0; tick < 300; ++tick) {
     Run(1);
-    aol.CloseOnlineTimer();
-    aol.AnswerStayOnline();
+    aol.windows.CloseOnlineTimer();
+    aol.windows.AnswerStayOnline();
   }
   EXPECT_TRUE(client->signedOn()) << "an unanswered stay-online question signs the client off";
-  EXPECT_EQ(FindChildByTitle(tree, aol.Mdi(), "America Online Timer"), 0u);
+  EXPECT_EQ(FindChildByTitle(tree, aol.windows.Mdi(), "America Online Timer"), 0u);
 }
 
 TEST_F(NavigationTest, RunAolMenuSendsTheItemsCommandToTheFrame) {
   StartClient();
-  aol.RunAolMenu(2, 7);
+  aol.windows.RunAolMenu(2, 7);
   const auto commands = SentTo("AOL Frame25", msg::kCommand);
   ASSERT_EQ(commands.size(), 1u);
-  const Hmenu bar = tree.GetMenu(aol.Frame());
+  const Hmenu bar = tree.GetMenu(aol.windows.Frame());
   EXPECT_EQ(commands[0].message.wParam, tree.GetMenuItemID(tree.GetSubMenu(bar, 2), 7));
 }
 

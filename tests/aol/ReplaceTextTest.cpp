@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "aol/Automation.h"
+#include "aol/Mailbox.h"
 
 namespace torvin {
 namespace {
@@ -22,7 +22,7 @@ TEST(ReplaceText, CaseIgnoredInTheSearchOnly) {
       {"keep Case", "case", "Case", "keep Case"},
   };
   for (const ReplaceCase& c : cases) {
-    EXPECT_EQ(Automation::ReplaceText(c.text, c.search, c.replacement), c.expected) << c.text << " / " << c.search;
+    EXPECT_EQ(Mailbox::ReplaceText(c.text, c.search, c.replacement), c.expected) << c.text << " / " << c.search;
   }
 }
 

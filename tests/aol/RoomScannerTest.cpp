@@ -90,7 +90,7 @@ TEST_F(RoomScannerTest, ServersOwnLinesAreReportedLikeOthers) {
   scanner->ScanOn();
   state.Ascii = "";
   state.chatQueue.Append("Hello Room");
-  aol.ChatSend("Hello Room");
+  aol.room.ChatSend("Hello Room");
   Run(1);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].first, client->screenName());

@@ -25,7 +25,7 @@ class SessionTest : public SimClientTest {
 TEST_F(SessionTest, AolPathComesFromWinIni) {
   options.installPath = "D:\\Apps\\AOL 5.0";
   StartClient();
-  EXPECT_EQ(aol.GetAolPath(), "D:\\Apps\\AOL 5.0");
+  EXPECT_EQ(aol.session.GetAolPath(), "D:\\Apps\\AOL 5.0");
 }
 
 TEST_F(SessionTest, RestartBringsTheClientBackIntoTheSameRoom) {
@@ -33,10 +33,10 @@ TEST_F(SessionTest, RestartBringsTheClientBackIntoTheSameRoom) {
   client->AddFlashmails({"Alpha", "Beta", "Gamma"});
   RecordStarts();
   RecordStatus();
-  aol.RestartAol("vyre");
+  aol.session.RestartAol("vyre");
 
-  EXPECT_TRUE(aol.IsOnline());
-  ASSERT_NE(aol.FindChatRoom(), 0u);
+  EXPECT_TRUE(aol.windows.IsOnline());
+  ASSERT_NE(aol.windows.FindChatRoom(), 0u);
   EXPECT_EQ(client->roomName(), "vyre");
   EXPECT_TRUE(client->imsOff());
   EXPECT_EQ(state.chatQueue.Lines(), std::deque<std::string>{"Torvin' Server \u00B7 [Restart Complete]"});
@@ -46,8 +46,8 @@ TEST_F(SessionTest, RestartBringsTheClientBackIntoTheSameRoom) {
       "Status: Closing Windows...", "Status: Loading Flashmail...",  "Status: Turning IMz OFF...",
       "Status: Setting Preferences...", "Status: Opening Chatroom..."};
   EXPECT_EQ(statuses, expected);
-  EXPECT_EQ(FindChildByTitle(tree, aol.Mdi(), "Buddy List Window"), 0u);
-  EXPECT_TRUE(tree.Minimized(aol.FlashmailWindow()));
+  EXPECT_EQ(FindChildByTitle(tree, aol.windows.Mdi(), "Buddy List Window"), 0u);
+  EXPECT_TRUE(tree.Minimized(aol.mailbox.FlashmailWindow()));
   EXPECT_FALSE(Logged("Timed out"));
 }
 
@@ -57,27 +57,27 @@ TEST_F(SessionTest, RestartOfASignedOffClientSaysNothingAndStartsBothPrograms) {
   client->AddFlashmails({"Alpha", "Beta", "Gamma"});
   client->SignOff();
   RecordStarts();
-  aol.RestartAol("vyre");
+  aol.session.RestartAol("vyre");
   EXPECT_TRUE(state.chatQueue.Empty());
   EXPECT_EQ(started, (std::vector<std::string>{"C:\\America Online 5.0\\WAOL.exe", "C:\\America Online 5.0\\AOL.exe"}));
-  EXPECT_NE(aol.FindChatRoom(), 0u);
+  EXPECT_NE(aol.windows.FindChatRoom(), 0u);
 }
 
 TEST_F(SessionTest, InstantMessagesOffAndOn) {
   StartClient();
-  aol.ImsOff();
+  aol.session.ImsOff();
   EXPECT_TRUE(client->imsOff());
   Run(2);
-  EXPECT_EQ(aol.MdiChild("Send Instant Message"), 0u);
+  EXPECT_EQ(aol.windows.MdiChild("Send Instant Message"), 0u);
   EXPECT_EQ(tree.FindWindow("#32770", "America Online"), 0u);
-  aol.ImsOn();
+  aol.session.ImsOn();
   EXPECT_FALSE(client->imsOff());
 }
 
 TEST_F(SessionTest, InstantMessageWindowClosingWithoutDialogPressesNothing) {
   StartClient();
   client->Join("bob");
-  aol.SendInstantMessage("bob", "hi there");
+  aol.session.SendInstantMessage("bob", "hi there");
   EXPECT_TRUE(SentTo("Button", msg::kKeyDown).empty());
   const auto ims = Events(Kind::InstantMessage);
   ASSERT_EQ(ims.size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(SessionTest, InstantMessageWindowClosingWithoutDialogPressesNothing) {
 
 TEST_F(SessionTest, PreferencesAreSetPageByPage) {
   StartClient();
-  aol.SetAolPreferences();
+  aol.session.SetAolPreferences();
   const auto& mail = client->preferenceChecks(sim::PreferencePage::Mail);
   ASSERT_GE(mail.size(), 6u);
   EXPECT_FALSE(mail[0]);
@@ -101,19 +101,19 @@ TEST_F(SessionTest, PreferencesAreSetPageByPage) {
   EXPECT_FALSE(cabinet[0]);
   EXPECT_FALSE(cabinet[1]);
   Run(2);
-  EXPECT_EQ(aol.MdiChild("Preferences"), 0u);
+  EXPECT_EQ(aol.windows.MdiChild("Preferences"), 0u);
   EXPECT_EQ(tree.FindWindow("_AOL_Modal", std::nullopt), 0u);
 }
 
 TEST_F(SessionTest, AutomaticAolFilesTheMailWaitingOnline) {
   StartClient();
   client->AddFlashmails({"Alpha"});
-  aol.WriteListMail(client->screenName(), "Torvin List 1", "1. Alpha");
+  aol.mailbox.WriteListMail(client->screenName(), "Torvin List 1", "1. Alpha");
   ASSERT_EQ(client->onlineNewMail().size(), 1u);
-  aol.RunAutomaticAol();
+  aol.session.RunAutomaticAol();
   ASSERT_EQ(client->flashmail().size(), 2u);
   EXPECT_EQ(client->flashmail().front().subject, "Torvin List 1");
-  const Hwnd status = aol.MdiChild("Status");
+  const Hwnd status = aol.windows.MdiChild("Status");
   ASSERT_NE(status, 0u);
   EXPECT_EQ(tree.RectOf(status).cx, 1);
   EXPECT_EQ(tree.RectOf(status).cy, 1);

@@ -53,7 +53,7 @@ class SimClientTest : public ::testing::Test {
   void Run(double seconds) { loop.WaitUntil(loop.Now() + Seconds(seconds)); }
   // Every subject of the flashmail folder, in the folder's order.
   std::vector<std::string> FolderSubjects() {
-    const Automation::FolderSubjects folder = aol.FlashmailSubjects();
+    const Mailbox::FolderSubjects folder = aol.mailbox.FlashmailSubjects();
     std::vector<std::string> subjects;
     for (int index = 0; index < folder.Count(); ++index) subjects.push_back(folder.Subject(index));
     return subjects;

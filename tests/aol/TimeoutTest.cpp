@@ -59,63 +59,70 @@ TEST_P(TimeoutTest, GivesUpWithinItsLimitAndSaysSo) {
 
 const TimeoutCase kCases[] = {
     {"PopupMenu", [](auto& o, auto&) { o.faults.menuNever.insert(3); }, nullptr,
-     [](Automation& a) { a.OpenFlashmailWindow(); }, [](const Timeouts& t) { return t.popupMenu; }, "Pop-Up Menu"},
+     [](Automation& a) { a.windows.OpenFlashmailWindow(); }, [](const Timeouts& t) { return t.popupMenu; },
+     "Pop-Up Menu"},
     {"WriteMailWindow", [](auto& o, auto&) { Never(o, WindowKind::WriteMail); }, nullptr,
-     [](Automation& a) { a.WriteMail("bob", "s", "b"); }, [](const Timeouts& t) { return t.windowOpen; }, "Write Mail"},
+     [](Automation& a) { a.mailbox.WriteMail("bob", "s", "b"); }, [](const Timeouts& t) { return t.windowOpen; },
+     "Write Mail"},
     {"ListMailNeverTaken",
      [](auto& o, auto& t) {
        o.mailPreferences.closeAfterSent = false;
        t.mailTaken = Seconds(20);
      },
-     nullptr, [](Automation& a) { a.WriteListMail("TorvinSrv", "Torvin List 1", "1. Alpha"); },
+     nullptr, [](Automation& a) { a.mailbox.WriteListMail("TorvinSrv", "Torvin List 1", "1. Alpha"); },
      [](const Timeouts& t) { return t.mailTaken; }, "Write Mail To Be Taken"},
     {"KeptSendWindowNeverCloses", [](auto&, auto&) {},
      [](TimeoutTest& t) {
-       const Hwnd stuck = t.tree.Create(t.aol.Mdi(), "AOL Child", "Fwd: Alpha");
+       const Hwnd stuck = t.tree.Create(t.aol.windows.Mdi(), "AOL Child", "Fwd: Alpha");
        t.tree.Create(stuck, "_AOL_Static", "Send Now");
-       t.aol.KeepSendWindow(stuck);
+       t.aol.mailbox.KeepSendWindow(stuck);
      },
-     [](Automation& a) { a.CloseMailWindows(); }, [](const Timeouts& t) { return t.closeMailWindows; },
+     [](Automation& a) { a.mailbox.CloseMailWindows(); }, [](const Timeouts& t) { return t.closeMailWindows; },
      "Mail Windows To Close"},
     {"AlertThatStays", [](auto&, auto&) {},
      [](TimeoutTest& t) {
        const Hwnd alert = t.tree.Create(0, "#32770", "America Online");
        t.tree.Create(alert, "Button", "OK");
      },
-     [](Automation& a) { a.DismissAolAlert(); }, [](const Timeouts& t) { return t.alert; }, "Alerts To Close"},
+     [](Automation& a) { a.mailbox.DismissAolAlert(); }, [](const Timeouts& t) { return t.alert; }, "Alerts To Close"},
     {"InstantMessageWindow", [](auto& o, auto&) { Never(o, WindowKind::InstantMessage); }, nullptr,
-     [](Automation& a) { a.ImsOff(); }, [](const Timeouts& t) { return t.instantMessage; }, "Send Instant Message"},
+     [](Automation& a) { a.session.ImsOff(); }, [](const Timeouts& t) { return t.instantMessage; },
+     "Send Instant Message"},
     {"PreferencesWindow", [](auto& o, auto&) { Never(o, WindowKind::Preferences); }, nullptr,
-     [](Automation& a) { a.SetAolPreferences(); }, [](const Timeouts& t) { return t.windowOpen; }, "Preferences"},
+     [](Automation& a) { a.session.SetAolPreferences(); }, [](const Timeouts& t) { return t.windowOpen; },
+     "Preferences"},
     {"PreferencesPage", [](auto& o, auto&) { Never(o, WindowKind::PreferencesPage); }, nullptr,
-     [](Automation& a) { a.SetAolPreferences(); }, [](const Timeouts& t) { return t.windowOpen; }, "Mail Preferences"},
+     [](Automation& a) { a.session.SetAolPreferences(); }, [](const Timeouts& t) { return t.windowOpen; },
+     "Mail Preferences"},
     {"AutomaticAolWindow", [](auto& o, auto&) { Never(o, WindowKind::AutomaticAol); }, nullptr,
-     [](Automation& a) { a.RunAutomaticAol(); }, [](const Timeouts& t) { return t.windowOpen; }, "Automatic AOL"},
+     [](Automation& a) { a.session.RunAutomaticAol(); }, [](const Timeouts& t) { return t.windowOpen; },
+     "Automatic AOL"},
     {"AutomaticAolRun",
      [](auto& o, auto& t) {
        o.latencies.automaticAol = Seconds(200);
        t.automaticAol = Seconds(60);
      },
-     nullptr, [](Automation& a) { a.RunAutomaticAol(); }, [](const Timeouts& t) { return t.automaticAol; },
+     nullptr, [](Automation& a) { a.session.RunAutomaticAol(); }, [](const Timeouts& t) { return t.automaticAol; },
      "Automatic AOL", Seconds(15)},
     {"SignOnWindow", [](auto& o, auto&) { Never(o, WindowKind::SignOn); }, nullptr,
-     [](Automation& a) { a.RestartAol("vyre"); }, [](const Timeouts& t) { return t.signOnWindow; }, "Sign On Window",
-     Seconds(15)},
+     [](Automation& a) { a.session.RestartAol("vyre"); }, [](const Timeouts& t) { return t.signOnWindow; },
+     "Sign On Window", Seconds(15)},
     {"SigningOn",
      [](auto& o, auto& t) {
        o.latencies.signOn = Seconds(200);
        t.signOn = Seconds(60);
      },
-     nullptr, [](Automation& a) { a.RestartAol("vyre"); }, [](const Timeouts& t) { return t.signOn; }, "Signing On",
-     Seconds(15)},
+     nullptr, [](Automation& a) { a.session.RestartAol("vyre"); }, [](const Timeouts& t) { return t.signOn; },
+     "Signing On", Seconds(15)},
     {"ChatRoom", [](auto& o, auto&) { Never(o, WindowKind::ChatRoom); }, nullptr,
-     [](Automation& a) { a.RestartAol("vyre"); }, [](const Timeouts& t) { return t.enterRoom; }, "Chat Room",
+     [](Automation& a) { a.session.RestartAol("vyre"); }, [](const Timeouts& t) { return t.enterRoom; }, "Chat Room",
      Seconds(120)},
     {"MailWaitingWindow", [](auto& o, auto&) { Never(o, WindowKind::MailWaiting); }, nullptr,
-     [](Automation& a) { a.ClearMailWaiting(); }, [](const Timeouts& t) { return t.windowOpen; },
+     [](Automation& a) { a.mailbox.ClearMailWaiting(); }, [](const Timeouts& t) { return t.windowOpen; },
      "Mail Waiting To Be Sent"},
     {"OnlineMailbox", [](auto& o, auto&) { Never(o, WindowKind::OnlineMailbox); }, nullptr,
-     [](Automation& a) { a.DeleteSentMail(); }, [](const Timeouts& t) { return t.windowOpen; }, "Online Mailbox"},
+     [](Automation& a) { a.mailbox.DeleteSentMail(); }, [](const Timeouts& t) { return t.windowOpen; },
+     "Online Mailbox"},
     {"SentListKeepsGrowing",
      [](auto& o, auto& t) {
        o.latencies.onlineListChunk = 1;
@@ -125,20 +132,23 @@ const TimeoutCase kCases[] = {
      [](TimeoutTest& t) {
        for (int i = 0; i < 1000; ++i) t.client->AddSentMail(SentMail(i));
      },
-     [](Automation& a) { a.DeleteSentMail(); }, [](const Timeouts& t) { return t.listComplete; }, "Sent Mail List"},
+     [](Automation& a) { a.mailbox.DeleteSentMail(); }, [](const Timeouts& t) { return t.listComplete; },
+     "Sent Mail List"},
     {"SentListNeverEmpties", [](auto&, auto& t) { t.deleteAll = Seconds(1); },
      [](TimeoutTest& t) {
        for (int i = 0; i < 2000; ++i) t.client->AddSentMail(SentMail(i));
      },
-     [](Automation& a) { a.DeleteSentMail(); }, [](const Timeouts& t) { return t.deleteAll; },
+     [](Automation& a) { a.mailbox.DeleteSentMail(); }, [](const Timeouts& t) { return t.deleteAll; },
      "Sent Mail To Be Deleted", Seconds(30)},
     {"FlashmailWindow", [](auto& o, auto&) { Never(o, WindowKind::Flashmail); }, nullptr,
-     [](Automation& a) { a.ShrinkMailWindows(); }, [](const Timeouts& t) { return t.windowOpen; }, "Flashmail Window"},
+     [](Automation& a) { a.mailbox.ShrinkMailWindows(); }, [](const Timeouts& t) { return t.windowOpen; },
+     "Flashmail Window"},
     {"ReadMailWindow", [](auto& o, auto&) { Never(o, WindowKind::ReadMail); }, nullptr,
-     [](Automation& a) { a.ShrinkMailWindows(); }, [](const Timeouts& t) { return t.windowOpen; }, "Read Mail Window"},
+     [](Automation& a) { a.mailbox.ShrinkMailWindows(); }, [](const Timeouts& t) { return t.windowOpen; },
+     "Read Mail Window"},
     {"ForwardWindow", [](auto& o, auto&) { Never(o, WindowKind::Forward); }, nullptr,
-     [](Automation& a) { a.ShrinkMailWindows(); }, [](const Timeouts& t) { return t.forwardWindow; }, "Forward Window",
-     Seconds(15)},
+     [](Automation& a) { a.mailbox.ShrinkMailWindows(); }, [](const Timeouts& t) { return t.forwardWindow; },
+     "Forward Window", Seconds(15)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, TimeoutTest, ::testing::ValuesIn(kCases),
@@ -151,7 +161,7 @@ TEST_F(ShrinkTest, TwoFlashmailsShrinkWithTheLastMailAndNothingWaitsOut) {
   StartClient("vyre");
   client->AddFlashmails({"Alpha", "Beta"});
   const Micros start = loop.Now();
-  aol.ShrinkMailWindows();
+  aol.mailbox.ShrinkMailWindows();
   EXPECT_LT(loop.Now() - start, timeouts.windowOpen);
   EXPECT_EQ(state.Status.Caption().find("Timed Out"), std::string::npos) << state.Status.Caption();
 }

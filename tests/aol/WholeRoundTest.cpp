@@ -17,16 +17,16 @@ TEST_F(WholeRoundTest, ForwardToTwoNamesGivesOneDeliveryAndOneAlert) {
   client->AddFlashmail("alice", "Gamma", "third body");
   client->SetUndeliverable("GoneGuy");
 
-  aol.OpenFlashmailWindow();
-  ASSERT_TRUE(loop.WaitFor([&] { return aol.FlashmailList() != 0; }, Seconds(10)));
+  aol.windows.OpenFlashmailWindow();
+  ASSERT_TRUE(loop.WaitFor([&] { return aol.mailbox.FlashmailList() != 0; }, Seconds(10)));
   ASSERT_EQ(FolderSubjects(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
 
-  aol.OpenFlashmailItem(1);
-  ASSERT_TRUE(loop.WaitFor([&] { return aol.FindOpenMail() != 0; }, Seconds(10)));
-  const Hwnd read = aol.FindOpenMail();
+  aol.mailbox.OpenFlashmailItem(1);
+  ASSERT_TRUE(loop.WaitFor([&] { return aol.windows.FindOpenMail() != 0; }, Seconds(10)));
+  const Hwnd read = aol.windows.FindOpenMail();
   ClickIcon(tree, NthChild(tree, read, "_AOL_Icon", 8));
-  ASSERT_TRUE(loop.WaitFor([&] { return aol.FindSendWindow() != 0; }, Seconds(10)));
-  const Hwnd forward = aol.FindSendWindow();
+  ASSERT_TRUE(loop.WaitFor([&] { return aol.windows.FindSendWindow() != 0; }, Seconds(10)));
+  const Hwnd forward = aol.windows.FindSendWindow();
 
   const Hwnd to = NthChild(tree, forward, "_AOL_Edit", 1);
   const Hwnd subject = NthChild(tree, forward, "_AOL_Edit", 3);
@@ -34,15 +34,15 @@ TEST_F(WholeRoundTest, ForwardToTwoNamesGivesOneDeliveryAndOneAlert) {
   tree.SendTextMessage(subject, msg::kSetText, 0, CharSubstr(GetText(tree, subject), 5));
   tree.SendTextMessage(to, msg::kSetText, 0, "bob, GoneGuy");
   tree.SendTextMessage(tree.FindChild(forward, 0, "RICHCNTL", std::nullopt), msg::kSetText, 0, "Requested by bob");
-  aol.KeepSendWindow(forward);
+  aol.mailbox.KeepSendWindow(forward);
   const Hwnd send = NthChild(tree, forward, "_AOL_Icon", 15);
   loop.PumpEvents();
   for (int i = 0; i < 5; ++i) ClickIcon(tree, send);
   // The alert comes once the mail has been to the host and back.
-  EXPECT_TRUE(aol.AwaitSendOutcome(forward, Seconds(10)));
-  aol.DismissAolAlert();
-  EXPECT_TRUE(aol.TakeAlertAnswered());
-  aol.CloseMailWindows();
+  EXPECT_TRUE(aol.mailbox.AwaitSendOutcome(forward, Seconds(10)));
+  aol.mailbox.DismissAolAlert();
+  EXPECT_TRUE(aol.mailbox.TakeAlertAnswered());
+  aol.mailbox.CloseMailWindows();
   Run(3);
 
   const auto delivered = Events(Kind::MailDelivered);
@@ -53,7 +53,7 @@ TEST_F(WholeRoundTest, ForwardToTwoNamesGivesOneDeliveryAndOneAlert) {
   const auto alerts = Events(Kind::AlertShown);
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_NE(alerts[0].text.find("GoneGuy"), std::string::npos);
-  EXPECT_EQ(aol.FindOpenMail(), 0u);
+  EXPECT_EQ(aol.windows.FindOpenMail(), 0u);
   EXPECT_FALSE(Logged("Timed out"));
 }
 

@@ -37,19 +37,19 @@ class WindowMapTest : public ::testing::Test {
 TEST_F(WindowMapTest, NoClientMeansNoWindows) {
   tree.Create(0, "AOL Child", "Welcome, Stray!");  // top-level windows are never taken for the client's
   tree.Create(0, "_AOL_Static", "Send Now");
-  EXPECT_EQ(aol.FindChatRoom(), 0u);
-  EXPECT_EQ(aol.FindOpenMail(), 0u);
-  EXPECT_EQ(aol.FindSendWindow(), 0u);
-  EXPECT_EQ(aol.FindMailboxTabs(), 0u);
-  EXPECT_FALSE(aol.IsOnline());
-  EXPECT_EQ(aol.GetUser(), "");
+  EXPECT_EQ(aol.windows.FindChatRoom(), 0u);
+  EXPECT_EQ(aol.windows.FindOpenMail(), 0u);
+  EXPECT_EQ(aol.windows.FindSendWindow(), 0u);
+  EXPECT_EQ(aol.windows.FindMailboxTabs(), 0u);
+  EXPECT_FALSE(aol.windows.IsOnline());
+  EXPECT_EQ(aol.windows.GetUser(), "");
 }
 
 TEST_F(WindowMapTest, ChatRoomIsTheFirstChildWithAllFourControls) {
   AddFrame();
   AddChild("Almost", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon"});
   const Hwnd room = AddChild("vyre", {"RICHCNTL", "_AOL_Listbox", "_AOL_Static", "_AOL_Icon"});
-  EXPECT_EQ(aol.FindChatRoom(), room);
+  EXPECT_EQ(aol.windows.FindChatRoom(), room);
 }
 
 TEST_F(WindowMapTest, OpenMailSkipsChatRoomAndWriteMail) {
@@ -57,7 +57,7 @@ TEST_F(WindowMapTest, OpenMailSkipsChatRoomAndWriteMail) {
   AddChild("vyre", {"RICHCNTL", "_AOL_Listbox", "_AOL_Static", "_AOL_Icon", "RICHCNTL"});
   AddChild("Write Mail", {"_AOL_Edit", "_AOL_Edit", "_AOL_Edit", "RICHCNTL", "_AOL_Combobox", "_AOL_Fontcombo"});
   const Hwnd read = AddChild("Hello", {"_AOL_Static", "RICHCNTL", "_AOL_Icon"});
-  EXPECT_EQ(aol.FindOpenMail(), read);
+  EXPECT_EQ(aol.windows.FindOpenMail(), read);
 }
 
 TEST_F(WindowMapTest, SendWindowAndMailboxByTheirControls) {
@@ -69,9 +69,9 @@ TEST_F(WindowMapTest, SendWindowAndMailboxByTheirControls) {
   const Hwnd tabsOnly = AddChild("Empty tabs", {"_AOL_TabControl"});
   const Hwnd mailbox = AddChild("TorvinSrv's Online Mailbox", {});
   tree.Create(tree.Create(mailbox, "_AOL_TabControl", ""), "_AOL_TabPage", "");
-  EXPECT_EQ(aol.FindSendWindow(), forward);
-  EXPECT_EQ(aol.FindMailboxTabs(), mailbox);
-  EXPECT_NE(aol.FindMailboxTabs(), tabsOnly);
+  EXPECT_EQ(aol.windows.FindSendWindow(), forward);
+  EXPECT_EQ(aol.windows.FindMailboxTabs(), mailbox);
+  EXPECT_NE(aol.windows.FindMailboxTabs(), tabsOnly);
 }
 
 TEST_F(WindowMapTest, ScreenNameFromTheWelcomeCaption) {
@@ -91,8 +91,8 @@ TEST_F(WindowMapTest, ScreenNameFromTheWelcomeCaption) {
   };
   for (const Case& c : cases) {
     const Hwnd welcome = AddChild(c.caption, {});
-    EXPECT_EQ(aol.GetUser(), c.user) << c.caption;
-    EXPECT_EQ(aol.IsOnline(), c.online) << c.caption;
+    EXPECT_EQ(aol.windows.GetUser(), c.user) << c.caption;
+    EXPECT_EQ(aol.windows.IsOnline(), c.online) << c.caption;
     tree.Destroy(welcome);
   }
 }
@@ -108,7 +108,7 @@ TEST_F(WindowMapTest, IdlePromptsAnsweredOnlyOnTheirExactTexts) {
     tree.SendTextMessage(tree.Create(timer, "_AOL_Static", ""), 12, 0, c.text);
     const Hwnd icon = tree.Create(timer, "_AOL_Icon", "");
     tree.ClearRecords();
-    aol.CloseOnlineTimer();
+    aol.windows.CloseOnlineTimer();
     const bool pressed = std::any_of(tree.Sent().begin(), tree.Sent().end(), [&](const sim::MessageRecord& r) {
       return r.window == icon && r.message.msg == 256 && r.message.wParam == 32;
     });
@@ -120,7 +120,7 @@ TEST_F(WindowMapTest, IdlePromptsAnsweredOnlyOnTheirExactTexts) {
     tree.SendTextMessage(tree.Create(modal, "_AOL_Static", ""), 12, 0, c.text);
     const Hwnd icon = tree.Create(modal, "_AOL_Icon", "");
     tree.ClearRecords();
-    aol.AnswerStayOnline();
+    aol.windows.AnswerStayOnline();
     const bool pressed = std::any_of(tree.Sent().begin(), tree.Sent().end(), [&](const sim::MessageRecord& r) {
       return r.window == icon && r.message.msg == 256 && r.message.wParam == 32;
     });

@@ -36,13 +36,13 @@ class ExitTest : public ::testing::Test {
 TEST_F(ExitTest, LeavesTheClientTidyAndEndsOnce) {
   Serve();
   ASSERT_TRUE(rig.client->imsOff());
-  ASSERT_NE(rig.server->automation().FlashmailWindow(), 0u);
+  ASSERT_NE(rig.server->automation().mailbox.FlashmailWindow(), 0u);
   rig.state().TTMail.SetCaption("5");
 
   ChooseExit();
   rig.RunFor(1);  // the client closes the window it was asked to close
   EXPECT_FALSE(rig.client->imsOff());
-  EXPECT_EQ(rig.server->automation().FlashmailWindow(), 0u);
+  EXPECT_EQ(rig.server->automation().mailbox.FlashmailWindow(), 0u);
   EXPECT_FALSE(rig.state().Req.Enabled());
   EXPECT_FALSE(rig.state().Advertises.Enabled());
   EXPECT_FALSE(rig.state().Lists.Enabled());
@@ -65,7 +65,7 @@ TEST_F(ExitTest, LeavesTheClientTidyAndEndsOnce) {
 TEST_F(ExitTest, GivesUpOnARoomThatTakesNoLines) {
   Serve();
   // Signed on, but out of the room: the chat output cannot say a line.
-  CloseWindow(rig.tree, rig.server->automation().FindChatRoom());
+  CloseWindow(rig.tree, rig.server->automation().windows.FindChatRoom());
   ASSERT_TRUE(rig.RunUntil([&] { return !rig.client->inRoom(); }, 10));
   const Micros chosen = rig.loop.Now();
   ChooseExit();

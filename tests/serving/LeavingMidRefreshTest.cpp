@@ -15,7 +15,9 @@ class LeavingMidRefreshTest : public ::testing::Test {
     rig.client->AddFlashmails({"Alpha", "Beta", "Gamma"});
     rig.StartServer();
   }
-  bool MailWindowOpen() { return FindChildByTitle(rig.tree, rig.server->automation().Mdi(), "Write Mail") != 0; }
+  bool MailWindowOpen() {
+    return FindChildByTitle(rig.tree, rig.server->automation().windows.Mdi(), "Write Mail") != 0;
+  }
   // Runs the refresh and does `act` once, the moment a list's Write Mail window is open.
   void RefreshAndMeanwhile(const std::function<void()>& act) {
     bool acted = false;

@@ -69,8 +69,8 @@ struct ServerRig {
   // lists (a folder without any has a catalogue without lists), every other subject is requestable.
   void UseFolderAsCatalogue() {
     Automation& aol = server->automation();
-    aol.OpenFlashmailWindow();
-    loop.WaitFor([&] { return aol.FlashmailList() != 0; }, Seconds(10));
+    aol.windows.OpenFlashmailWindow();
+    loop.WaitFor([&] { return aol.mailbox.FlashmailList() != 0; }, Seconds(10));
     state().List5.Clear();
     state().ListTotal = 0;
     for (const sim::Mail& mail : client->flashmail()) {

@@ -53,7 +53,7 @@ struct ToolRig : serving_test::ServerRig {
   int SubjectReads() const { return Asked(msg::kListGetText); }
   int MoveGestures() const { return Asked(msg::kLButtonUp); }
   int Logged(Kind kind) const { return static_cast<int>(client->log().OfKind(kind).size()); }
-  bool FolderOpen() { return server->automation().FlashmailWindow() != 0; }
+  bool FolderOpen() { return server->automation().mailbox.FlashmailWindow() != 0; }
 };
 
 }  // namespace torvin::testing

@@ -1,4 +1,4 @@
-#include "aol/Automation.h"
+#include "aol/ClientSession.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
 
@@ -8,57 +8,60 @@ namespace {
 constexpr std::string_view kFinished = "AOL session";
 }  // namespace
 
-Outcome Automation::RunAutomaticAol() {
-  PostClick(ws_, ToolbarIcon(3));
-  CloseWindow(ws_, MdiChild("Status"));
-  const Hwnd menu = WaitForPopupMenu();
+Outcome ClientSession::RunAutomaticAol() {
+  WindowSystem& ws = ctx_.ws();
+  PostClick(ws, windows_.ToolbarIcon(3));
+  CloseWindow(ws, windows_.MdiChild("Status"));
+  const Hwnd menu = windows_.WaitForPopupMenu();
   if (menu == 0) return Outcome::NotDone;
-  std::vector<MenuKey> keys(13, MenuKey{vk::kDown});
+  std::vector<ClientWindows::MenuKey> keys(13, ClientWindows::MenuKey{vk::kDown});
   keys.push_back({vk::kEnter});
-  PostMenuKeys(menu, keys);
+  windows_.PostMenuKeys(menu, keys);
 
   Hwnd modal = 0;
   Hwnd start = 0;
-  if (!WaitForWindow("Automatic AOL", timeouts_.windowOpen, [&] { return modal = ws_.FindWindow("_AOL_Modal", std::nullopt); })) {
+  if (!ctx_.WaitForWindow("Automatic AOL", ctx_.timeouts().windowOpen,
+                          [&] { return modal = ws.FindWindow("_AOL_Modal", std::nullopt); })) {
     return Outcome::NotDone;
   }
-  if (!WaitForWindow("Automatic AOL Start Icon", timeouts_.windowOpen, [&] { return start = Child(modal, "_AOL_Icon"); })) {
+  if (!ctx_.WaitForWindow("Automatic AOL Start Icon", ctx_.timeouts().windowOpen,
+                          [&] { return start = ctx_.Child(modal, "_AOL_Icon"); })) {
     return Outcome::NotDone;
   }
 
-  const bool started = Repeat(
-      "Automatic AOL Status", timeouts_.windowOpen,
+  const bool started = ctx_.Repeat(
+      "Automatic AOL Status", ctx_.timeouts().windowOpen,
       [&] {
-        if (MdiChild("Status") != 0) return true;
-        PostClick(ws_, start);
-        loop_.Pause(1);
+        if (windows_.MdiChild("Status") != 0) return true;
+        PostClick(ws, start);
+        ctx_.loop().Pause(1);
         return false;
       },
-      [&] { return "start icon " + Describe(start); });
+      [&] { return "start icon " + ctx_.Describe(start); });
   if (!started) return Outcome::NotDone;
 
   Hwnd status = 0;
   Hwnd view = 0;
-  if (!WaitForWindow("Automatic AOL Status", timeouts_.windowOpen, [&] {
-        status = MdiChild("Status");
-        return view = Child(status, "_AOL_View");
+  if (!ctx_.WaitForWindow("Automatic AOL Status", ctx_.timeouts().windowOpen, [&] {
+        status = windows_.MdiChild("Status");
+        return view = ctx_.Child(status, "_AOL_View");
       })) {
     return Outcome::NotDone;
   }
   // A run cut off by a sign-off never finishes; waiting out the limit would only hold the refresh.
   std::string progress;
   bool signedOff = false;
-  const bool finished = Repeat(
-      "Automatic AOL", timeouts_.automaticAol,
+  const bool finished = ctx_.Repeat(
+      "Automatic AOL", ctx_.timeouts().automaticAol,
       [&] {
-        loop_.PumpEvents();
-        progress = GetText(ws_, view);
+        ctx_.loop().PumpEvents();
+        progress = GetText(ws, view);
         if (progress.find(kFinished) != std::string::npos) return true;
-        return signedOff = !IsOnline();
+        return signedOff = !windows_.IsOnline();
       },
       [&] { return "status text \"" + progress + "\""; });
   if (!finished || signedOff) return Outcome::NotDone;
-  ShrinkToDot(status);
+  windows_.ShrinkToDot(status);
   return Outcome::Done;
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "aol/Automation.h"
+#include "aol/ChatRoomIo.h"
 #include "aol/ClientMemory.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
@@ -26,49 +26,53 @@ std::vector<std::uint8_t> ReadOrNul(WindowSystem& ws, ProcessHandle process, std
 }
 }  // namespace
 
-bool Automation::ChatSend(const std::string& text) {
+bool ChatRoomIo::ChatSend(const std::string& text) {
+  WindowSystem& ws = ctx_.ws();
+  EventLoop& loop = ctx_.loop();
   // Saying a line is one piece of work: no other handler may type into the room meanwhile, and
   // nothing that waits for the room may start inside it.
-  EventLoop::Hold hold(loop_);
-  const Hwnd room = FindChatRoom();
+  EventLoop::Hold hold(loop);
+  const Hwnd room = windows_.FindChatRoom();
   if (room == 0) return false;
-  const Hwnd input = NthChild(ws_, room, "RICHCNTL", 2);
-  const Hwnd sendButton = StepSiblings(ws_, Child(room, "_AOL_Icon"), 6);
+  const Hwnd input = NthChild(ws, room, "RICHCNTL", 2);
+  const Hwnd sendButton = StepSiblings(ws, ctx_.Child(room, "_AOL_Icon"), 6);
 
-  ws_.SendTextMessage(input, msg::kSetText, 0, "");
-  loop_.PumpEvents();
-  loop_.PumpEvents();
-  ws_.SendTextMessage(input, msg::kSetText, 0, std::string(kDecorationPrefix) + window_.ChatDecoration() + " " + ToLower(text));
-  loop_.PumpEvents();
-  ClickIcon(ws_, sendButton);
-  loop_.PumpEvents();
+  ws.SendTextMessage(input, msg::kSetText, 0, "");
+  loop.PumpEvents();
+  loop.PumpEvents();
+  ws.SendTextMessage(input, msg::kSetText, 0,
+                     std::string(kDecorationPrefix) + ctx_.window().ChatDecoration() + " " + ToLower(text));
+  loop.PumpEvents();
+  ClickIcon(ws, sendButton);
+  loop.PumpEvents();
 
   // A room without its input line or send button took nothing.
   return input != 0 && sendButton != 0;
 }
 
-std::vector<std::string> Automation::RoomMembers() {
+std::vector<std::string> ChatRoomIo::RoomMembers() {
+  WindowSystem& ws = ctx_.ws();
   std::vector<std::string> members;
-  const Hwnd people = FindChildByClass(ws_, FindChatRoom(), "_AOL_Listbox");
-  const std::uint32_t processId = people == 0 ? 0 : ws_.WindowProcessId(people);
-  const ProcessHandle process = processId == 0 ? 0 : ws_.OpenProcess(processId);
+  const Hwnd people = FindChildByClass(ws, windows_.FindChatRoom(), "_AOL_Listbox");
+  const std::uint32_t processId = people == 0 ? 0 : ws.WindowProcessId(people);
+  const ProcessHandle process = processId == 0 ? 0 : ws.OpenProcess(processId);
   if (process == 0) return members;
 
-  const std::string self = GetUser();
-  const auto count = ws_.SendMessage(people, msg::kListGetCount, 0, 0);
+  const std::string self = windows_.GetUser();
+  const auto count = ws.SendMessage(people, msg::kListGetCount, 0, 0);
   for (std::intptr_t index = 0; index < count; ++index) {
-    const auto itemRecord = static_cast<std::uint32_t>(ws_.SendMessage(people, msg::kListGetItemData, index, 0));
-    const auto pointer = ReadOrNul(ws_, process, itemRecord + kMemberAddressOffset, kAddressBytes);
+    const auto itemRecord = static_cast<std::uint32_t>(ws.SendMessage(people, msg::kListGetItemData, index, 0));
+    const auto pointer = ReadOrNul(ws, process, itemRecord + kMemberAddressOffset, kAddressBytes);
     const std::uint32_t memberRecord = static_cast<std::uint32_t>(pointer[0]) | (static_cast<std::uint32_t>(pointer[1]) << 8) |
                                        (static_cast<std::uint32_t>(pointer[2]) << 16) |
                                        (static_cast<std::uint32_t>(pointer[3]) << 24);
-    const auto nameBytes = ReadOrNul(ws_, process, memberRecord + kNameOffset, kNameBytes);
+    const auto nameBytes = ReadOrNul(ws, process, memberRecord + kNameOffset, kNameBytes);
     const auto end = std::find(nameBytes.begin(), nameBytes.end(), std::uint8_t{0});
     const std::string name = Cp1252ToUtf8(std::string(nameBytes.begin(), end));
 
     if (!name.empty() && name != self) members.push_back(name);
   }
-  ws_.CloseProcess(process);
+  ws.CloseProcess(process);
   return members;
 }
 

@@ -1,4 +1,4 @@
-#include "aol/Automation.h"
+#include "aol/Mailbox.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
 
@@ -22,93 +22,120 @@ Dialog FindDialog(WindowSystem& ws, std::string_view caption, std::string_view b
 }
 }  // namespace
 
-void Automation::CloseMailWindows(std::optional<Micros> limit) {
+void Mailbox::CloseMailWindows(std::optional<Micros> limit) {
+  WindowSystem& ws = ctx_.ws();
+  EventLoop& loop = ctx_.loop();
   Hwnd send = 0;
   Hwnd read = 0;
   Hwnd no = 0;
-  Repeat(
-      "Mail Windows To Close", limit.value_or(timeouts_.closeMailWindows),
+  ctx_.Repeat(
+      "Mail Windows To Close", limit.value_or(ctx_.timeouts().closeMailWindows),
       [&] {
-        loop_.PumpEvents();
+        loop.PumpEvents();
         // A client that does not answer closes nothing: asked again and again, it would only
         // find its queue full of requests once it wakes.
-        if (!Answers()) {
+        if (!ctx_.Answers()) {
           send = read = no = 0;
           return false;
         }
-        ShrinkToDot(MdiChild("Status"));
-        loop_.PumpEvents();
-        send = FindSendWindow();
-        if (send != 0 && send != keptSendWindow_) CloseWindow(ws_, send);
-        read = FindOpenMail();
-        loop_.PumpEvents();
+        windows_.ShrinkToDot(windows_.MdiChild("Status"));
+        loop.PumpEvents();
+        send = windows_.FindSendWindow();
+        if (send != 0 && send != keptSendWindow_) CloseWindow(ws, send);
+        read = windows_.FindOpenMail();
+        loop.PumpEvents();
         if (read != 0) {
-          CloseWindow(ws_, read);
-          loop_.PumpEvents();
+          CloseWindow(ws, read);
+          loop.PumpEvents();
         }
-        no = FindDialog(ws_, "AOL Mail", "&No").button;
+        no = FindDialog(ws, "AOL Mail", "&No").button;
         if (no != 0) {
-          PressSpace(ws_, no);
-          loop_.PumpEvents();
-          loop_.Pause(1);
+          PressSpace(ws, no);
+          loop.PumpEvents();
+          loop.Pause(1);
         }
         DismissAolAlert();
         return send == 0 && read == 0 && no == 0;
       },
       [&] {
-        std::string seen = Answers() ? "" : "AOL not answering; ";
-        if (send != 0) seen += (send == keptSendWindow_ ? "the kept send window " : "a send window ") + Describe(send) + "; ";
-        if (read != 0) seen += "a read-mail window " + Describe(read) + "; ";
+        std::string seen = ctx_.Answers() ? "" : "AOL not answering; ";
+        if (send != 0) {
+          seen += (send == keptSendWindow_ ? "the kept send window " : "a send window ") + ctx_.Describe(send) + "; ";
+        }
+        if (read != 0) seen += "a read-mail window " + ctx_.Describe(read) + "; ";
         if (no != 0) seen += "the \"AOL Mail\" question; ";
         return seen;
       });
 }
 
-bool Automation::AlertShows() {
+bool Mailbox::AlertShows() {
+  WindowSystem& ws = ctx_.ws();
   // The client's "America Online" box also tells of instant messages switched on or off, a mail
   // without recipients and more: only the words of this alert name a recipient who cannot receive.
-  const Dialog alert = FindDialog(ws_, "America Online", "OK");
+  const Dialog alert = FindDialog(ws, "America Online", "OK");
   if (alert.button == 0) return false;
-  const Hwnd text = ws_.FindChild(alert.window, 0, "Static", std::nullopt);
-  return GetCaption(ws_, text).find(kUndeliverableWords) != std::string::npos;
+  const Hwnd text = ws.FindChild(alert.window, 0, "Static", std::nullopt);
+  return GetCaption(ws, text).find(kUndeliverableWords) != std::string::npos;
 }
 
-bool Automation::AwaitSendOutcome(Hwnd sendWindow, Micros limit) {
-  const auto answered = [&] { return !ws_.IsWindowVisible(sendWindow) || AlertShows(); };
-  return Repeat(
+bool Mailbox::AwaitSendOutcome(Hwnd sendWindow, Micros limit) {
+  const auto answered = [&] { return !ctx_.ws().IsWindowVisible(sendWindow) || AlertShows(); };
+  return ctx_.Repeat(
              "Mail To Be Sent", limit,
              [&] {
-               loop_.PumpEvents();
-               return answered() || !IsOnline();
+               ctx_.loop().PumpEvents();
+               return answered() || !windows_.IsOnline();
              },
-             [&] { return "the send window still open " + Describe(sendWindow); }) &&
+             [&] { return "the send window still open " + ctx_.Describe(sendWindow); }) &&
          answered();
 }
 
-bool Automation::TakeAlertAnswered() {
+bool Mailbox::TakeAlertAnswered() {
   const bool answered = alertAnswered_;
   alertAnswered_ = false;
   return answered;
 }
 
-void Automation::DismissAolAlert() {
-  if (FindDialog(ws_, "America Online", "OK").button == 0) return;
+void Mailbox::DismissAolAlert() {
+  WindowSystem& ws = ctx_.ws();
+  if (FindDialog(ws, "America Online", "OK").button == 0) return;
   Dialog alert;
   Dialog question;
-  Repeat(
-      "Alerts To Close", timeouts_.alert,
+  ctx_.Repeat(
+      "Alerts To Close", ctx_.timeouts().alert,
       [&] {
-        loop_.PumpEvents();
-        alert = FindDialog(ws_, "America Online", "OK");
-        question = FindDialog(ws_, "AOL Mail", "&No");
+        ctx_.loop().PumpEvents();
+        alert = FindDialog(ws, "America Online", "OK");
+        question = FindDialog(ws, "AOL Mail", "&No");
         const bool undeliverable = AlertShows();
-        PressSpace(ws_, alert.button);
-        PressSpace(ws_, question.button);
-        if (question.button != 0) loop_.Pause(1);
+        PressSpace(ws, alert.button);
+        PressSpace(ws, question.button);
+        if (question.button != 0) ctx_.loop().Pause(1);
         if (undeliverable) alertAnswered_ = true;
         return alert.window == 0 && alert.button == 0 && question.window == 0 && question.button == 0;
       },
-      [&] { return "the dialogs " + Describe(alert.window) + " and " + Describe(question.window); });
+      [&] { return "the dialogs " + ctx_.Describe(alert.window) + " and " + ctx_.Describe(question.window); });
+}
+
+Mailbox::MailOutcome Mailbox::SettleUnansweredSend(Hwnd sendWindow) {
+  // A client that answers has had its time to take the mail.
+  if (ctx_.Answers()) return MailOutcome::NotSent;
+  if (!ctx_.AwaitAnswer(ctx_.timeouts().clientAnswer)) {
+    if (windows_.Frame() == 0) return MailOutcome::NotSent;
+    ctx_.log().Write(
+        "AOL did not answer again after a send; whether the mail left is unknown, and it is not sent again");
+    return MailOutcome::Unknown;
+  }
+  // Back, the client handles what was queued for it: the send, and then its answer to it.
+  const bool answered = AwaitSendOutcome(sendWindow, ctx_.timeouts().sendOutcome);
+  const MailOutcome outcome = !answered                                ? MailOutcome::NotSent
+                              : !ctx_.ws().IsWindowVisible(sendWindow) ? MailOutcome::Sent
+                                                                       : MailOutcome::Refused;
+  ctx_.log().Write(std::string("AOL answered again after a send: the mail ") +
+                   (outcome == MailOutcome::Sent      ? "had left"
+                    : outcome == MailOutcome::Refused ? "was refused"
+                                                      : "had not left"));
+  return outcome;
 }
 
 }  // namespace torvin

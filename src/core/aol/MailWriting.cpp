@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "aol/Automation.h"
+#include "aol/Mailbox.h"
+#include "aol/WindowMap.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
 
@@ -30,12 +31,12 @@ bool Contains(const std::vector<Hwnd>& windows, Hwnd window) {
 
 // Every Write Mail window open now. The client closes a sent mail's window only a moment later,
 // so a new mail must not be written into one of these.
-std::vector<Hwnd> OpenWriteMailWindows(Automation& aol) {
+std::vector<Hwnd> OpenWriteMailWindows(WindowSystem& ws) {
   std::vector<Hwnd> windows;
-  const Hwnd mdi = aol.Mdi();
+  const Hwnd mdi = aolwin::Mdi(ws);
   if (mdi == 0) return windows;
-  for (Hwnd w = aol.ws().FindChild(mdi, 0, "AOL Child", kWriteMail); w != 0;
-       w = aol.ws().FindChild(mdi, w, "AOL Child", kWriteMail)) {
+  for (Hwnd w = ws.FindChild(mdi, 0, "AOL Child", kWriteMail); w != 0;
+       w = ws.FindChild(mdi, w, "AOL Child", kWriteMail)) {
     windows.push_back(w);
   }
   return windows;
@@ -43,10 +44,9 @@ std::vector<Hwnd> OpenWriteMailWindows(Automation& aol) {
 
 // The Write Mail window with its three edits, body, combo box and first icon; a window of
 // `earlier` is passed over.
-WriteMailControls LookUpWriteMail(Automation& aol, const std::vector<Hwnd>& earlier = {}) {
-  WindowSystem& ws = aol.ws();
+WriteMailControls LookUpWriteMail(WindowSystem& ws, const std::vector<Hwnd>& earlier = {}) {
   WriteMailControls c;
-  for (Hwnd w : OpenWriteMailWindows(aol)) {
+  for (Hwnd w : OpenWriteMailWindows(ws)) {
     if (!Contains(earlier, w)) {
       c.window = w;
       break;
@@ -75,104 +75,110 @@ void FillWriteMail(WindowSystem& ws, EventLoop& loop, const WriteMailControls& c
 }
 }  // namespace
 
-Automation::MailOutcome Automation::WriteMail(const std::string& recipient, const std::string& subject, const std::string& body) {
-  const std::vector<Hwnd> earlier = OpenWriteMailWindows(*this);
-  PostClick(ws_, ToolbarIcon(2));
-  loop_.PumpEvents();
+Mailbox::MailOutcome Mailbox::WriteMail(const std::string& recipient, const std::string& subject,
+                                        const std::string& body) {
+  WindowSystem& ws = ctx_.ws();
+  EventLoop& loop = ctx_.loop();
+  const std::vector<Hwnd> earlier = OpenWriteMailWindows(ws);
+  PostClick(ws, windows_.ToolbarIcon(2));
+  loop.PumpEvents();
 
   WriteMailControls controls;
   bool signedOff = false;
-  const bool ready = Repeat(
-      "Write Mail", timeouts_.windowOpen,
+  const bool ready = ctx_.Repeat(
+      "Write Mail", ctx_.timeouts().windowOpen,
       [&] {
-        loop_.PumpEvents();
-        if (!IsOnline()) return signedOff = true;
-        controls = LookUpWriteMail(*this, earlier);
+        loop.PumpEvents();
+        if (!windows_.IsOnline()) return signedOff = true;
+        controls = LookUpWriteMail(ws, earlier);
         return controls.complete;
       },
-      [&] { return Describe(controls.window); });
+      [&] { return ctx_.Describe(controls.window); });
   if (!ready || signedOff) return MailOutcome::NotSent;
 
-  FillWriteMail(ws_, loop_, controls, recipient, subject, body);
+  FillWriteMail(ws, loop, controls, recipient, subject, body);
 
-  if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
-  const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);
-  if (!IsOnline()) return MailOutcome::NotSent;
+  if (windows_.GetUser() == recipient) loop.Pause(kSelfMailPause);
+  const Hwnd send = NthChild(ws, controls.window, "_AOL_Icon", 16);
+  if (!windows_.IsOnline()) return MailOutcome::NotSent;
   // Posted: the client may answer a press with a box of its own ("You must specify at least one
   // recipient."), which runs until it is answered; a sent press would not come back until then.
-  for (int i = 0; i < kSendPresses; ++i) PostClick(ws_, send);
-  if (GetUser() == recipient) loop_.Pause(kSelfMailPause);
+  for (int i = 0; i < kSendPresses; ++i) PostClick(ws, send);
+  if (windows_.GetUser() == recipient) loop.Pause(kSelfMailPause);
   // The client closes the window once the mail has gone; until then it has not. Its alert, when
   // the recipient cannot receive mail, ends the wait too: that mail never leaves. A closing window
   // is hidden first and may linger a moment before it is gone: hidden is closed.
-  const bool answered = AwaitSendOutcome(controls.window, timeouts_.sendOutcome);
-  const MailOutcome outcome = !answered && IsOnline()                ? SettleUnansweredSend(controls.window)
-                              : !answered                             ? MailOutcome::NotSent
-                              : !ws_.IsWindowVisible(controls.window) ? MailOutcome::Sent
-                              : AlertShows()                          ? MailOutcome::Refused
-                                                                      : MailOutcome::NotSent;
+  const bool answered = AwaitSendOutcome(controls.window, ctx_.timeouts().sendOutcome);
+  const MailOutcome outcome = !answered && windows_.IsOnline()       ? SettleUnansweredSend(controls.window)
+                              : !answered                            ? MailOutcome::NotSent
+                              : !ws.IsWindowVisible(controls.window) ? MailOutcome::Sent
+                              : AlertShows()                         ? MailOutcome::Refused
+                                                                     : MailOutcome::NotSent;
   // A client that never answered again is left alone: closing its window now could still stop a
   // mail that is on its way, or be taken for something else once it wakes.
   if (outcome == MailOutcome::Unknown) return outcome;
 
-  PostKey(ws_, Frame(), vk::kEscape);
-  const Hwnd after = NthChild(ws_, controls.window, "_AOL_Icon", 17);
-  loop_.PumpEvents();
-  if (!IsOnline()) return outcome;
-  for (int i = 0; i < kSendPresses; ++i) ClickIcon(ws_, after);
+  PostKey(ws, windows_.Frame(), vk::kEscape);
+  const Hwnd after = NthChild(ws, controls.window, "_AOL_Icon", 17);
+  loop.PumpEvents();
+  if (!windows_.IsOnline()) return outcome;
+  for (int i = 0; i < kSendPresses; ++i) ClickIcon(ws, after);
   CloseMailWindows();
   return outcome;
 }
 
-void Automation::CloseWindowsLeftOpen() {
-  if (!IsOnline()) return;
-  const std::vector<Hwnd> writing = OpenWriteMailWindows(*this);
-  if (writing.empty() && FindSendWindow() == 0 && FindOpenMail() == 0) return;
+void Mailbox::CloseWindowsLeftOpen() {
+  if (!windows_.IsOnline()) return;
+  const std::vector<Hwnd> writing = OpenWriteMailWindows(ctx_.ws());
+  if (writing.empty() && windows_.FindSendWindow() == 0 && windows_.FindOpenMail() == 0) return;
   KeepSendWindow(0);
-  for (Hwnd window : writing) CloseWindow(ws_, window);
+  for (Hwnd window : writing) CloseWindow(ctx_.ws(), window);
   CloseMailWindows(kLeavingCloseLimit);
 }
 
-Automation::MailOutcome Automation::WriteListMail(const std::string& recipient, const std::string& subject,
-                                                  const std::string& body) {
-  PostClick(ws_, ToolbarIcon(2));
-  loop_.PumpEvents();
-  if (!IsOnline()) return MailOutcome::NotSent;
+Mailbox::MailOutcome Mailbox::WriteListMail(const std::string& recipient, const std::string& subject,
+                                            const std::string& body) {
+  WindowSystem& ws = ctx_.ws();
+  EventLoop& loop = ctx_.loop();
+  PostClick(ws, windows_.ToolbarIcon(2));
+  loop.PumpEvents();
+  if (!windows_.IsOnline()) return MailOutcome::NotSent;
 
   WriteMailControls controls;
-  const bool ready = Repeat(
-      "Write Mail", timeouts_.windowOpen,
+  const bool ready = ctx_.Repeat(
+      "Write Mail", ctx_.timeouts().windowOpen,
       [&] {
-        loop_.PumpEvents();
-        controls = LookUpWriteMail(*this);
+        loop.PumpEvents();
+        controls = LookUpWriteMail(ws);
         return controls.complete;
       },
-      [&] { return Describe(controls.window); });
+      [&] { return ctx_.Describe(controls.window); });
   if (!ready) {
     // A silent client opens the window once it answers again: it is closed, nothing written in it.
-    if (IsOnline() && AwaitAnswer(timeouts_.clientAnswer)) {
-      waiter_.Until([&] { return !OpenWriteMailWindows(*this).empty(); }, kWindowAfterSilence, TimeoutReport::Silent());
-      for (Hwnd window : OpenWriteMailWindows(*this)) CloseWindow(ws_, window);
+    if (windows_.IsOnline() && ctx_.AwaitAnswer(ctx_.timeouts().clientAnswer)) {
+      ctx_.waiter().Until([&] { return !OpenWriteMailWindows(ws).empty(); }, kWindowAfterSilence,
+                          TimeoutReport::Silent());
+      for (Hwnd window : OpenWriteMailWindows(ws)) CloseWindow(ws, window);
       CloseMailWindows();
     }
     return MailOutcome::NotSent;
   }
 
-  FillWriteMail(ws_, loop_, controls, recipient, subject, body);
+  FillWriteMail(ws, loop, controls, recipient, subject, body);
 
   // Pressed until the client has taken the mail and closed the window.
-  const Hwnd send = NthChild(ws_, controls.window, "_AOL_Icon", 16);
+  const Hwnd send = NthChild(ws, controls.window, "_AOL_Icon", 16);
   bool signedOff = false;
-  const bool taken = Repeat(
-      "Write Mail To Be Taken", timeouts_.mailTaken,
+  const bool taken = ctx_.Repeat(
+      "Write Mail To Be Taken", ctx_.timeouts().mailTaken,
       [&] {
-        if (!IsOnline()) return signedOff = true;
-        const bool open = MdiChild(kWriteMail) != 0;
-        PostClick(ws_, send);
-        loop_.Pause(0.2);
+        if (!windows_.IsOnline()) return signedOff = true;
+        const bool open = windows_.MdiChild(kWriteMail) != 0;
+        PostClick(ws, send);
+        loop.Pause(0.2);
         return !open;
       },
-      [&] { return "the Write Mail window still open " + Describe(controls.window); });
+      [&] { return "the Write Mail window still open " + ctx_.Describe(controls.window); });
   if (signedOff) return MailOutcome::NotSent;
   if (taken) return MailOutcome::Sent;
   return SettleUnansweredSend(controls.window);

@@ -1,4 +1,4 @@
-#include "aol/Automation.h"
+#include "aol/Mailbox.h"
 #include "aol/FolderItems.h"
 #include "util/Text.h"
 #include "winsys/Messages.h"
@@ -14,33 +14,35 @@ std::string ItemSubject(WindowSystem& ws, Hwnd list, int index) {
 }
 }  // namespace
 
-Hwnd Automation::FlashmailWindow() { return MdiChild(kFlashmailCaption); }
-Hwnd Automation::FlashmailList() { return Child(FlashmailWindow(), "_AOL_Tree"); }
+Hwnd Mailbox::FlashmailWindow() { return windows_.MdiChild(kFlashmailCaption); }
+Hwnd Mailbox::FlashmailList() { return ctx_.Child(FlashmailWindow(), "_AOL_Tree"); }
 
-Automation::FolderSubjects Automation::FlashmailSubjects() {
+Mailbox::FolderSubjects Mailbox::FlashmailSubjects() {
   const Hwnd items = FlashmailList();
-  return FolderSubjects(ws_, items, items == 0 ? 0 : aolwin::FolderCount(ws_, items));
+  return FolderSubjects(ctx_.ws(), items, items == 0 ? 0 : aolwin::FolderCount(ctx_.ws(), items));
 }
 
-std::string Automation::FolderSubjects::Subject(int index) const { return ItemSubject(ws_, list_, index); }
+std::string Mailbox::FolderSubjects::Subject(int index) const { return ItemSubject(ws_, list_, index); }
 
-std::string Automation::FlashmailSubject(int index) {
+std::string Mailbox::FlashmailSubject(int index) {
   const Hwnd items = FlashmailList();
-  if (index < 0 || index >= aolwin::FolderCount(ws_, items)) return {};
-  return ItemSubject(ws_, items, index);
+  if (index < 0 || index >= aolwin::FolderCount(ctx_.ws(), items)) return {};
+  return ItemSubject(ctx_.ws(), items, index);
 }
 
-void Automation::OpenFlashmailItem(int index) {
+void Mailbox::OpenFlashmailItem(int index) {
+  WindowSystem& ws = ctx_.ws();
+  EventLoop& loop = ctx_.loop();
   const Hwnd items = FlashmailList();
-  if (index < 0 || index >= aolwin::FolderCount(ws_, items) || !IsOnline()) return;
-  ws_.SendMessage(items, msg::kSetCurSel, index, 0);
-  loop_.PumpEvents();
-  loop_.PumpEvents();
-  PostKey(ws_, items, vk::kEnter);
-  loop_.PumpEvents();
+  if (index < 0 || index >= aolwin::FolderCount(ws, items) || !windows_.IsOnline()) return;
+  ws.SendMessage(items, msg::kSetCurSel, index, 0);
+  loop.PumpEvents();
+  loop.PumpEvents();
+  PostKey(ws, items, vk::kEnter);
+  loop.PumpEvents();
 }
 
-std::string Automation::ReplaceText(std::string_view text, std::string_view search, std::string_view replacement) {
+std::string Mailbox::ReplaceText(std::string_view text, std::string_view search, std::string_view replacement) {
   std::string result(text);
   if (search.empty()) return result;
   // Folding keeps every letter's byte length, so positions in the folded copy are positions in

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "aol/Automation.h"
+#include "aol/ClientSession.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
 
@@ -11,115 +11,126 @@ constexpr const char* kRestartComplete = "Torvin' Server \u00B7 [Restart Complet
 constexpr int kProfileBufferChars = 720;
 }  // namespace
 
-std::string Automation::GetAolPath() {
-  return ws_.ProfileString("WAOL", "AppPath", ws_.WindowsDirectory() + "\\Win.ini", kProfileBufferChars);
+std::string ClientSession::GetAolPath() {
+  return ctx_.ws().ProfileString("WAOL", "AppPath", ctx_.ws().WindowsDirectory() + "\\Win.ini", kProfileBufferChars);
 }
 
-void Automation::EnterPrivateRoom(const std::string& room) { GoKeyword("aol://2719:2-2-" + room); }
+void ClientSession::EnterPrivateRoom(const std::string& room) { windows_.GoKeyword("aol://2719:2-2-" + room); }
 
-void Automation::RestartAol(const std::string& room) {
-  restarting_ = true;
-  CloseClient();
-  const Hwnd signOn = LaunchClient();
-  restarting_ = false;
+void ClientSession::RestartAol(const std::string& room) {
+  Hwnd signOn = 0;
+  {
+    const ClientContext::RestartUnderway restart(ctx_);
+    CloseClient();
+    signOn = LaunchClient();
+  }
   if (signOn == 0) return;
   if (!SignOn(signOn)) return;
   SettleAfterSignOn();
   OpenChatRoom(room);
 }
 
-void Automation::CloseClient() {
-  window_.SetStatus("Status: Closing AOL...");
-  if (IsOnline()) window_.Chat().Append(kRestartComplete);
-  CloseWindow(ws_, Frame());
-  loop_.Pause(2);
+void ClientSession::CloseClient() {
+  ctx_.window().SetStatus("Status: Closing AOL...");
+  if (windows_.IsOnline()) ctx_.window().Chat().Append(kRestartComplete);
+  CloseWindow(ctx_.ws(), windows_.Frame());
+  ctx_.loop().Pause(2);
 }
 
-Hwnd Automation::LaunchClient() {
-  window_.SetStatus("Status: Loading AOL...");
+Hwnd ClientSession::LaunchClient() {
+  WindowSystem& ws = ctx_.ws();
+  EventLoop& loop = ctx_.loop();
+  ctx_.window().SetStatus("Status: Loading AOL...");
   const std::string path = GetAolPath();
-  if (ws_.FileExists(path + "\\WAOL.exe")) LaunchAol(ws_, loop_, path + "\\WAOL.exe");
-  if (ws_.FileExists(path + "\\AOL.exe")) LaunchAol(ws_, loop_, path + "\\AOL.exe");
+  if (ws.FileExists(path + "\\WAOL.exe")) LaunchAol(ws, loop, path + "\\WAOL.exe");
+  if (ws.FileExists(path + "\\AOL.exe")) LaunchAol(ws, loop, path + "\\AOL.exe");
 
   Hwnd signOn = 0;
-  const bool shown = Repeat(
-      "Sign On Window", timeouts_.signOnWindow,
+  const bool shown = ctx_.Repeat(
+      "Sign On Window", ctx_.timeouts().signOnWindow,
       [&] {
-        loop_.PumpEvents();
-        const Hwnd plain = MdiChild("Sign On");
-        const Hwnd goodbye = MdiChild("Goodbye from America Online!");
+        loop.PumpEvents();
+        const Hwnd plain = windows_.MdiChild("Sign On");
+        const Hwnd goodbye = windows_.MdiChild("Goodbye from America Online!");
         signOn = goodbye != 0 ? goodbye : plain;
         return signOn != 0;
       },
-      [&] { return "frame " + Describe(Frame()); });
+      [&] { return "frame " + ctx_.Describe(windows_.Frame()); });
   if (!shown) return 0;
-  loop_.Pause(2);
+  loop.Pause(2);
   return signOn;
 }
 
-bool Automation::SignOn(Hwnd signOn) {
-  window_.SetStatus("Status: Signing On...");
-  const Hwnd button = StepSiblings(ws_, Child(signOn, "_AOL_Icon"), 3);
-  ClickIcon(ws_, button);
-  loop_.PumpEvents();
+bool ClientSession::SignOn(Hwnd signOn) {
+  WindowSystem& ws = ctx_.ws();
+  EventLoop& loop = ctx_.loop();
+  ctx_.window().SetStatus("Status: Signing On...");
+  const Hwnd button = StepSiblings(ws, ctx_.Child(signOn, "_AOL_Icon"), 3);
+  ClickIcon(ws, button);
+  loop.PumpEvents();
 
   // One pass: look for the modal the client shows while signing on, press the button again when
   // there is none. The inner search runs from the top level when the frame has no modal child.
   Hwnd modal = 0;
   const auto pass = [&] {
-    loop_.PumpEvents();
-    const Hwnd outer = ws_.FindChild(Frame(), 0, "_AOL_Modal", std::nullopt);
-    modal = ws_.FindChild(outer, 0, "_AOL_Modal", std::nullopt);
-    if (modal == 0) ClickIcon(ws_, button);
-    loop_.Pause(0.5);
+    loop.PumpEvents();
+    const Hwnd outer = ws.FindChild(windows_.Frame(), 0, "_AOL_Modal", std::nullopt);
+    modal = ws.FindChild(outer, 0, "_AOL_Modal", std::nullopt);
+    if (modal == 0) ClickIcon(ws, button);
+    loop.Pause(0.5);
   };
-  const auto lastSeen = [&] { return "signing-on modal " + Describe(modal) + ", sign-on window " + Describe(signOn); };
-  const Micros signOnStart = loop_.Now();
-  if (!Repeat("Signing On", timeouts_.signOn, [&] { pass(); return modal != 0; }, lastSeen)) return false;
-  const Micros left = std::max<Micros>(timeouts_.signOn - (loop_.Now() - signOnStart), 0);
-  return Repeat("Signing On", left, [&] { pass(); return IsOnline(); }, lastSeen);
+  const auto lastSeen = [&] {
+    return "signing-on modal " + ctx_.Describe(modal) + ", sign-on window " + ctx_.Describe(signOn);
+  };
+  const Micros limit = ctx_.timeouts().signOn;
+  const Micros signOnStart = loop.Now();
+  if (!ctx_.Repeat("Signing On", limit, [&] { pass(); return modal != 0; }, lastSeen)) return false;
+  const Micros left = std::max<Micros>(limit - (loop.Now() - signOnStart), 0);
+  return ctx_.Repeat("Signing On", left, [&] { pass(); return windows_.IsOnline(); }, lastSeen);
 }
 
-void Automation::SettleAfterSignOn() {
-  window_.SetStatus("Status: Closing Windows...");
-  loop_.Pause(5);
+void ClientSession::SettleAfterSignOn() {
+  WindowSystem& ws = ctx_.ws();
+  EventLoop& loop = ctx_.loop();
+  ctx_.window().SetStatus("Status: Closing Windows...");
+  loop.Pause(5);
   for (const char* caption : {"Welcome, ", "Buddy List Window", "AOL Member Benefits"}) {
-    const Hwnd mdi = Mdi();
-    if (mdi != 0) CloseWindow(ws_, FindChildByTitle(ws_, mdi, caption));
+    const Hwnd mdi = windows_.Mdi();
+    if (mdi != 0) CloseWindow(ws, FindChildByTitle(ws, mdi, caption));
   }
 
-  window_.SetStatus("Status: Loading Flashmail...");
-  OpenFlashmailWindow();
-  loop_.Pause(3);
-  if (const Hwnd mdi = Mdi(); mdi != 0) MinimizeWindow(ws_, FindChildByTitle(ws_, mdi, "Incoming/Saved Mail"));
+  ctx_.window().SetStatus("Status: Loading Flashmail...");
+  windows_.OpenFlashmailWindow();
+  loop.Pause(3);
+  if (const Hwnd mdi = windows_.Mdi(); mdi != 0) MinimizeWindow(ws, FindChildByTitle(ws, mdi, "Incoming/Saved Mail"));
 
-  window_.SetStatus("Status: Turning IMz OFF...");
+  ctx_.window().SetStatus("Status: Turning IMz OFF...");
   ImsOff();
-  loop_.PumpEvents();
-  loop_.Pause(2);
+  loop.PumpEvents();
+  loop.Pause(2);
 
-  window_.SetStatus("Status: Setting Preferences...");
+  ctx_.window().SetStatus("Status: Setting Preferences...");
   SetAolPreferences();
-  loop_.PumpEvents();
-  loop_.PumpEvents();
-  ShrinkMailWindows();
-  loop_.Pause(1);
+  loop.PumpEvents();
+  loop.PumpEvents();
+  mailbox_.ShrinkMailWindows();
+  loop.Pause(1);
 }
 
-void Automation::OpenChatRoom(const std::string& room) {
-  window_.SetStatus("Status: Opening Chatroom...");
-  Repeat(
-      "Chat Room", timeouts_.enterRoom,
+void ClientSession::OpenChatRoom(const std::string& room) {
+  ctx_.window().SetStatus("Status: Opening Chatroom...");
+  ctx_.Repeat(
+      "Chat Room", ctx_.timeouts().enterRoom,
       [&] {
-        loop_.PumpEvents();
+        ctx_.loop().PumpEvents();
         EnterPrivateRoom(room);
-        loop_.Pause(0.6);
-        if (const Hwnd alert = ws_.FindWindow("#32770", "America Online"); alert != 0) {
-          ws_.SendMessage(alert, msg::kClose, 0, 0);
+        ctx_.loop().Pause(0.6);
+        if (const Hwnd alert = ctx_.ws().FindWindow("#32770", "America Online"); alert != 0) {
+          ctx_.ws().SendMessage(alert, msg::kClose, 0, 0);
         }
-        return FindChatRoom() != 0;
+        return windows_.FindChatRoom() != 0;
       },
-      [&] { return "no chat room; signed on: " + std::string(IsOnline() ? "yes" : "no"); });
+      [&] { return "no chat room; signed on: " + std::string(windows_.IsOnline() ? "yes" : "no"); });
 }
 
 }  // namespace torvin

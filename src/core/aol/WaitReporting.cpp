@@ -1,18 +1,18 @@
 #include <string>
 
-#include "aol/Automation.h"
+#include "aol/ClientContext.h"
 #include "winsys/WindowOps.h"
 
 namespace torvin {
 
-bool Automation::Repeat(std::string_view what, Micros limit, const std::function<bool()>& pass,
-                        const std::function<std::string()>& lastSeen, bool pumps) {
+bool ClientContext::Repeat(std::string_view what, Micros limit, const std::function<bool()>& pass,
+                           const std::function<std::string()>& lastSeen, bool pumps) {
   std::function<void()> look;
   if (!pumps) look = [this] { loop_.Spend(kLookCost); };
   return waiter_.Repeat(pass, look, limit, TimeoutReport::LastSeen(std::string(what), lastSeen)) == WaitOutcome::Done;
 }
 
-Hwnd Automation::WaitForWindow(const char* what, Micros limit, const std::function<Hwnd()>& look, bool pump) {
+Hwnd ClientContext::WaitForWindow(const char* what, Micros limit, const std::function<Hwnd()>& look, bool pump) {
   Hwnd found = 0;
   Repeat(
       what, limit,
@@ -25,7 +25,7 @@ Hwnd Automation::WaitForWindow(const char* what, Micros limit, const std::functi
   return found;
 }
 
-std::string Automation::Describe(Hwnd window) {
+std::string ClientContext::Describe(Hwnd window) {
   if (window == 0) return "no window";
   std::string cls = GetClass(ws_, window);
   cls.erase(cls.find_last_not_of('\0') + 1);

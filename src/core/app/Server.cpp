@@ -40,7 +40,7 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       settingsMenu_(ctx_),
       exit_(ctx_, settings_, [this] { WriteSettingsAtEnd(); }, [this] { End(); }),
       tools_(ctx_),
-      clientWatch_(state_, aol_, loop) {
+      clientWatch_(state_, aol_.windows, loop) {
   Wire();
 }
 
@@ -61,7 +61,7 @@ void Server::Wire() {
   state_.Label2.onMouseDown = [this] { FormDrag(state_.form); };
   state_.List4.onDoubleClick = [this] { bannedList_.DoubleClick(); };
   state_.List4.onMouseDown = [this](MouseButton button) { bannedList_.MouseDown(button); };
-  for (WindowForm* form : SecondaryForms()) form->screenSize = [this] { return aol_.ws().ScreenSizeTwips(); };
+  for (WindowForm* form : SecondaryForms()) form->screenSize = [this] { return aol_.context.ws().ScreenSizeTwips(); };
 
   menu_.Banning.onClick = [this] { ban_.Show(); };
   menu_.MessagesItem.onClick = [this] { ShowChatMessages(); };
@@ -147,8 +147,8 @@ void Server::WriteSettingsAtEnd() {
 
 void Server::StartUp() {
   StayOnTop(state_.form);
-  CenterForm(state_.form, aol_.ws().ScreenSizeTwips());
-  state_.User.SetText(aol_.GetUser());
+  CenterForm(state_.form, aol_.context.ws().ScreenSizeTwips());
+  state_.User.SetText(aol_.windows.GetUser());
   ApplyStartupSettings(state_, menu_, ban_, settings_, log_);
   state_.RestartCount = 0;
   state_.DeleteCount = 0;
@@ -168,7 +168,7 @@ void Server::Close() {
   ending_ = true;
   state_.form.visible = false;
   WriteSettingsAtEnd();
-  aol_.CloseWindowsLeftOpen();
+  aol_.mailbox.CloseWindowsLeftOpen();
   End();
 }
 

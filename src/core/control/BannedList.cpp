@@ -30,7 +30,7 @@ void BannedList::FillIgnoreMenu() {
 
   ListBox& people = ctx_.state.List6;
   people.Clear();
-  for (const std::string& name : ctx_.aol.RoomMembers()) {
+  for (const std::string& name : ctx_.aol.room.RoomMembers()) {
     if (!duplicate_(people, name)) people.Add(name);
   }
   // The list is read again on every turn: a handler that ran while events were pumped may have

@@ -39,33 +39,33 @@ void CatalogueBuilder::Refresh() {
   EventLoop& loop = ctx_.loop;
   WindowSystem& ws = ctx_.ws();
 
-  const Hwnd mdi = aol.Mdi();
+  const Hwnd mdi = aol.windows.Mdi();
   CloseWindow(ws, FindChildByTitle(ws, mdi, "Welcome, "));
   CloseWindow(ws, FindChildByTitle(ws, mdi, "Buddy List Window"));
   loop.Pause(1);
-  aol.ImsOff();
+  aol.session.ImsOff();
   loop.PumpEvents();
   loop.Pause(1);
 
   state.SetStatus("Status: Setting AOL Preferences");
   state.chatQueue.Append(ServerNotice("Setting Preferences"));
   WaitForRoomByPauses(ctx_);
-  aol.SetAolPreferences();
+  aol.session.SetAolPreferences();
   loop.Pause(1);
-  aol.ShrinkMailWindows();
+  aol.mailbox.ShrinkMailWindows();
   state.chatQueue.Append(ServerNotice("Done Setting Preferences"));
   WaitForRoomByPauses(ctx_);
 
   state.SetStatus("Status: Transfering FlashMail To Server");
   state.List5.Clear();
-  if (aol.Frame() == 0) {
+  if (aol.windows.Frame() == 0) {
     Stop(kStatusNoClient, "");
     return;
   }
-  if (aol.FlashmailWindow() == 0) aol.OpenFlashmailWindow();
+  if (aol.mailbox.FlashmailWindow() == 0) aol.windows.OpenFlashmailWindow();
   if (!WaitForFolder()) {
     // A client that does not answer did not open the folder; the folder itself may be fine.
-    if (!aol.Answers()) {
+    if (!aol.context.Answers()) {
       Stop("Status: AOL Did Not Answer",
            "AOL Did Not Answer While Torvin' Server Opened Your Incoming/Saved Mail. Refresh Again Once AOL Answers.");
       return;
@@ -73,7 +73,7 @@ void CatalogueBuilder::Refresh() {
     GiveUp("Torvin' Server Could Not Open Your Incoming/Saved Mail. Open It In AOL, Then Refresh Again.");
     return;
   }
-  const Hwnd box = aol.FlashmailWindow();
+  const Hwnd box = aol.mailbox.FlashmailWindow();
   if (!ReadFolder()) {
     Stop("Status: AOL Did Not Answer",
          "AOL Did Not Answer While Torvin' Server Read Your Incoming/Saved Mail. Refresh Again Once AOL Answers.");
@@ -82,7 +82,7 @@ void CatalogueBuilder::Refresh() {
   MinimizeWindow(ws, box);
   if (state.List5.Empty()) {
     ctx_.log.Write("The Incoming/Saved Mail list held no mails to serve; last saw: " +
-                   std::to_string(FolderCount(ws, aol.FlashmailList())) + " items");
+                   std::to_string(FolderCount(ws, aol.mailbox.FlashmailList())) + " items");
     GiveUp("Your Incoming/Saved Mail Holds No Mails To Serve. Save Some Mails There, Then Refresh Again.");
     return;
   }
@@ -107,30 +107,30 @@ void CatalogueBuilder::Refresh() {
 }
 
 bool CatalogueBuilder::WaitForFolder() {
-  Automation& aol = ctx_.aol;
+  Mailbox& mailbox = ctx_.aol.mailbox;
   // The refresh tells the operator in a box of its own; the log says what the wait last saw.
   const TimeoutReport report = TimeoutReport::LogLastSeen("the Incoming/Saved Mail window", [&] {
-    return std::string(aol.FlashmailWindow() == 0 ? "no such window" : "the window without its list");
+    return std::string(mailbox.FlashmailWindow() == 0 ? "no such window" : "the window without its list");
   });
-  return ctx_.waiter().Until([&] { return aol.FlashmailList() != 0; }, ctx_.timeouts.windowOpen, report) ==
+  return ctx_.waiter().Until([&] { return mailbox.FlashmailList() != 0; }, ctx_.timeouts.windowOpen, report) ==
          WaitOutcome::Done;
 }
 
 bool CatalogueBuilder::ReadFolder() {
-  Automation& aol = ctx_.aol;
+  ClientContext& client = ctx_.aol.context;
   LoadSubjects();
   // A client that did not answer gave no count at all, which is not an empty folder.
-  if (aol.Answers()) return true;
-  if (!aol.AwaitAnswer(ctx_.timeouts.clientAnswer)) return false;
+  if (client.Answers()) return true;
+  if (!client.AwaitAnswer(ctx_.timeouts.clientAnswer)) return false;
   ctx_.state.SetStatus("Status: Transfering FlashMail To Server");
   LoadSubjects();
-  return aol.Answers();
+  return client.Answers();
 }
 
 void CatalogueBuilder::LoadSubjects() {
   WindowSystem& ws = ctx_.ws();
   EventLoop& loop = ctx_.loop;
-  const Hwnd list = ctx_.aol.FlashmailList();
+  const Hwnd list = ctx_.aol.mailbox.FlashmailList();
   // A folder list fills some time after its window opens, on a slow line in chunks: read it once
   // its count has stopped growing. A folder of fewer than two mails may still be filling, so its
   // count must also have held for `folderFill`.
@@ -151,7 +151,7 @@ void CatalogueBuilder::LoadSubjects() {
                                                   [&] { return std::to_string(count) + " mails"; }));
   TextList& subjects = ctx_.state.List5;
   subjects.Clear();
-  const Automation::FolderSubjects folder = ctx_.aol.FlashmailSubjects();
+  const Mailbox::FolderSubjects folder = ctx_.aol.mailbox.FlashmailSubjects();
   for (int index = 0; index < folder.Count(); ++index) {
     loop.PumpEvents();
     subjects.Add(folder.Subject(index));
@@ -168,11 +168,11 @@ void CatalogueBuilder::GiveUp(const std::string& text) {
 
 void CatalogueBuilder::Stop(const std::string& status, const std::string& text) {
   MainState& state = ctx_.state;
-  Automation& aol = ctx_.aol;
+  ClientWindows& windows = ctx_.aol.windows;
   // A client that is gone or signed off is named, whatever the step was; Start stays disabled
   // until a refresh succeeds.
-  const bool gone = aol.Frame() == 0;
-  const bool signedOff = !gone && !aol.IsOnline();
+  const bool gone = windows.Frame() == 0;
+  const bool signedOff = !gone && !windows.IsOnline();
   state.SetStatus(gone ? kStatusNoClient : signedOff ? kStatusSignedOff : status);
   const std::string told =
       gone        ? "AOL Closed While Torvin' Server Refreshed The Lists. Start AOL, Then Refresh Again."
@@ -188,7 +188,7 @@ int CatalogueBuilder::RemoveOldLists() {
   return ctx_.state.List5.RemoveIf(IsCatalogueMail);
 }
 
-void CatalogueBuilder::MinimizeFolder() { MinimizeWindow(ctx_.ws(), ctx_.aol.FlashmailWindow()); }
+void CatalogueBuilder::MinimizeFolder() { MinimizeWindow(ctx_.ws(), ctx_.aol.mailbox.FlashmailWindow()); }
 
 void CatalogueBuilder::ReuseOldLists() {
   MainState& state = ctx_.state;
@@ -203,7 +203,7 @@ void CatalogueBuilder::ReuseOldLists() {
 
 bool CatalogueBuilder::CheckCatalogue() {
   MainState& state = ctx_.state;
-  const std::string mismatch = CatalogueMismatch(ctx_.aol, state.List5, state.ListTotal);
+  const std::string mismatch = CatalogueMismatch(ctx_.ws(), ctx_.aol.mailbox, state.List5, state.ListTotal);
   if (mismatch.empty()) return true;
   NotServable(mismatch);
   return false;
@@ -223,7 +223,7 @@ void CatalogueBuilder::NotServable(const std::string& why) {
 bool CatalogueBuilder::RoomForLists() {
   MainState& state = ctx_.state;
   const int lists = ListsFor(state.List5.Count(), state.ListSize);
-  const int room = kFolderCapacity - aolwin::FolderCount(ctx_.ws(), ctx_.aol.FlashmailList());
+  const int room = kFolderCapacity - aolwin::FolderCount(ctx_.ws(), ctx_.aol.mailbox.FlashmailList());
   if (lists <= room) return true;
   ctx_.log.Write("The Incoming/Saved Mail has room for " + std::to_string(room) + " more mails, and the lists need " +
                  std::to_string(lists));
@@ -238,7 +238,7 @@ void CatalogueBuilder::DeleteOldLists() {
   WindowSystem& ws = ctx_.ws();
   state.SetStatus("Status: Deleting Old Lists");
   LoadSubjects();
-  const Hwnd box = ctx_.aol.FlashmailWindow();
+  const Hwnd box = ctx_.aol.mailbox.FlashmailWindow();
   const Hwnd list = FindChildByClass(ws, box, "_AOL_Tree");
   const Hwnd deleteIcon = NthChild(ws, box, "_AOL_Icon", kFolderDeleteIcon);
   TextList& subjects = state.List5;
@@ -306,9 +306,9 @@ void CatalogueBuilder::MakeNewLists() {
   WaitForRoomByPauses(ctx_);
   ctx_.loop.Pause(5);
   state.SetStatus("Status: Running Automatic AOL");
-  const Outcome fetched = ctx_.aol.RunAutomaticAol();
+  const Outcome fetched = ctx_.aol.session.RunAutomaticAol();
   state.form.topmost = true;
-  if (ctx_.aol.Frame() == 0) {
+  if (ctx_.aol.windows.Frame() == 0) {
     state.ListTotal = 0;
     Stop(kStatusNoClient, "");
     return;
@@ -328,8 +328,9 @@ bool CatalogueBuilder::MailList(const std::string& body) {
   Automation& aol = ctx_.aol;
   const int number = state.ListTotal + 1;
   state.SetStatus("Status: Sending List");
-  const Automation::MailOutcome outcome = aol.WriteListMail(aol.GetUser(), kCatalogueMarker + std::to_string(number), body);
-  if (outcome == Automation::MailOutcome::Sent) {
+  const Mailbox::MailOutcome outcome =
+      aol.mailbox.WriteListMail(aol.windows.GetUser(), kCatalogueMarker + std::to_string(number), body);
+  if (outcome == Mailbox::MailOutcome::Sent) {
     state.ListTotal = number;
     ctx_.loop.PumpEvents();
     ctx_.loop.Pause(3);
@@ -338,17 +339,17 @@ bool CatalogueBuilder::MailList(const std::string& body) {
   // Only lists the client took are counted, and the lists after it would only add to a catalogue
   // that cannot be served.
   const std::string why = "list " + std::to_string(number) + " was not taken by the client";
-  if (aol.Frame() != 0 && !aol.IsOnline()) {
+  if (aol.windows.Frame() != 0 && !aol.windows.IsOnline()) {
     NotServable(why);
     return false;
   }
   ctx_.log.Write("The lists were not made: " + why);
   state.ListTotal = 0;
   const std::string list = "List " + std::to_string(number);
-  Stop("Status: Lists Not Made",
-       outcome == Automation::MailOutcome::Unknown
-           ? "AOL Stopped Answering While " + list + " Was Sent, So The Lists Were Not Made. Refresh Again Once AOL Answers."
-           : "AOL Did Not Take " + list + ", So The Lists Were Not Made. Refresh Again.");
+  Stop("Status: Lists Not Made", outcome == Mailbox::MailOutcome::Unknown
+                                     ? "AOL Stopped Answering While " + list +
+                                           " Was Sent, So The Lists Were Not Made. Refresh Again Once AOL Answers."
+                                     : "AOL Did Not Take " + list + ", So The Lists Were Not Made. Refresh Again.");
   return false;
 }
 

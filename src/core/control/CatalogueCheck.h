@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "aol/Automation.h"
+#include "aol/Mailbox.h"
 #include "forms/TextList.h"
 
 namespace torvin {
@@ -17,6 +17,6 @@ int ListsFor(int mails, int perList);
 // mails at the top, the last list first (each new mail is filed above the ones before it), and
 // below them the mails of `subjects` in their order, nothing more. Empty when it does; otherwise
 // what differs, in words for the log.
-std::string CatalogueMismatch(Automation& aol, const TextList& subjects, int listTotal);
+std::string CatalogueMismatch(WindowSystem& ws, Mailbox& mailbox, const TextList& subjects, int listTotal);
 
 }  // namespace torvin

@@ -14,14 +14,14 @@ void ChatRhythm::ChatSendsTick() {
     state.ChatSends.Rest();
     return;
   }
-  if (!ctx_.aol.IsOnline()) return;
+  if (!ctx_.aol.windows.IsOnline()) return;
   if (state.Status.Caption() == kStatusSendingMail) return;
-  SayFirstChatLine(state, ctx_.aol);
+  SayFirstChatLine(state, ctx_.aol.room, ctx_.loop);
 }
 
 void ChatRhythm::AdvertisesTick() {
   MainState& state = ctx_.state;
-  const std::string caption = GetText(ctx_.ws(), ctx_.aol.Frame());
+  const std::string caption = GetText(ctx_.ws(), ctx_.aol.windows.Frame());
   if (!caption.empty()) ctx_.ws().Activate(caption);
   if (state.Status.Caption() == kStatusIdle) state.AdvertDue = true;
   state.StatsDue = true;

@@ -2,13 +2,13 @@
 
 namespace torvin {
 
-ClientPresence LookAtClient(Automation& aol) {
-  if (aol.Frame() == 0) return ClientPresence::NotRunning;
-  return aol.IsOnline() ? ClientPresence::SignedOn : ClientPresence::NotSignedOn;
+ClientPresence LookAtClient(ClientWindows& windows) {
+  if (windows.Frame() == 0) return ClientPresence::NotRunning;
+  return windows.IsOnline() ? ClientPresence::SignedOn : ClientPresence::NotSignedOn;
 }
 
-ClientWatch::ClientWatch(MainState& state, Automation& aol, EventLoop& loop)
-    : state_(state), aol_(aol), timer_(loop.AddTimer(kIntervalMs, [this] { Look(); })) {}
+ClientWatch::ClientWatch(MainState& state, ClientWindows& windows, EventLoop& loop)
+    : state_(state), windows_(windows), timer_(loop.AddTimer(kIntervalMs, [this] { Look(); })) {}
 
 void ClientWatch::Start() {
   timer_.SetEnabled(true);
@@ -18,7 +18,7 @@ void ClientWatch::Start() {
 std::optional<ClientPresence> ClientWatch::Look() {
   const std::string& status = state_.Status.Caption();
   if (status != kStatusIdle && status != kStatusNoClient && status != kStatusSignedOff) return std::nullopt;
-  const ClientPresence presence = LookAtClient(aol_);
+  const ClientPresence presence = LookAtClient(windows_);
   switch (presence) {
     case ClientPresence::NotRunning:
       state_.SetStatus(kStatusNoClient);
@@ -27,7 +27,7 @@ std::optional<ClientPresence> ClientWatch::Look() {
       state_.SetStatus(kStatusSignedOff);
       break;
     case ClientPresence::SignedOn:
-      if (state_.User.Text().empty()) state_.User.SetText(aol_.GetUser());
+      if (state_.User.Text().empty()) state_.User.SetText(windows_.GetUser());
       state_.SetStatus(kStatusIdle);
       break;
   }

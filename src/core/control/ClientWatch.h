@@ -1,6 +1,6 @@
 #pragma once
 
-#include "aol/Automation.h"
+#include "aol/ClientWindows.h"
 #include "control/MainState.h"
 #include "winsys/EventLoop.h"
 
@@ -15,7 +15,7 @@ enum class ClientPresence {
 
 // One look at the client. Its status texts are the ones every wait names a client that is gone
 // with (kStatusNoClient, kStatusSignedOff).
-ClientPresence LookAtClient(Automation& aol);
+ClientPresence LookAtClient(ClientWindows& windows);
 
 // The server waits for a client that is not there yet. While nothing else is at work (the status
 // line reads "Status: Idle" or one of the waiting texts), it looks at the client every
@@ -27,7 +27,7 @@ class ClientWatch {
  public:
   static constexpr int kIntervalMs = 2000;
 
-  ClientWatch(MainState& state, Automation& aol, EventLoop& loop);
+  ClientWatch(MainState& state, ClientWindows& windows, EventLoop& loop);
   ClientWatch(const ClientWatch&) = delete;
   ClientWatch& operator=(const ClientWatch&) = delete;
 
@@ -38,7 +38,7 @@ class ClientWatch {
 
  private:
   MainState& state_;
-  Automation& aol_;
+  ClientWindows& windows_;
   TimerHandle timer_;
 };
 

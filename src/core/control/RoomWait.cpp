@@ -22,7 +22,7 @@ bool WaitForRoom(ServerContext& ctx) {
 
 bool WaitForRoomWhileOnline(ServerContext& ctx) {
   const ChatQueue& queue = ctx.state.chatQueue;
-  return ctx.waiter().Until([&] { return queue.Empty() || !ctx.aol.IsOnline(); }, ctx.timeouts.room,
+  return ctx.waiter().Until([&] { return queue.Empty() || !ctx.aol.windows.IsOnline(); }, ctx.timeouts.room,
                             RoomTimeout(queue)) == WaitOutcome::Done;
 }
 

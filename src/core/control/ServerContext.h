@@ -28,8 +28,8 @@ struct ServerContext {
   const Timeouts& timeouts;
   ServingRecord& record;
 
-  WindowSystem& ws() { return aol.ws(); }
-  Waiter& waiter() { return aol.waiter(); }
+  WindowSystem& ws() { return aol.context.ws(); }
+  Waiter& waiter() { return aol.context.waiter(); }
 };
 
 }  // namespace torvin

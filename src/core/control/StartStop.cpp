@@ -32,11 +32,11 @@ void StartStop::StartSequence() {
   ChatQueue& queue = state.chatQueue;
 
   state.Start.SetCaption("&stop");
-  state.RoomName = GetCaption(ws, ctx_.aol.FindChatRoom());
-  const Hwnd mdi = ctx_.aol.Mdi();
+  state.RoomName = GetCaption(ws, ctx_.aol.windows.FindChatRoom());
+  const Hwnd mdi = ctx_.aol.windows.Mdi();
   CloseWindow(ws, FindChildByTitle(ws, mdi, "Welcome, "));
   CloseWindow(ws, FindChildByTitle(ws, mdi, "Buddy List Window"));
-  ctx_.aol.ImsOff();
+  ctx_.aol.session.ImsOff();
   // Stopped while the client's windows were closed: nothing of the start goes on.
   if (!state.Serving()) return;
 

@@ -22,9 +22,9 @@ void Housekeeping::DeleteSentStep() {
   WaitForRoom(ctx_);
   state.Advertises.SetEnabled(false);
   ctx_.menu.SetRequestPauses(true);
-  ctx_.aol.ClearMailWaiting();
+  ctx_.aol.mailbox.ClearMailWaiting();
   ctx_.loop.Pause(1);
-  ctx_.aol.DeleteSentMail();
+  ctx_.aol.mailbox.DeleteSentMail();
   state.chatQueue.Append("Torvin' Server \u00B7 [Done Deleting Sent Mail]");
   state.Advertises.SetEnabled(true);
   ctx_.menu.SetRequestPauses(false);
@@ -37,20 +37,20 @@ void Housekeeping::DeleteSentStep() {
 
 bool Housekeeping::RestartDue() {
   const double restartTime = NumericValue(ctx_.state.RestartTime.Text());
-  return !ctx_.aol.IsOnline() || (restartTime > 0 && restartTime <= ctx_.state.RestartCount);
+  return !ctx_.aol.windows.IsOnline() || (restartTime > 0 && restartTime <= ctx_.state.RestartCount);
 }
 
 void Housekeeping::HandleRestart() {
   MainState& state = ctx_.state;
   if (NumericValue(state.RestartTime.Text()) == 0 || state.RestartCount == 0) return;
   state.SetStatus("Status: Restarting AOL");
-  if (ctx_.aol.IsOnline()) state.chatQueue.Append("Torvin' Server \u00B7 [Restarting AOL, BRB]");
+  if (ctx_.aol.windows.IsOnline()) state.chatQueue.Append("Torvin' Server \u00B7 [Restarting AOL, BRB]");
   ctx_.scanner.ScanOff();
   WaitForRoomWhileOnline(ctx_);
-  ctx_.aol.CloseMailWindows();
+  ctx_.aol.mailbox.CloseMailWindows();
   state.ChatSends.SetEnabled(false);
-  if (const Hwnd room = ctx_.aol.FindChatRoom()) state.RoomName = GetCaption(ctx_.ws(), room);
-  ctx_.aol.RestartAol(state.RoomName);
+  if (const Hwnd room = ctx_.aol.windows.FindChatRoom()) state.RoomName = GetCaption(ctx_.ws(), room);
+  ctx_.aol.session.RestartAol(state.RoomName);
   ctx_.scanner.ScanOn();
   state.ChatSends.SetEnabled(true);
   WaitForRoom(ctx_);

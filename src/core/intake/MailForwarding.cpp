@@ -51,13 +51,13 @@ MailForwarding::MailForwarding(ServerContext& ctx, RandomNumbers& random,
 
 std::string MailForwarding::PrepareMailForSend(int index) {
   ctx_.state.SetStatus(kStatusSendingMail);
-  return ctx_.aol.FlashmailSubject(index);
+  return ctx_.aol.mailbox.FlashmailSubject(index);
 }
 
-void MailForwarding::PostEscape() { PostKey(ctx_.ws(), ctx_.aol.Frame(), vk::kEscape); }
+void MailForwarding::PostEscape() { PostKey(ctx_.ws(), ctx_.aol.windows.Frame(), vk::kEscape); }
 
 ForwardResult MailForwarding::GaveUp(WaitOutcome outcome, const char* what) {
-  if (!ctx_.aol.IsOnline()) return ForwardResult::SignedOff;
+  if (!ctx_.aol.windows.IsOnline()) return ForwardResult::SignedOff;
   if (outcome == WaitOutcome::TimedOut) {
     TimeoutReport report;
     report.status = std::string("The ") + what;
@@ -90,12 +90,12 @@ MailForwarding::StepEnd MailForwarding::AwaitReadWindow(ForwardWindows& windows,
   // The item was asked to open just before; give the client its time to show it. A read window
   // is captioned with its mail's subject, which a window just made may not show yet: one captioned
   // with another subject is of an earlier try, and is closed.
-  Automation& aol = ctx_.aol;
+  ClientWindows& client = ctx_.aol.windows;
   WindowSystem& ws = ctx_.ws();
   const WaitOutcome shown = ctx_.waiter().Until(
       [&] {
-        if (!aol.IsOnline()) return true;
-        const Hwnd read = aol.FindOpenMail();
+        if (!client.IsOnline()) return true;
+        const Hwnd read = client.FindOpenMail();
         if (read == 0) return false;
         const std::string caption = GetCaption(ws, read);
         if (caption == subject) {
@@ -116,7 +116,7 @@ MailForwarding::StepEnd MailForwarding::PressForward(ForwardWindows& windows) {
   PostEscape();
   ctx_.loop.PumpEvents();
   windows.forwardIcon = NthChild(ws, windows.read, "_AOL_Icon", kForwardIcon);
-  if (!ctx_.aol.IsOnline()) return ForwardResult::SignedOff;
+  if (!ctx_.aol.windows.IsOnline()) return ForwardResult::SignedOff;
   ClickIcon(ws, windows.forwardIcon);
   return std::nullopt;
 }
@@ -124,17 +124,17 @@ MailForwarding::StepEnd MailForwarding::PressForward(ForwardWindows& windows) {
 MailForwarding::StepEnd MailForwarding::AwaitForwardWindow(ForwardWindows& windows) {
   // Looked for without pausing; the forward button is pressed again every so many looks.
   WindowSystem& ws = ctx_.ws();
-  Automation& aol = ctx_.aol;
+  ClientWindows& client = ctx_.aol.windows;
   bool signedOff = false;
   int looks = 0;
   const WaitOutcome shown = ctx_.waiter().Repeat(
       [&] {
-        if (!aol.IsOnline()) return signedOff = true;
+        if (!client.IsOnline()) return signedOff = true;
         if (++looks >= kLooksBeforeReclick) {
           ClickIcon(ws, windows.forwardIcon);
           looks = 0;
         }
-        return (windows.send = aol.FindSendWindow()) != 0;
+        return (windows.send = client.FindSendWindow()) != 0;
       },
       {}, ctx_.timeouts.forwardWindow, TimeoutReport::Silent());
   if (signedOff) return ForwardResult::SignedOff;
@@ -182,7 +182,7 @@ MailForwarding::StepEnd MailForwarding::PressBeforeSend(const ForwardWindows& wi
   // back until then, so the clicks are posted and the Escape behind them closes the menu.
   WindowSystem& ws = ctx_.ws();
   const Hwnd beforeSend = NthChild(ws, windows.send, "_AOL_Icon", kBeforeSendIcon);
-  if (!ctx_.aol.IsOnline()) return ForwardResult::SignedOff;
+  if (!ctx_.aol.windows.IsOnline()) return ForwardResult::SignedOff;
   for (int i = 0; i < kClicks; ++i) PostClick(ws, beforeSend);
   PostEscape();
   return std::nullopt;
@@ -190,14 +190,14 @@ MailForwarding::StepEnd MailForwarding::PressBeforeSend(const ForwardWindows& wi
 
 void MailForwarding::SayNextChatLine() {
   if (ctx_.state.chatQueue.Empty()) return;
-  SayFirstChatLine(ctx_.state, ctx_.aol);
+  SayFirstChatLine(ctx_.state, ctx_.aol.room, ctx_.loop);
 }
 
 MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows, EventLoop::Settling& settling) {
   WindowSystem& ws = ctx_.ws();
   Automation& aol = ctx_.aol;
-  if (!aol.IsOnline()) return ForwardResult::SignedOff;
-  aol.KeepSendWindow(windows.send);
+  if (!aol.windows.IsOnline()) return ForwardResult::SignedOff;
+  aol.mailbox.KeepSendWindow(windows.send);
   const Hwnd sendIcon = NthChild(ws, windows.send, "_AOL_Icon", kSendIcon);
   ctx_.loop.PumpEvents();
   settling.Begin();
@@ -207,32 +207,32 @@ MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows, Even
   // The client answers a send once the mail has been to the host and back: the window closes, or
   // the alert names who could not receive it. Looking only once would make "Is Dead!" a matter of
   // luck; a send never answered did not leave.
-  if (aol.AwaitSendOutcome(windows.send, ctx_.timeouts.sendOutcome)) return std::nullopt;
-  if (!aol.IsOnline()) return ForwardResult::SignedOff;
-  switch (aol.SettleUnansweredSend(windows.send)) {
-    case Automation::MailOutcome::Sent:
-    case Automation::MailOutcome::Refused:
+  if (aol.mailbox.AwaitSendOutcome(windows.send, ctx_.timeouts.sendOutcome)) return std::nullopt;
+  if (!aol.windows.IsOnline()) return ForwardResult::SignedOff;
+  switch (aol.mailbox.SettleUnansweredSend(windows.send)) {
+    case Mailbox::MailOutcome::Sent:
+    case Mailbox::MailOutcome::Refused:
       ctx_.state.SetStatus(kStatusSendingMail);
       return std::nullopt;
-    case Automation::MailOutcome::Unknown:
+    case Mailbox::MailOutcome::Unknown:
       // The window is left as it is: closing it could still stop a mail on its way.
-      aol.KeepSendWindow(0);
+      aol.mailbox.KeepSendWindow(0);
       return ForwardResult::Unknown;
-    case Automation::MailOutcome::NotSent:
-      if (!aol.IsOnline()) return ForwardResult::SignedOff;
+    case Mailbox::MailOutcome::NotSent:
+      if (!aol.windows.IsOnline()) return ForwardResult::SignedOff;
       break;
   }
   // The wait has said what it last saw; the unsent mail's window goes, its question answered.
-  aol.KeepSendWindow(0);
-  aol.CloseMailWindows();
+  aol.mailbox.KeepSendWindow(0);
+  aol.mailbox.CloseMailWindows();
   return ForwardResult::Failed;
 }
 
 bool MailForwarding::Finish() {
-  Automation& aol = ctx_.aol;
-  aol.DismissAolAlert();
-  aol.CloseMailWindows();
-  return aol.TakeAlertAnswered();
+  Mailbox& mailbox = ctx_.aol.mailbox;
+  mailbox.DismissAolAlert();
+  mailbox.CloseMailWindows();
+  return mailbox.TakeAlertAnswered();
 }
 
 std::string MailForwarding::DrawGreeting() {

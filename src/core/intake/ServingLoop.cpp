@@ -44,8 +44,8 @@ void ServingLoop::ShowCounts() {
 
 void ServingLoop::Tick() {
   MainState& state = ctx_.state;
-  ctx_.aol.CloseOnlineTimer();
-  ctx_.aol.AnswerStayOnline();
+  ctx_.aol.windows.CloseOnlineTimer();
+  ctx_.aol.windows.AnswerStayOnline();
   ShowCounts();
 
   bool worked = true;
@@ -71,18 +71,18 @@ void ServingLoop::Tick() {
 
 std::optional<std::string> ServingLoop::OpenForForwarding(int index) {
   PumpTwice();
-  ctx_.aol.OpenFlashmailItem(index);
+  ctx_.aol.mailbox.OpenFlashmailItem(index);
   PumpTwice();
   std::string subject = forwarding_.PrepareMailForSend(index);
   PumpTwice();
-  if (!ctx_.aol.IsOnline()) return std::nullopt;
+  if (!ctx_.aol.windows.IsOnline()) return std::nullopt;
   return subject;
 }
 
 void ServingLoop::NotTheListedMail(int item, const std::string& found, const std::string& listed) {
   ctx_.log.Write("Folder item " + std::to_string(item) + " is \"" + found + "\" where the lists say \"" + listed +
                  "\"; it is not forwarded");
-  ctx_.aol.CloseMailWindows();
+  ctx_.aol.mailbox.CloseMailWindows();
   ctx_.state.SetStatus(kStatusIdle);
 }
 
@@ -202,18 +202,18 @@ bool ServingLoop::FindStep() {
 
   if (!results.empty()) {
     // A find is taken off its queue only once its results have gone out.
-    if (!ctx_.aol.IsOnline()) {
+    if (!ctx_.aol.windows.IsOnline()) {
       state.SetStatus(kStatusIdle);
       return true;
     }
     state.SetStatus("Status: Sending Find Request");
-    using MailOutcome = Automation::MailOutcome;
+    using MailOutcome = Mailbox::MailOutcome;
     const std::string subject = kFindSubject + searchText;
     ctx_.record.Taken(RequestKind::Find, {entry});
     // The results are written and sent in one piece; a stop waits for it and for its count.
     EventLoop::Settling settling(ctx_.loop);
     settling.Begin();
-    const MailOutcome outcome = ctx_.aol.WriteMail(requester, subject, MailBody(state, " - ", results));
+    const MailOutcome outcome = ctx_.aol.mailbox.WriteMail(requester, subject, MailBody(state, " - ", results));
     if (outcome != MailOutcome::Sent) {
       settling.End();
       // Results that did not leave are neither reported nor counted. The find stays first in its

@@ -19,7 +19,7 @@ void ExitCommand::Choose() {
   StopWhatIsRunning();
 
   // Skipped at once when the client is signed off.
-  ctx_.aol.ImsOn();
+  ctx_.aol.session.ImsOn();
 
   ChatQueue& queue = state.chatQueue;
   queue.Append(kProductLine);
@@ -31,8 +31,8 @@ void ExitCommand::Choose() {
   WaitForGoodbye();
 
   WindowSystem& ws = ctx_.ws();
-  ctx_.aol.CloseWindowsLeftOpen();
-  CloseWindow(ws, FindChildByTitle(ws, ctx_.aol.Mdi(), "Incoming/Saved Mail"));
+  ctx_.aol.mailbox.CloseWindowsLeftOpen();
+  CloseWindow(ws, FindChildByTitle(ws, ctx_.aol.windows.Mdi(), "Incoming/Saved Mail"));
   end_();
 }
 
@@ -56,7 +56,7 @@ void ExitCommand::WaitForGoodbye() {
       lastSaid = loop.Now();
     }
     if (loop.Quitting()) return;
-    const bool online = ctx_.aol.IsOnline();
+    const bool online = ctx_.aol.windows.IsOnline();
     if (!online || loop.Now() - lastSaid >= goodbyeStall) {
       ctx_.log.Write("The program ends with " + std::to_string(queue.Count()) + " lines not said in the room (" +
                      (online ? "the room took none for a while" : "the client is signed off") + ")");

@@ -9,8 +9,8 @@ void SettingsMenu::Wire() {
   values_.Wire();
   choices_.Wire();
   MenuForm& m = ctx_.menu;
-  m.ImsOn.onClick = [this] { ctx_.aol.ImsOn(); };
-  m.ImsOff.onClick = [this] { ctx_.aol.ImsOff(); };
+  m.ImsOn.onClick = [this] { ctx_.aol.session.ImsOn(); };
+  m.ImsOff.onClick = [this] { ctx_.aol.session.ImsOff(); };
   m.Minimize.onClick = [this] { MinimizeForm(ctx_.state.form); };
 }
 

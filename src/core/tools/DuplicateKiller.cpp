@@ -52,7 +52,7 @@ void DuplicateKiller::ShowProgress(int checked, int count, int killed) {
 void DuplicateKiller::KillFlashmailDupes() {
   FlashmailFolder folder(ctx_);
   if (!folder.Find()) {
-    ctx_.aol.OpenFlashmailWindow();
+    ctx_.aol.windows.OpenFlashmailWindow();
     return;
   }
   const int count = folder.Count();

@@ -19,7 +19,7 @@ constexpr Micros kLookEvery = Millis(2);
 
 bool FlashmailFolder::Find() {
   WindowSystem& ws = ctx_.ws();
-  window_ = ctx_.aol.FlashmailWindow();
+  window_ = ctx_.aol.mailbox.FlashmailWindow();
   list_ = window_ == 0 ? 0 : ws.FindChild(window_, 0, "_AOL_Tree", std::nullopt);
   deleteIcon_ = window_ == 0 ? 0 : NthChild(ws, window_, "_AOL_Icon", kDeleteIcon);
   return window_ != 0;

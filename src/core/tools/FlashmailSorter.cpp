@@ -49,14 +49,14 @@ void FlashmailSorter::Click() {
 void FlashmailSorter::Sort() {
   MainState& state = ctx_.state;
   EventLoop& loop = ctx_.loop;
-  Automation& aol = ctx_.aol;
-  if (aol.Frame() == 0) return;
+  ClientWindows& windows = ctx_.aol.windows;
+  if (windows.Frame() == 0) return;
   FlashmailFolder folder(ctx_);
   if (!folder.Find()) {
-    aol.OpenFlashmailWindow();
+    windows.OpenFlashmailWindow();
     // Without its folder the sort has nothing to do and quietly does nothing.
     bool found = false;
-    const auto shownOrClientGone = [&] { return (found = folder.Find()) || aol.Frame() == 0; };
+    const auto shownOrClientGone = [&] { return (found = folder.Find()) || windows.Frame() == 0; };
     ctx_.waiter().Repeat(shownOrClientGone, [&] { loop.PumpEvents(); }, ctx_.timeouts.windowOpen,
                          TimeoutReport::Silent());
     if (!found) return;

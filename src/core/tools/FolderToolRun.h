@@ -49,16 +49,16 @@ class FolderToolRun {
 // room is told again, the window is closed and instant messages are back on.
 inline void BeginFolderWork(ServerContext& ctx, const std::string& notice) {
   ctx.state.chatQueue.Append(ServerNotice(notice));
-  ctx.aol.OpenFlashmailWindow();
+  ctx.aol.windows.OpenFlashmailWindow();
   ctx.loop.Pause(1);
-  ctx.aol.ImsOff();
+  ctx.aol.session.ImsOff();
   ctx.loop.Pause(2);
 }
 inline void EndFolderWork(ServerContext& ctx, const std::string& notice) {
   ctx.state.chatQueue.Append(ServerNotice(notice));
   WindowSystem& ws = ctx.ws();
-  CloseWindow(ws, FindChildByTitle(ws, ctx.aol.Mdi(), "Incoming/Saved Mail"));
-  ctx.aol.ImsOn();
+  CloseWindow(ws, FindChildByTitle(ws, ctx.aol.windows.Mdi(), "Incoming/Saved Mail"));
+  ctx.aol.session.ImsOn();
 }
 
 // A tool that stops because the client did not carry out a change (or the folder changed under

@@ -30,7 +30,7 @@ void MailingReport::Click() {
     return;
   }
   state.SetStatus("Status: Sending Report");
-  ctx_.aol.WriteMail(recipient, kReportSubject, Body());
+  ctx_.aol.mailbox.WriteMail(recipient, kReportSubject, Body());
   state.SetStatus(kStatusIdle);
   state.form.topmost = true;
 }

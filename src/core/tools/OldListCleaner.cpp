@@ -33,7 +33,7 @@ void OldListCleaner::Click() {
   }
   FolderToolRun run(state, folderBusy_);
   state.SetStatus("Status: Transfering FlashMail To Server");
-  if (ctx_.aol.FlashmailWindow() == 0) ctx_.aol.OpenFlashmailWindow();
+  if (ctx_.aol.mailbox.FlashmailWindow() == 0) ctx_.aol.windows.OpenFlashmailWindow();
   LoadSubjects();
   state.SetStatus("Status: Deleting Old Lists");
   DeleteOldLists();

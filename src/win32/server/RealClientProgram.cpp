@@ -41,7 +41,7 @@ void RealClientProgram::ReportSilence(Hwnd window, std::uint32_t msg) {
     return "Timed out waiting for AOL to answer message " + std::to_string(msg) + " sent to window " + handle + " (" +
            ws_.ClassName(window, 250) + " \"" + caption + "\"); the sends go on failing at once until it answers";
   };
-  server_.automation().waiter().TimedOut(report);
+  server_.automation().context.waiter().TimedOut(report);
 }
 
 }  // namespace torvin

@@ -25,7 +25,7 @@ class RealClientProgram final : public ScenarioProgram {
   std::string SettingsText() const override;
   bool PerformOnClient(const ScriptAction&) override { return false; }
   void FollowClient(ClientListener) override {}
-  bool ClientSignedOn() override { return server_.automation().IsOnline(); }
+  bool ClientSignedOn() override { return server_.automation().windows.IsOnline(); }
   std::optional<TranscriptClient> ClientState() override { return std::nullopt; }
 
  private:
