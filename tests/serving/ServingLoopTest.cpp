@@ -271,6 +271,27 @@ TEST(SendOutcome, TheDeadRecipientNoticeDoesNotDependOnWhenTheAlertComes) {
   }
 }
 
+// The alert the client raised for another mail (here a find's results to a chatter who cannot
+// receive mail) says nothing of the next forward, which reached its requester.
+TEST(SendOutcome, AnAlertForAnotherMailDoesNotMakeTheNextForwardDead) {
+  ServerRig rig;
+  rig.client->AddFlashmails(Subjects(10, "Rain "));
+  rig.client->SetUndeliverable("ghost");
+  rig.StartServer();
+  rig.UseFolderAsCatalogue();
+  rig.state().findQueue.Add({"ghost", "rain"});
+  rig.state().mailQueue.Add({"bob", "4"});
+  rig.Click(rig.state().Start);
+  ASSERT_TRUE(rig.RunUntil([&] { return !rig.Delivered().empty(); }, 180));
+  rig.RunFor(60);
+  EXPECT_EQ(rig.Delivered()[0].to, std::vector<std::string>{"bob"});
+  std::vector<std::string> notices;
+  for (const std::string& line : rig.ServerLines()) {
+    if (line.find("[4]") != std::string::npos) notices.push_back(line);
+  }
+  EXPECT_EQ(notices, std::vector<std::string>{"bob [4] sent!"});
+}
+
 // A forward whose read window never came sent nothing: it is not counted and its requests wait
 // at the front of the queue until the client lets the mail through.
 TEST(SendOutcome, AForwardThatDidNotLeaveIsNotCountedAndItsRequestsWait) {

@@ -60,6 +60,8 @@ class Mailbox {
   void DismissAolAlert();
   // Whether the undeliverable alert was answered since the last asking; asking forgets it.
   bool TakeAlertAnswered();
+  // Forgets an undeliverable alert answered before now, so that only one answered later counts.
+  void ForgetAlertAnswered() { alertAnswered_ = false; }
   // The send window that CloseMailWindows leaves open (the forward being sent, or the Write Mail
   // window kept for the next mail); 0: none is kept.
   void KeepSendWindow(Hwnd window) { keptSendWindow_ = window; }

@@ -200,6 +200,9 @@ MailForwarding::StepEnd MailForwarding::Send(const ForwardWindows& windows, Even
   aol.mailbox.KeepSendWindow(windows.send);
   const Hwnd sendIcon = NthChild(ws, windows.send, "_AOL_Icon", kSendIcon);
   ctx_.loop.PumpEvents();
+  // Only the alert that answers this send names its recipients dead: one answered earlier, for a
+  // find's results or while closing mail windows, was about another mail.
+  aol.mailbox.ForgetAlertAnswered();
   settling.Begin();
   for (int i = 0; i < kClicks; ++i) ClickIcon(ws, sendIcon);
   ctx_.record.Left();
