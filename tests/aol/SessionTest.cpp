@@ -39,7 +39,6 @@ TEST_F(SessionTest, RestartBringsTheClientBackIntoTheSameRoom) {
   ASSERT_NE(aol.windows.FindChatRoom(), 0u);
   EXPECT_EQ(client->roomName(), "vyre");
   EXPECT_TRUE(client->imsOff());
-  EXPECT_EQ(state.chatQueue.Lines(), std::deque<std::string>{"Torvin' Server \u00B7 [Restart Complete]"});
   EXPECT_EQ(started, std::vector<std::string>{"C:\\America Online 5.0\\WAOL.exe"});
   const std::vector<std::string> expected = {
       "Status: Closing AOL...",    "Status: Loading AOL...",         "Status: Signing On...",

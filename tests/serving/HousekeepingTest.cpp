@@ -98,6 +98,7 @@ TEST_F(ServerTest, ClientRestartsAfterRestartTimeMailsAndReturnsToTheRoom) {
   ASSERT_TRUE(rig->RunUntil([&] { return rig->state().RestartCount == 0 && rig->state().Status.Caption() == "Status: Idle"; }, 900));
   EXPECT_TRUE(rig->client->signedOn());
   EXPECT_EQ(rig->client->roomName(), "vyre");
+  EXPECT_TRUE(Said("Torvin' Server \u00B7 [Restart Complete]"));
   rig->state().mailQueue.Add({"cat", "3"});
   ASSERT_TRUE(rig->RunUntil([&] { return rig->Delivered().size() == 3; }, 120));
   EXPECT_EQ(rig->Delivered()[2].to, (std::vector<std::string>{"cat"}));

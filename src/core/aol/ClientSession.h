@@ -41,7 +41,7 @@ class ClientSession {
   };
   bool SetPreferencesPage(Hwnd preferences, int icon, std::string_view caption, const std::vector<CheckSetting>& boxes);
 
-  // The steps of RestartAol. Closes the client (announcing the restart when it was signed on).
+  // The steps of RestartAol. Closes the client.
   void CloseClient();
   // Starts the client; its sign-on window once shown, 0 when it did not show in time.
   Hwnd LaunchClient();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "aol/ChatQueue.h"
 #include "winsys/WindowSystem.h"
 
 namespace torvin {
@@ -12,13 +11,11 @@ inline constexpr const char* kStatusNoClient = "Status: Waiting For AOL To Start
 inline constexpr const char* kStatusSignedOff = "Status: Waiting For AOL To Sign On";
 
 // What the client's automation needs of the server's main window, and nothing more: its status
-// line, its chat queue (where a restart announces itself) and how chat lines are dressed. The
+// line and how chat lines are dressed. The
 // main window implements it.
 class MainWindowLink {
  public:
   virtual void SetStatus(std::string text) = 0;
-  // The lines waiting to be said in the room.
-  virtual ChatQueue& Chat() = 0;
   // The decoration said before every chat line.
   virtual const std::string& ChatDecoration() const = 0;
 

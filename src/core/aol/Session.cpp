@@ -7,7 +7,6 @@
 namespace torvin {
 
 namespace {
-constexpr const char* kRestartComplete = "Torvin' Server \u00B7 [Restart Complete]";
 constexpr int kProfileBufferChars = 720;
 }  // namespace
 
@@ -32,7 +31,6 @@ void ClientSession::RestartAol(const std::string& room) {
 
 void ClientSession::CloseClient() {
   ctx_.window().SetStatus("Status: Closing AOL...");
-  if (windows_.IsOnline()) ctx_.window().Chat().Append(kRestartComplete);
   CloseWindow(ctx_.ws(), windows_.Frame());
   ctx_.loop().Pause(2);
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "aol/ChatQueue.h"
 #include "aol/MainWindowLink.h"
+#include "control/ChatQueue.h"
 #include "control/RequestQueue.h"
 #include "forms/Controls.h"
 #include "forms/Counter.h"
@@ -33,7 +33,6 @@ struct MainState final : MainWindowLink {
   MainState& operator=(const MainState&) = delete;
 
   void SetStatus(std::string text) override { Status.SetCaption(std::move(text)); }
-  ChatQueue& Chat() override { return chatQueue; }
   const std::string& ChatDecoration() const override { return Ascii; }
   bool Serving() const { return Start.Caption() == "&stop"; }
   // Puts the window's size and its visible controls' places in order.

@@ -9,6 +9,10 @@
 
 namespace torvin {
 
+namespace {
+constexpr const char* kRestartComplete = "Torvin' Server \u00B7 [Restart Complete]";
+}  // namespace
+
 bool Housekeeping::DeleteDue() const {
   return NumericValue(ctx_.state.DeleteTime.Text()) == ctx_.state.DeleteCount;
 }
@@ -50,6 +54,8 @@ void Housekeeping::HandleRestart() {
   ctx_.aol.mailbox.CloseMailWindows();
   state.ChatSends.SetEnabled(false);
   if (const Hwnd room = ctx_.aol.windows.FindChatRoom()) state.RoomName = GetCaption(ctx_.ws(), room);
+  // Said once the client is back in the room; a client that was not signed on restarts unannounced.
+  if (ctx_.aol.windows.IsOnline()) state.chatQueue.Append(kRestartComplete);
   ctx_.aol.session.RestartAol(state.RoomName);
   ctx_.scanner.ScanOn();
   state.ChatSends.SetEnabled(true);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "aol/ChatQueue.h"
 #include "aol/ChatScanner.h"
+#include "control/ChatQueue.h"
 #include "forms/ControlTable.h"
 #include "forms/Controls.h"
 #include "forms/MenuForm.h"
