@@ -666,6 +666,24 @@ std::string_view WindowTree::ReadCaption(Hwnd window, std::string&) {
   return w ? std::string_view(w->caption.bytes()) : std::string_view();
 }
 
+// The walk reads nothing but the tree: its answer and the number of calls it makes are worked out
+// here, and when no world acts before those calls are over, nothing could have changed what they
+// saw, so the time they cost passes at once. Otherwise the calls are made one by one.
+Hwnd WindowTree::FirstChildWithCaption(Hwnd parent, const LikePattern& pattern, int limit) {
+  std::size_t calls = 1;  // FirstChild
+  Hwnd found = 0;
+  if (const auto* w = impl_->Find(parent)) {
+    const std::size_t tried = std::min(w->children.size(), static_cast<std::size_t>(std::max(limit, 0)));
+    std::size_t i = 0;
+    while (i < tried && !pattern.MatchesUpperCased(w->children[i].window->caption.bytes())) ++i;
+    if (i < tried) found = w->children[i].handle;
+    // ReadCaption for each child tried, NextSibling after each that did not match.
+    calls += found != 0 ? 2 * i + 1 : 2 * tried;
+  }
+  if (loop_.SpendIfQuiet(static_cast<Micros>(calls) * callCost)) return found;
+  return WindowSystem::FirstChildWithCaption(parent, pattern, limit);
+}
+
 void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {
   loop_.Spend(callCost);
   auto* w = impl_->Find(window);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "winsys/LikeMatch.h"
+
 namespace torvin {
 
 // A window of the window system. 0 means no window.
@@ -59,6 +61,12 @@ class WindowSystem {
     buffer = Caption(window);
     return buffer;
   }
+  // A walk over the children of `parent` in stacking order that ends at the first whose caption,
+  // upper-cased, matches `pattern`: FirstChild, then for each child ReadCaption and, while the
+  // caption does not match, NextSibling, for at most `limit` children; 0 when none matched. Made
+  // of exactly those calls, each with its cost, unless the window system can give the same answer
+  // at the same cost at once.
+  virtual Hwnd FirstChildWithCaption(Hwnd parent, const LikePattern& pattern, int limit);
 
   // SendMessageA with numeric arguments: waits for the window to handle it; its result.
   virtual std::intptr_t SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) = 0;

@@ -1,0 +1,16 @@
+#include "winsys/WindowSystem.h"
+
+namespace torvin {
+
+Hwnd WindowSystem::FirstChildWithCaption(Hwnd parent, const LikePattern& pattern, int limit) {
+  // Each caption is tested as soon as it is read, so one buffer serves every walk on the thread.
+  thread_local std::string buffer;
+  Hwnd child = FirstChild(parent);
+  for (int walked = 0; child != 0 && walked < limit; ++walked) {
+    if (pattern.MatchesUpperCased(ReadCaption(child, buffer))) return child;
+    child = NextSibling(child);
+  }
+  return 0;
+}
+
+}  // namespace torvin
