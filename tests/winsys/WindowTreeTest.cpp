@@ -215,6 +215,7 @@ TEST_F(WindowTreeTest, EveryCallCostsTimeDuringWhichTheWorldsAct) {
 // What a walk over children found and how long it took, on a tree of its own.
 struct WalkOutcome {
   Hwnd byCaption = 0;
+  Hwnd holding = 0;
   Micros took = 0;
   std::vector<Hwnd> children;  // the children walked, in order
   bool operator==(const WalkOutcome&) const = default;
@@ -249,6 +250,8 @@ WalkOutcome WalkChildren(bool oneByOne, const std::string& title, int limit, Mic
   WindowSystem& calls = tree;
   outcome.byCaption = oneByOne ? calls.WindowSystem::FirstChildWithCaption(mdi, pattern, limit)
                                : calls.FirstChildWithCaption(mdi, pattern, limit);
+  outcome.holding = oneByOne ? calls.WindowSystem::FirstChildHolding(mdi, "AOL Child", "_AOL_Static", "Send Now")
+                             : calls.FirstChildHolding(mdi, "aol child", "_AOL_Static", "Send Now");
   outcome.took = loop.Now() - start;
   outcome.children = tree.ChildrenOf(mdi);
   loop.RemoveWorld(&world);
@@ -271,11 +274,12 @@ TEST_F(WindowTreeTest, AWalkAnsweredAtOnceGivesWhatItsCallsOneByOneGiveAndTakesA
     EXPECT_EQ(atOnce, oneByOne) << c.title << " limit " << c.limit << " change at " << c.changeAt;
     EXPECT_GT(atOnce.took, 0) << c.title;
   }
-  // When nothing changes: a caption walk takes the first window so captioned, of any class.
+  // When nothing changes: a caption walk takes any class, the other only the class asked for.
   const WalkOutcome plain = WalkChildren(false, "Welcome, ", 100, -1);
   ASSERT_EQ(plain.children.size(), 4u);
   EXPECT_EQ(plain.byCaption, plain.children[2]);
-  EXPECT_EQ(plain.took, 20 * (1 + 2 * 2 + 1));
+  EXPECT_EQ(plain.holding, plain.children[3]);
+  EXPECT_EQ(plain.took, 20 * (1 + 2 * 2 + 1) + 20 * (1 + 2 * 2 + 1));
 }
 
 TEST_F(WindowTreeTest, TheLogRecordsTimeWindowClassAndText) {

@@ -67,6 +67,13 @@ class WindowSystem {
   // of exactly those calls, each with its cost, unless the window system can give the same answer
   // at the same cost at once.
   virtual Hwnd FirstChildWithCaption(Hwnd parent, const LikePattern& pattern, int limit);
+  // A walk over the children of `parent` of class `cls` that ends at the first holding a child of
+  // class `childCls` (captioned `childTitle`, when given): FindChild for the first of them, then
+  // for each FindChild of such a child and, while there is none, FindChild of the next; 0 when
+  // none holds one. Made of exactly those calls, each with its cost, unless the window system can
+  // give the same answer at the same cost at once.
+  virtual Hwnd FirstChildHolding(Hwnd parent, std::string_view cls, std::string_view childCls,
+                                 std::optional<std::string_view> childTitle);
 
   // SendMessageA with numeric arguments: waits for the window to handle it; its result.
   virtual std::intptr_t SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) = 0;
