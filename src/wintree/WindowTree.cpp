@@ -666,6 +666,54 @@ std::string_view WindowTree::ReadCaption(Hwnd window, std::string&) {
   return w ? std::string_view(w->caption.bytes()) : std::string_view();
 }
 
+// The walk reads nothing but the tree: its answer and the number of calls it makes are worked out
+// here, and when no world acts before those calls are over, nothing could have changed what they
+// saw, so the time they cost passes at once. Otherwise the calls are made one by one.
+Hwnd WindowTree::FirstChildWithCaption(Hwnd parent, const LikePattern& pattern, int limit) {
+  std::size_t calls = 1;  // FirstChild
+  Hwnd found = 0;
+  if (const auto* w = impl_->Find(parent)) {
+    const std::size_t tried = std::min(w->children.size(), static_cast<std::size_t>(std::max(limit, 0)));
+    std::size_t i = 0;
+    while (i < tried && !pattern.MatchesUpperCased(w->children[i].window->caption.bytes())) ++i;
+    if (i < tried) found = w->children[i].handle;
+    // ReadCaption for each child tried, NextSibling after each that did not match.
+    calls += found != 0 ? 2 * i + 1 : 2 * tried;
+  }
+  if (loop_.SpendIfQuiet(static_cast<Micros>(calls) * callCost)) return found;
+  return WindowSystem::FirstChildWithCaption(parent, pattern, limit);
+}
+
+// As FirstChildWithCaption: worked out on the tree, and made at once when no world acts meanwhile.
+Hwnd WindowTree::FirstChildHolding(Hwnd parent, std::string_view cls, std::string_view childCls,
+                                   std::optional<std::string_view> childTitle) {
+  if (parent == 0) return WindowSystem::FirstChildHolding(parent, cls, childCls, childTitle);
+  Impl& impl = *impl_;
+  const Impl::Window* w = impl.Find(parent);
+  std::size_t calls = 1;  // FindChild of the first
+  Hwnd found = 0;
+  if (w != nullptr) {
+    const int classId = impl.ClassIdOf(cls);
+    const int childClassId = impl.ClassIdOf(childCls);
+    const auto holds = [&](const Impl::Window& window) {
+      return std::any_of(window.children.begin(), window.children.end(), [&](const Impl::Link& link) {
+        return link.classId == childClassId && (!childTitle || EqualsNoCase(link.window->caption.bytes(), *childTitle));
+      });
+    };
+    for (const Impl::Link& link : w->children) {
+      if (link.classId != classId) continue;
+      ++calls;  // FindChild of its child
+      if (holds(*link.window)) {
+        found = link.handle;
+        break;
+      }
+      ++calls;  // FindChild of the next
+    }
+  }
+  if (loop_.SpendIfQuiet(static_cast<Micros>(calls) * callCost)) return found;
+  return WindowSystem::FirstChildHolding(parent, cls, childCls, childTitle);
+}
+
 void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {
   loop_.Spend(callCost);
   auto* w = impl_->Find(window);

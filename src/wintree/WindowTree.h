@@ -132,6 +132,9 @@ class WindowTree final : public WindowSystem {
   std::string ClassName(Hwnd window, int bufferChars) override;
   std::string Caption(Hwnd window) override;
   std::string_view ReadCaption(Hwnd window, std::string& buffer) override;
+  Hwnd FirstChildWithCaption(Hwnd parent, const LikePattern& pattern, int limit) override;
+  Hwnd FirstChildHolding(Hwnd parent, std::string_view cls, std::string_view childCls,
+                         std::optional<std::string_view> childTitle) override;
   std::intptr_t SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) override;
   std::intptr_t SendTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::string_view text) override;
   std::string SendReadTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, int bufferChars) override;

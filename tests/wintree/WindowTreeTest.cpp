@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "util/Text.h"
+#include "winsys/LikeMatch.h"
 #include "winsys/Messages.h"
 #include "wintree/Scheduler.h"
 
@@ -208,6 +210,76 @@ TEST_F(WindowTreeTest, EveryCallCostsTimeDuringWhichTheWorldsAct) {
   EXPECT_EQ(loop.Now() - before, Millis(3));
   EXPECT_TRUE(acted);
   loop.RemoveWorld(&world);
+}
+
+// What a walk over children found and how long it took, on a tree of its own.
+struct WalkOutcome {
+  Hwnd byCaption = 0;
+  Hwnd holding = 0;
+  Micros took = 0;
+  std::vector<Hwnd> children;  // the children walked, in order
+  bool operator==(const WalkOutcome&) const = default;
+};
+
+// The walks the tree answers at once, or (oneByOne) the same walks made of their single calls. A
+// world renames the first window and gives the second a "Send Now" at `changeAt` (never when
+// negative), perhaps in the middle of a walk.
+WalkOutcome WalkChildren(bool oneByOne, const std::string& title, int limit, Micros changeAt) {
+  auto clock = MakeVirtualClock();
+  EventLoop loop(*clock);
+  WindowTree tree(loop);
+  const Hwnd mdi = tree.Create(tree.Create(0, "AOL Frame25", ""), "MDIClient", "");
+  const Hwnd buddy = tree.Create(mdi, "AOL Child", "Buddy List");
+  const Hwnd mail = tree.Create(mdi, "AOL Child", "Write Mail");
+  tree.Create(mail, "_AOL_Static", "Send Later");
+  tree.Create(mdi, "_AOL_Icon", "Welcome, Icon");
+  const Hwnd welcome = tree.Create(mdi, "AOL Child", "Welcome, Bob!");
+  tree.Create(welcome, "_AOL_Static", "send now");
+  Scheduler world;
+  loop.AddWorld(&world);
+  if (changeAt >= 0) {
+    world.At(changeAt, [&] {
+      tree.SetCaption(buddy, "Welcome, Ann!");
+      tree.Create(mail, "_AOL_Static", "Send Now");
+    });
+  }
+  LikePattern pattern(ToUpper(title));
+  pattern.AppendRun();
+  const Micros start = loop.Now();
+  WalkOutcome outcome;
+  WindowSystem& calls = tree;
+  outcome.byCaption = oneByOne ? calls.WindowSystem::FirstChildWithCaption(mdi, pattern, limit)
+                               : calls.FirstChildWithCaption(mdi, pattern, limit);
+  outcome.holding = oneByOne ? calls.WindowSystem::FirstChildHolding(mdi, "AOL Child", "_AOL_Static", "Send Now")
+                             : calls.FirstChildHolding(mdi, "aol child", "_AOL_Static", "Send Now");
+  outcome.took = loop.Now() - start;
+  outcome.children = tree.ChildrenOf(mdi);
+  loop.RemoveWorld(&world);
+  return outcome;
+}
+
+TEST_F(WindowTreeTest, AWalkAnsweredAtOnceGivesWhatItsCallsOneByOneGiveAndTakesAsLong) {
+  struct Case {
+    const char* title;
+    int limit;
+    Micros changeAt;
+  };
+  const Case cases[] = {
+      {"Buddy", 100, -1},     {"Welcome, ", 100, -1}, {"Nothing", 100, -1}, {"Welcome, ", 2, -1},
+      {"Welcome, ", 100, 30}, {"Welcome, ", 100, 90}, {"Nothing", 100, 150}, {"Buddy", 100, 10000},
+  };
+  for (const Case& c : cases) {
+    const WalkOutcome oneByOne = WalkChildren(true, c.title, c.limit, c.changeAt);
+    const WalkOutcome atOnce = WalkChildren(false, c.title, c.limit, c.changeAt);
+    EXPECT_EQ(atOnce, oneByOne) << c.title << " limit " << c.limit << " change at " << c.changeAt;
+    EXPECT_GT(atOnce.took, 0) << c.title;
+  }
+  // When nothing changes: a caption walk takes any class, the other only the class asked for.
+  const WalkOutcome plain = WalkChildren(false, "Welcome, ", 100, -1);
+  ASSERT_EQ(plain.children.size(), 4u);
+  EXPECT_EQ(plain.byCaption, plain.children[2]);
+  EXPECT_EQ(plain.holding, plain.children[3]);
+  EXPECT_EQ(plain.took, 20 * (1 + 2 * 2 + 1) + 20 * (1 + 2 * 2 + 1));
 }
 
 TEST_F(WindowTreeTest, TheLogRecordsTimeWindowClassAndText) {

@@ -49,7 +49,8 @@ Hwnd OpenMail(WindowSystem& ws) {
 }
 
 Hwnd SendWindow(WindowSystem& ws) {
-  return FirstAolChild(ws, [&](Hwnd w) { return Child(ws, w, "_AOL_Static", kSendNowTitle) != 0; });
+  const Hwnd mdi = Mdi(ws);
+  return mdi == 0 ? 0 : ws.FirstChildHolding(mdi, "AOL Child", "_AOL_Static", kSendNowTitle);
 }
 
 Hwnd MailboxTabs(WindowSystem& ws) {

@@ -141,6 +141,10 @@ class EventLoop {
     if (virtual_ != nullptr && virtual_->MoveWithin(cost, worldChanges_.quietThrough)) return;
     SpendWithWorlds(cost);
   }
+  // Spend for work that can be done at once when no world acts before it is over: then time moves
+  // by `cost` and the answer is true. Otherwise nothing happens and the answer is false; the
+  // caller then does the work step by step, spending as it goes.
+  bool SpendIfQuiet(Micros cost) { return virtual_ != nullptr && virtual_->MoveWithin(cost, worldChanges_.quietThrough); }
 
   // Ends the program's handling of events at once: from now on every wait, pause or pump inside
   // a handler throws LoopEnded, so no handler goes on past its next wait; Run() unwinds the

@@ -103,12 +103,11 @@ Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
   } walk(*patterns);
-  // Each caption is tested as soon as it is read, so one buffer serves every finder on the thread.
   thread_local std::string buffer;
   const Hwnd first = ws.FirstChild(parent);
   if (first == 0) return 0;
   if (patterns->exact.MatchesUpperCased(ws.ReadCaption(first, buffer))) return first;
-  return FirstChildWhere(ws, parent, [&](Hwnd child) { return patterns->prefix.MatchesUpperCased(ws.ReadCaption(child, buffer)); });
+  return ws.FirstChildWithCaption(parent, patterns->prefix, kMaxChildrenWalked);
 }
 
 Hwnd NthChild(WindowSystem& ws, Hwnd parent, std::string_view cls, int n) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "winsys/LikeMatch.h"
+
 namespace torvin {
 
 // A window of the window system. 0 means no window.
@@ -59,6 +61,19 @@ class WindowSystem {
     buffer = Caption(window);
     return buffer;
   }
+  // A walk over the children of `parent` in stacking order that ends at the first whose caption,
+  // upper-cased, matches `pattern`: FirstChild, then for each child ReadCaption and, while the
+  // caption does not match, NextSibling, for at most `limit` children; 0 when none matched. Made
+  // of exactly those calls, each with its cost, unless the window system can give the same answer
+  // at the same cost at once.
+  virtual Hwnd FirstChildWithCaption(Hwnd parent, const LikePattern& pattern, int limit);
+  // A walk over the children of `parent` of class `cls` that ends at the first holding a child of
+  // class `childCls` (captioned `childTitle`, when given): FindChild for the first of them, then
+  // for each FindChild of such a child and, while there is none, FindChild of the next; 0 when
+  // none holds one. Made of exactly those calls, each with its cost, unless the window system can
+  // give the same answer at the same cost at once.
+  virtual Hwnd FirstChildHolding(Hwnd parent, std::string_view cls, std::string_view childCls,
+                                 std::optional<std::string_view> childTitle);
 
   // SendMessageA with numeric arguments: waits for the window to handle it; its result.
   virtual std::intptr_t SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) = 0;
