@@ -15,7 +15,7 @@
 namespace torvin {
 
 // What every part of the client's automation works with: the window system the client is driven
-// through, the event loop, the main window's status line and chat queue, the limits of every
+// through, the event loop, the main window's status line and chat decoration, the limits of every
 // wait, the log and the Waiter; the waits they share; and the client's life (whether its program
 // answers). Windows are found afresh each time; failures are results: 0, false or empty text.
 // Every wait is bounded by `timeouts()`; when one runs out the operation says so in the status line
