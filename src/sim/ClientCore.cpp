@@ -45,7 +45,8 @@ ClientCore::~ClientCore() {
 
 void ClientCore::Silence(Micros length) {
   const Micros until = Now() + length;
-  log.Add({Now(), ClientEvent::Kind::Session, "", "stops handling its messages for " + std::to_string(length / kMicrosPerMilli) + " ms"});
+  log.Add({Now(), ClientEvent::Kind::Session, "",
+           "stops handling its messages for " + std::to_string(length / kMicrosPerMilli) + " ms", {}, {}});
   scheduler_.HoldUntil(until);
   tree.SilenceUntil(until);
 }
