@@ -4,6 +4,7 @@
 #include <cstring>
 #include <array>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <unordered_map>
 
@@ -197,8 +198,59 @@ struct WindowTree::Impl {
   static std::vector<Link>::iterator Place(std::vector<Link>& list, Hwnd h) {
     return std::find_if(list.begin(), list.end(), [h](const Link& link) { return link.handle == h; });
   }
+  // Counts the changes to any window's caption and to any list of children (a window made, taken
+  // out or restacked): an answer worked out from them alone holds while the count stays.
+  std::uint64_t shape = 0;
+  void Reshaped() { ++shape; }
+  // The answers of the last few walks over a window's children, each with the shape it was worked
+  // out on: a walk asked again on the same shape costs a comparison of what it was asked.
+  template <typename Key>
+  class WalkAnswers {
+   public:
+    struct Answer {
+      Hwnd found = 0;
+      std::size_t calls = 0;  // the calls the walk makes one by one
+    };
+    // The answer kept for the shape and a key `same` accepts; else nullptr.
+    template <typename Same>
+    const Answer* Find(std::uint64_t shape, Same same) const {
+      for (const auto& kept : kept_) {
+        if (kept && kept->shape == shape && same(kept->key)) return &kept->answer;
+      }
+      return nullptr;
+    }
+    const Answer& Keep(std::uint64_t shape, Key key, Answer answer) {
+      auto& place = kept_[next_];
+      next_ = (next_ + 1) % kept_.size();
+      place = Kept{shape, std::move(key), answer};
+      return place->answer;
+    }
+
+   private:
+    struct Kept {
+      std::uint64_t shape;
+      Key key;
+      Answer answer;
+    };
+    std::array<std::optional<Kept>, 4> kept_;
+    std::size_t next_ = 0;
+  };
+  struct CaptionWalk {
+    Hwnd parent;
+    int limit;
+    LikePattern pattern;
+  };
+  WalkAnswers<CaptionWalk> captionWalks;
+  struct HoldingWalk {
+    Hwnd parent;
+    int classId;
+    int childClassId;
+    std::optional<std::string> childTitle;
+  };
+  WalkAnswers<HoldingWalk> holdingWalks;
   // Takes `w` out of its siblings.
   void Unlink(const Window* w) {
+    Reshaped();
     auto& siblings = SiblingsOf(*w);
     siblings.erase(Place(siblings, w->handle));
   }
@@ -274,6 +326,7 @@ Hwnd WindowTree::Create(Hwnd parent, std::string cls, std::string caption, std::
   window.processId = processId;
   Impl::Window* made = impl_->windows.Add(handle, std::move(window));
   (parent == 0 ? impl_->topLevel : owner->children).push_back(Impl::LinkOf(made));
+  impl_->Reshaped();
   return handle;
 }
 
@@ -301,11 +354,17 @@ void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
 }
 
 void WindowTree::SetCaption(Hwnd window, std::string caption) {
-  if (auto* w = impl_->Find(window)) w->caption.Set(std::move(caption));
+  auto* w = impl_->Find(window);
+  if (!w) return;
+  w->caption.Set(std::move(caption));
+  impl_->Reshaped();
 }
 
 void WindowTree::SetText(Hwnd window, std::string text) {
-  if (auto* w = impl_->Find(window)) w->Content().Set(std::move(text));
+  auto* w = impl_->Find(window);
+  if (!w) return;
+  w->Content().Set(std::move(text));
+  impl_->Reshaped();
 }
 
 const std::string& WindowTree::TextOf(Hwnd window) const {
@@ -461,6 +520,7 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
   switch (message.msg) {
     case msg::kSetText:
       w->Content().Set(message.text);
+      impl_->Reshaped();
       result = 1;
       break;
     case msg::kGetTextLength:
@@ -670,17 +730,24 @@ std::string_view WindowTree::ReadCaption(Hwnd window, std::string&) {
 // here, and when no world acts before those calls are over, nothing could have changed what they
 // saw, so the time they cost passes at once. Otherwise the calls are made one by one.
 Hwnd WindowTree::FirstChildWithCaption(Hwnd parent, const LikePattern& pattern, int limit) {
-  std::size_t calls = 1;  // FirstChild
-  Hwnd found = 0;
-  if (const auto* w = impl_->Find(parent)) {
-    const std::size_t tried = std::min(w->children.size(), static_cast<std::size_t>(std::max(limit, 0)));
-    std::size_t i = 0;
-    while (i < tried && !pattern.MatchesUpperCased(w->children[i].window->caption.bytes())) ++i;
-    if (i < tried) found = w->children[i].handle;
-    // ReadCaption for each child tried, NextSibling after each that did not match.
-    calls += found != 0 ? 2 * i + 1 : 2 * tried;
+  Impl& impl = *impl_;
+  const auto* known = impl.captionWalks.Find(impl.shape, [&](const Impl::CaptionWalk& asked) {
+    return asked.parent == parent && asked.limit == limit && asked.pattern == pattern;
+  });
+  if (known == nullptr) {
+    std::size_t calls = 1;  // FirstChild
+    Hwnd found = 0;
+    if (const auto* w = impl.Find(parent)) {
+      const std::size_t tried = std::min(w->children.size(), static_cast<std::size_t>(std::max(limit, 0)));
+      std::size_t i = 0;
+      while (i < tried && !pattern.MatchesUpperCased(w->children[i].window->caption.bytes())) ++i;
+      if (i < tried) found = w->children[i].handle;
+      // ReadCaption for each child tried, NextSibling after each that did not match.
+      calls += found != 0 ? 2 * i + 1 : 2 * tried;
+    }
+    known = &impl.captionWalks.Keep(impl.shape, Impl::CaptionWalk{parent, limit, pattern}, {found, calls});
   }
-  if (loop_.SpendIfQuiet(static_cast<Micros>(calls) * callCost)) return found;
+  if (loop_.SpendIfQuiet(static_cast<Micros>(known->calls) * callCost)) return known->found;
   return WindowSystem::FirstChildWithCaption(parent, pattern, limit);
 }
 
@@ -689,28 +756,37 @@ Hwnd WindowTree::FirstChildHolding(Hwnd parent, std::string_view cls, std::strin
                                    std::optional<std::string_view> childTitle) {
   if (parent == 0) return WindowSystem::FirstChildHolding(parent, cls, childCls, childTitle);
   Impl& impl = *impl_;
-  const Impl::Window* w = impl.Find(parent);
-  std::size_t calls = 1;  // FindChild of the first
-  Hwnd found = 0;
-  if (w != nullptr) {
-    const int classId = impl.ClassIdOf(cls);
-    const int childClassId = impl.ClassIdOf(childCls);
-    const auto holds = [&](const Impl::Window& window) {
-      return std::any_of(window.children.begin(), window.children.end(), [&](const Impl::Link& link) {
-        return link.classId == childClassId && (!childTitle || EqualsNoCase(link.window->caption.bytes(), *childTitle));
-      });
-    };
-    for (const Impl::Link& link : w->children) {
-      if (link.classId != classId) continue;
-      ++calls;  // FindChild of its child
-      if (holds(*link.window)) {
-        found = link.handle;
-        break;
+  const int classId = impl.ClassIdOf(cls);
+  const int childClassId = impl.ClassIdOf(childCls);
+  const auto* known = impl.holdingWalks.Find(impl.shape, [&](const Impl::HoldingWalk& asked) {
+    return asked.parent == parent && asked.classId == classId && asked.childClassId == childClassId &&
+           asked.childTitle.has_value() == childTitle.has_value() && (!childTitle || *asked.childTitle == *childTitle);
+  });
+  if (known == nullptr) {
+    std::size_t calls = 1;  // FindChild of the first
+    Hwnd found = 0;
+    if (const Impl::Window* w = impl.Find(parent)) {
+      const auto holds = [&](const Impl::Window& window) {
+        return std::any_of(window.children.begin(), window.children.end(), [&](const Impl::Link& link) {
+          return link.classId == childClassId && (!childTitle || EqualsNoCase(link.window->caption.bytes(), *childTitle));
+        });
+      };
+      for (const Impl::Link& link : w->children) {
+        if (link.classId != classId) continue;
+        ++calls;  // FindChild of its child
+        if (holds(*link.window)) {
+          found = link.handle;
+          break;
+        }
+        ++calls;  // FindChild of the next
       }
-      ++calls;  // FindChild of the next
     }
+    std::optional<std::string> title;
+    if (childTitle) title.emplace(*childTitle);
+    known = &impl.holdingWalks.Keep(impl.shape, Impl::HoldingWalk{parent, classId, childClassId, std::move(title)},
+                                    {found, calls});
   }
-  if (loop_.SpendIfQuiet(static_cast<Micros>(calls) * callCost)) return found;
+  if (loop_.SpendIfQuiet(static_cast<Micros>(known->calls) * callCost)) return known->found;
   return WindowSystem::FirstChildHolding(parent, cls, childCls, childTitle);
 }
 

@@ -24,6 +24,9 @@ class LikePattern {
   // LikeMatch(ToUpper(text), pattern), without making the upper-cased copy. A finder tests many
   // texts, most of which differ from a plain pattern in their first character: those are refused
   // here, without a call.
+  // Two patterns read alike match the same texts.
+  bool operator==(const LikePattern&) const = default;
+
   bool MatchesUpperCased(std::string_view text) const {
     if (literal_ && !text_.empty() && !text.empty() && FirstAsciiDiffers(text.front(), text_.front())) return false;
     return MatchesUpperCasedWhole(text);
@@ -47,6 +50,7 @@ class LikePattern {
     bool negated = false;
     std::size_t ranges = 0;    // kList: where its ranges begin in ranges_
     std::size_t rangeEnd = 0;  // and end
+    bool operator==(const Token&) const = default;
   };
 
   bool Matches(const Token& token, char32_t c) const;
