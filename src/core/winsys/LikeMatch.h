@@ -21,12 +21,11 @@ class LikePattern {
 
   // LikeMatch(text, pattern).
   bool Matches(std::string_view text) const;
+  // Two patterns read alike match the same texts.
+  bool operator==(const LikePattern&) const = default;
   // LikeMatch(ToUpper(text), pattern), without making the upper-cased copy. A finder tests many
   // texts, most of which differ from a plain pattern in their first character: those are refused
   // here, without a call.
-  // Two patterns read alike match the same texts.
-  bool operator==(const LikePattern&) const = default;
-
   bool MatchesUpperCased(std::string_view text) const {
     if (literal_ && !text_.empty() && !text.empty() && FirstAsciiDiffers(text.front(), text_.front())) return false;
     return MatchesUpperCasedWhole(text);
