@@ -204,13 +204,14 @@ struct WindowTree::Impl {
   void Reshaped() { ++shape; }
   // The answers of the last few walks over a window's children, each with the shape it was worked
   // out on: a walk asked again on the same shape costs a comparison of what it was asked.
+  struct WalkAnswer {
+    Hwnd found = 0;
+    std::size_t calls = 0;  // the calls the walk makes one by one
+  };
   template <typename Key>
   class WalkAnswers {
    public:
-    struct Answer {
-      Hwnd found = 0;
-      std::size_t calls = 0;  // the calls the walk makes one by one
-    };
+    using Answer = WalkAnswer;
     // The answer kept for the shape and a key `same` accepts; else nullptr.
     template <typename Same>
     const Answer* Find(std::uint64_t shape, Same same) const {
@@ -760,31 +761,30 @@ Hwnd WindowTree::FirstChildHolding(Hwnd parent, std::string_view cls, std::strin
   const int childClassId = impl.ClassIdOf(childCls);
   const auto* known = impl.holdingWalks.Find(impl.shape, [&](const Impl::HoldingWalk& asked) {
     return asked.parent == parent && asked.classId == classId && asked.childClassId == childClassId &&
-           asked.childTitle.has_value() == childTitle.has_value() && (!childTitle || *asked.childTitle == *childTitle);
+           asked.childTitle == childTitle;
   });
   if (known == nullptr) {
     std::size_t calls = 1;  // FindChild of the first
     Hwnd found = 0;
     if (const Impl::Window* w = impl.Find(parent)) {
-      const auto holds = [&](const Impl::Window& window) {
-        return std::any_of(window.children.begin(), window.children.end(), [&](const Impl::Link& link) {
-          return link.classId == childClassId && (!childTitle || EqualsNoCase(link.window->caption.bytes(), *childTitle));
-        });
-      };
       for (const Impl::Link& link : w->children) {
         if (link.classId != classId) continue;
         ++calls;  // FindChild of its child
-        if (holds(*link.window)) {
+        bool holds = false;
+        for (const Impl::Link& child : link.window->children) {
+          holds = child.classId == childClassId && (!childTitle || EqualsNoCase(child.window->caption.bytes(), *childTitle));
+          if (holds) break;
+        }
+        if (holds) {
           found = link.handle;
           break;
         }
         ++calls;  // FindChild of the next
       }
     }
-    std::optional<std::string> title;
-    if (childTitle) title.emplace(*childTitle);
-    known = &impl.holdingWalks.Keep(impl.shape, Impl::HoldingWalk{parent, classId, childClassId, std::move(title)},
-                                    {found, calls});
+    Impl::HoldingWalk asked{parent, classId, childClassId, std::nullopt};
+    if (childTitle) asked.childTitle.emplace(*childTitle);
+    known = &impl.holdingWalks.Keep(impl.shape, std::move(asked), {found, calls});
   }
   if (loop_.SpendIfQuiet(static_cast<Micros>(known->calls) * callCost)) return known->found;
   return WindowSystem::FirstChildHolding(parent, cls, childCls, childTitle);
