@@ -211,16 +211,15 @@ struct WindowTree::Impl {
   template <typename Key>
   class WalkAnswers {
    public:
-    using Answer = WalkAnswer;
     // The answer kept for the shape and a key `same` accepts; else nullptr.
     template <typename Same>
-    const Answer* Find(std::uint64_t shape, Same same) const {
+    const WalkAnswer* Find(std::uint64_t shape, Same same) const {
       for (const auto& kept : kept_) {
         if (kept && kept->shape == shape && same(kept->key)) return &kept->answer;
       }
       return nullptr;
     }
-    const Answer& Keep(std::uint64_t shape, Key key, Answer answer) {
+    const WalkAnswer& Keep(std::uint64_t shape, Key key, WalkAnswer answer) {
       auto& place = kept_[next_];
       next_ = (next_ + 1) % kept_.size();
       place = Kept{shape, std::move(key), answer};
@@ -231,7 +230,7 @@ struct WindowTree::Impl {
     struct Kept {
       std::uint64_t shape;
       Key key;
-      Answer answer;
+      WalkAnswer answer;
     };
     std::array<std::optional<Kept>, 4> kept_;
     std::size_t next_ = 0;

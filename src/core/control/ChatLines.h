@@ -1,8 +1,8 @@
 #pragma once
 
 #include "aol/ChatRoomIo.h"
-#include "winsys/EventLoop.h"
 #include "control/MainState.h"
+#include "winsys/EventLoop.h"
 
 namespace torvin {
 
