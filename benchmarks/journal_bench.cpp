@@ -39,7 +39,7 @@ void ServeRequests(benchmark::State& state, DurableFiles& files, const std::stri
     const std::string entry = main.mailQueue.At(0).Entry();
     main.mailQueue.Remove(0);
     journal.Taken(RequestKind::Mail, {entry});
-    journal.Left();
+    journal.SendPressed();
     journal.Ended({RequestKind::Mail, "bob", "2", ServedOutcome::Sent, "Midnight Diner MIDI Tune"});
     main.TTMail.SetCaption(std::to_string(++sent));
     // The queue keeps its length: the request taken was the first, the new one went last.

@@ -43,13 +43,13 @@ TEST(JournalReplay, RequestsAStepHeldAreInFlightUntilTheirMailLeavesOrTheyEnd) {
     const char* what;
     std::vector<std::string> after;  // records after the step took "bob - 5" and "cat - 5"
     bool inFlight;
-    bool left;
+    bool pressed;
     Queue held;
   };
   const Case cases[] = {
       {"taken, the mail not yet sent", {}, true, false, {"bob - 5", "cat - 5"}},
-      {"the mail left", {j::Left()}, true, true, {"bob - 5", "cat - 5"}},
-      {"the request ended", {j::Left(), j::Ended(RequestKind::Mail)}, false, false, {}},
+      {"the send pressed", {j::SendPressed()}, true, true, {"bob - 5", "cat - 5"}},
+      {"the request ended", {j::SendPressed(), j::Ended(RequestKind::Mail)}, false, false, {}},
       {"put back after a sign-off", {j::QueueInsert(0, 0, "bob - 5"), j::QueueInsert(0, 1, "cat - 5")}, true, false, {}},
   };
   for (const Case& c : cases) {
@@ -58,16 +58,17 @@ TEST(JournalReplay, RequestsAStepHeldAreInFlightUntilTheirMailLeavesOrTheyEnd) {
     const j::Replayed replayed = j::Replay(bytes);
     ASSERT_EQ(replayed.inFlight.has_value(), c.inFlight) << c.what;
     if (!c.inFlight) continue;
-    EXPECT_EQ(replayed.inFlight->left, c.left) << c.what;
+    EXPECT_EQ(replayed.inFlight->pressed, c.pressed) << c.what;
     EXPECT_EQ(replayed.inFlight->entries, c.held) << c.what;
   }
 }
 
-// A lists step sends one mail per catalogue part: the first part leaving does not finish it.
-TEST(JournalReplay, AListsStepHoldsItsRequestsUntilItEnds) {
-  const j::Replayed replayed = j::Replay(Journal({j::Taken(RequestKind::List, {"dan - list"}), j::Left()}));
+// A lists step sends one mail per catalogue part: once the send of one was pressed, the parts
+// may have reached the requesters, and the step is never begun again.
+TEST(JournalReplay, AListsStepWhosePartWasPressedIsPressed) {
+  const j::Replayed replayed = j::Replay(Journal({j::Taken(RequestKind::List, {"dan - list"}), j::SendPressed()}));
   ASSERT_TRUE(replayed.inFlight);
-  EXPECT_FALSE(replayed.inFlight->left);
+  EXPECT_TRUE(replayed.inFlight->pressed);
 }
 
 TEST(JournalReplay, TotalsBeingStoredAreRememberedUntilStored) {

@@ -6,6 +6,7 @@
 
 #include "aol/ClientContext.h"
 #include "aol/ClientWindows.h"
+#include "aol/Forward.h"
 
 namespace torvin {
 
@@ -45,6 +46,13 @@ class Mailbox {
   // blindly. Only a new Write Mail window is ever written into.
   enum class MailOutcome { Sent, Refused, NotSent, Unknown };
   MailOutcome WriteMail(const std::string& recipient, const std::string& subject, const std::string& body);
+  // Forwards the flashmail item being opened in a read window as `mail` says, through its stages
+  // (ForwardStage), telling `events` as it passes them; answers the client's alert when it cannot
+  // deliver and closes the mail windows. Only a read window and a forward window of `mail.subject`
+  // are used: a window of another mail, come late from an earlier try, is closed, never sent in
+  // its place. Once `events.SendPressing` has been told, the result is a settled one
+  // (SendWasPressed).
+  ForwardResult Forward(const MailToForward& mail, ForwardEvents& events);
   // A mail of the catalogue to the server itself: Sent once the client has taken it (its Write
   // Mail window closed after the send). The windows a silent client opens for it once it answers
   // again are closed.
@@ -89,6 +97,8 @@ class Mailbox {
   bool DeleteUntilEmpty(const char* what, Hwnd list, Hwnd deleteIcon);
   // Shrinks a mail window to a dot, runs the frame menu item that follows and pauses.
   void ShrinkMailWindow(Hwnd window);
+
+  class Forwarding;
 
   static constexpr Micros kLeavingCloseLimit = Seconds(5);
 

@@ -9,6 +9,8 @@ namespace torvin {
 // The status line while the client's program is not running, or runs but is not signed on.
 inline constexpr const char* kStatusNoClient = "Status: Waiting For AOL To Start";
 inline constexpr const char* kStatusSignedOff = "Status: Waiting For AOL To Sign On";
+// The status line while a mail is forwarded; it holds back the chat output.
+inline constexpr const char* kStatusSendingMail = "Status: Sending Mail";
 
 // What the client's automation needs of the server's main window, and nothing more: its status
 // line and how chat lines are dressed. The

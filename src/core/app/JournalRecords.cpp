@@ -17,7 +17,7 @@ enum Letter : char {
   kMails = 'M',
   kLists = 'L',
   kTaken = 'T',
-  kLeft = 'S',
+  kPressed = 'S',
   kEnded = 'D',
   kStoring = 'P',
   kStored = 'W',
@@ -138,9 +138,8 @@ bool Apply(std::string_view payload, Replayed& state) {
       state.inFlight = InFlight{static_cast<RequestKind>(kind), std::move(entries), false};
       return true;
     }
-    case kLeft:
-      // A lists step sends several mails: its requests stay in its hands until it ends.
-      if (state.inFlight && state.inFlight->kind != RequestKind::List) state.inFlight->left = true;
+    case kPressed:
+      if (state.inFlight) state.inFlight->pressed = true;
       return true;
     case kEnded: {
       const long long kind = fields.Number();
@@ -186,7 +185,7 @@ std::string Taken(RequestKind kind, const std::vector<std::string>& entries) {
   return Many(kTaken, QueueOf(kind), entries);
 }
 
-std::string Left() { return Payload(kLeft).Framed(); }
+std::string SendPressed() { return Payload(kPressed).Framed(); }
 
 std::string Ended(RequestKind kind) { return Payload(kEnded).Number(QueueOf(kind)).Framed(); }
 

@@ -29,7 +29,7 @@ std::string QueueReset(int queue, const std::vector<std::string>& items);
 std::string MailsSent(std::string_view caption);
 std::string ListsSent(std::int16_t count);
 std::string Taken(RequestKind kind, const std::vector<std::string>& entries);
-std::string Left();
+std::string SendPressed();
 std::string Ended(RequestKind kind);
 // The totals about to be stored; `orderly` when the program is ending through Exit or the close
 // handling, after which nothing of the run is restored.
@@ -40,7 +40,7 @@ std::string TotalsStored();
 struct InFlight {
   RequestKind kind = RequestKind::Mail;
   std::vector<std::string> entries;
-  bool left = false;  // their mail had left the client
+  bool pressed = false;  // the send of their mail had been pressed
 };
 
 // What a journal says, read from its start to its last whole record.

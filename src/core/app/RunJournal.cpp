@@ -76,7 +76,7 @@ void RunJournal::TotalsStored() {
 
 void RunJournal::Taken(RequestKind kind, const std::vector<std::string>& entries) { Write(journal::Taken(kind, entries)); }
 
-void RunJournal::Left() { Write(journal::Left()); }
+void RunJournal::SendPressed() { Write(journal::SendPressed()); }
 
 void RunJournal::Ended(const ServedRequest& request) {
   Write(journal::Ended(request.kind));

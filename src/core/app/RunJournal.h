@@ -53,7 +53,7 @@ class RunJournal final : public ServingRecord {
   void Cut() { cut_ = true; }
 
   void Taken(RequestKind kind, const std::vector<std::string>& entries) override;
-  void Left() override;
+  void SendPressed() override;
   void Ended(const ServedRequest& request) override;
 
  private:

@@ -30,7 +30,7 @@ std::vector<Request> RequestsOf(RequestKind kind, const std::vector<std::string>
 void SettleInFlight(MainState& state, const journal::InFlight& held) {
   RequestQueue& queue = Queue(state, held.kind);
   const std::vector<Request> requests = RequestsOf(held.kind, held.entries);
-  if (!held.left) {
+  if (!held.pressed) {
     queue.Requeue(requests);
     return;
   }

@@ -104,8 +104,8 @@ class Server {
     void Taken(RequestKind kind, const std::vector<std::string>& entries) override {
       if (to) to->Taken(kind, entries);
     }
-    void Left() override {
-      if (to) to->Left();
+    void SendPressed() override {
+      if (to) to->SendPressed();
     }
     void Ended(const ServedRequest& request) override {
       if (to) to->Ended(request);

@@ -20,7 +20,6 @@ inline constexpr const char* kDefaultMailMessage =
     "Have a good day!";
 inline constexpr const char* kDefaultAscii = "\u2013\u2022\u00B4)";
 inline constexpr const char* kStatusIdle = "Status: Idle";
-inline constexpr const char* kStatusSendingMail = "Status: Sending Mail";
 
 // The main window: the server's control panel and the home of its shared state. One object,
 // created first and handed to every part of the program that reads or changes it.

@@ -33,8 +33,9 @@ class ServingRecord {
   // A step took these entries of its kind off the queue (or, for a find, is about to send them):
   // until their mail leaves or they end, they are in the step's hands.
   virtual void Taken(RequestKind kind, const std::vector<std::string>& entries) = 0;
-  // The client took the send of the mail of the requests taken last.
-  virtual void Left() = 0;
+  // The send of the mail of the requests taken last is about to be pressed: from here on the mail
+  // may leave at any moment, and the requests are never put back.
+  virtual void SendPressed() = 0;
   // A request ended.
   virtual void Ended(const ServedRequest& request) = 0;
 };
@@ -43,7 +44,7 @@ class ServingRecord {
 class NoServingRecord final : public ServingRecord {
  public:
   void Taken(RequestKind, const std::vector<std::string>&) override {}
-  void Left() override {}
+  void SendPressed() override {}
   void Ended(const ServedRequest&) override {}
 };
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "aol/Forward.h"
 #include "control/ServerContext.h"
 
 namespace torvin {
@@ -47,22 +48,14 @@ struct ForwardRequest {
   std::optional<ForwardNotice> notice;
 };
 
-enum class ForwardResult {
-  Sent,       // the client took the mail and its window closed
-  Dead,       // the client took the mail, and its alert named recipients who cannot receive mail
-  SignedOff,  // the client was found signed off before the mail went out
-  Failed,     // the client's windows did not come in time, or it never answered the send; nothing was sent
-  Unknown,    // the client stopped answering after the send and did not answer again: the mail may
-              // have left, so it is neither counted nor sent again
-};
-
 // What became of a forward, and the greeting written into it (the notice says it).
 struct Forwarded {
   ForwardResult result = ForwardResult::Failed;
   std::string greeting;
 };
 
-// Forwarding one open flashmail item through the client's read and forward windows, and the
+// Forwarding one open flashmail item for the server: the mailbox's forward, with the greeting drawn,
+// a chat line said while the forward is open, the press of its send on the record first, and the
 // room's notice about it.
 class MailForwarding {
  public:
@@ -74,11 +67,9 @@ class MailForwarding {
   // catalogue; empty when there is no such item.
   std::string PrepareMailForSend(int index);
 
-  // Forwards the mail being opened in a read window as `mail` says, answers the client's alert
-  // when it cannot deliver and closes the mail windows. Only a read window and a forward window
-  // of `mail.subject` are used: a window of another mail, come late from an earlier try, is closed,
-  // never sent in its place. `settling` begins as the send is pressed: from there the caller
-  // accounts for the mail before it ends the section.
+  // Forwards the mail being opened in a read window as `mail` says (Mailbox::Forward). Just
+  // before its send is pressed the serving record hears of it and `settling` begins: from there
+  // the caller accounts for the mail before it ends the section, and never tries it again.
   Forwarded ForwardMail(const ForwardRequest& mail, EventLoop::Settling& settling);
 
   // After a forward that went out (Sent or Dead): queues the mail's notice, if it has one, with
@@ -87,43 +78,6 @@ class MailForwarding {
   void Announce(const ForwardRequest& mail, const Forwarded& forwarded);
 
  private:
-  // The client's windows of one forward, as its steps find them.
-  struct ForwardWindows {
-    Hwnd read = 0;         // the read-mail window of the mail
-    Hwnd forwardIcon = 0;  // its forward icon
-    Hwnd send = 0;         // the forward window, where the mail is written and sent
-    Hwnd to = 0;
-    Hwnd subject = 0;
-    Hwnd text = 0;
-  };
-  // What a step of the forward leaves: nothing when the forward goes on, else the result it ends with.
-  using StepEnd = std::optional<ForwardResult>;
-
-  // The steps of ForwardMail, in order.
-  StepEnd AwaitReadWindow(ForwardWindows& windows, const std::string& subject);
-  // Closes whatever the read window opened over it and presses its forward icon.
-  StepEnd PressForward(ForwardWindows& windows);
-  StepEnd AwaitForwardWindow(ForwardWindows& windows);
-  // The fields once they are all there; a forward window of another mail is closed and the
-  // forward has Failed.
-  StepEnd AwaitForwardFields(ForwardWindows& windows, const std::string& subject);
-  // Writes the subject without its "Fwd: ", the recipients and the body; the greeting drawn.
-  std::string FillForward(const ForwardWindows& windows, const std::string& recipients, const std::string& body);
-  StepEnd PressBeforeSend(const ForwardWindows& windows);
-  // Says the first line of the chat queue, if any, while the forward is open.
-  void SayNextChatLine();
-  // Presses send and waits for the client's answer. A client that fell silent meanwhile is waited
-  // for and asked again; a mail never answered is Failed, or Unknown when the client never
-  // answered again.
-  StepEnd Send(const ForwardWindows& windows, EventLoop::Settling& settling);
-  // Answers the client's alert and closes the mail windows. Whether the alert named a
-  // recipient who cannot receive mail.
-  bool Finish();
-
-  // SignedOff when the client is signed off, else Failed, saying that `what` did not come when
-  // the wait for it ran out (and nothing when the program is ending).
-  ForwardResult GaveUp(WaitOutcome outcome, const char* what);
-  void PostEscape();
   // A greeting from the chat messages, kept as the last one (`Message`); the last one again when
   // there are none.
   std::string DrawGreeting();

@@ -107,11 +107,23 @@ bool ServingLoop::ListsStep() {
   ctx_.record.Taken(RequestKind::List, EntriesOf(requests));
 
   ServedOutcome outcome = ServedOutcome::Sent;
+  // Once a list's send was pressed the requesters may hold part of the catalogue: the step is
+  // never begun again for them, and a step that cannot go on ends.
+  bool pressed = false;
+  const auto cutShort = [&](const std::string& why) {
+    if (!pressed) {
+      RequeueListRequests(requests);
+      return;
+    }
+    ctx_.log.Write("The lists for " + names + " stopped short: " + why);
+    retries_.Forget(kListsKey);
+    DropListRequests(names);
+  };
   // The catalogue mails sit at the top of the folder, the last list first.
   for (int item = state.ListTotal - 1; item >= 0; --item) {
     const std::optional<std::string> subject = OpenForForwarding(item);
     if (!subject) {
-      RequeueListRequests(requests);
+      cutShort("AOL signed off");
       return true;
     }
     const std::string listed = kCatalogueMarker + std::to_string(state.ListTotal - item);
@@ -125,7 +137,15 @@ bool ServingLoop::ListsStep() {
     const Forwarded forwarded = forwarding_.ForwardMail(forward, settling);
     const ForwardResult result = forwarded.result;
     if (result == ForwardResult::SignedOff) {
-      RequeueListRequests(requests);
+      cutShort("AOL signed off");
+      return true;
+    }
+    if (result == ForwardResult::NotSent) {
+      cutShort("AOL kept list " + std::to_string(state.ListTotal - item) + " after its send");
+      return true;
+    }
+    if (result == ForwardResult::Failed && pressed) {
+      cutShort("the windows of list " + std::to_string(state.ListTotal - item) + " did not come");
       return true;
     }
     if (result == ForwardResult::Failed) {
@@ -149,6 +169,7 @@ bool ServingLoop::ListsStep() {
       state.SetStatus(kStatusIdle);
       return true;
     }
+    pressed = true;
     if (result == ForwardResult::Dead) outcome = ServedOutcome::Dead;
     ++state.ListsSent;
     settling.End();
@@ -292,9 +313,9 @@ bool ServingLoop::MailStep() {
                                ForwardNotice{recipients, number}};
   const Forwarded forwarded = forwarding_.ForwardMail(forward, settling);
   const ForwardResult result = forwarded.result;
-  // A mail the client signed off in the middle of is neither counted nor lost: its requests go
-  // back to the front of the queue. One that did not leave for another reason goes back too, a
-  // few times.
+  // A mail the client signed off in the middle of, before its send, is neither counted nor lost:
+  // its requests go back to the front of the queue. One whose windows did not come goes back too,
+  // a few times. From the press of its send on, the mail is only ever settled.
   if (result == ForwardResult::SignedOff) {
     state.mailQueue.Requeue(served);
     return true;
@@ -308,6 +329,10 @@ bool ServingLoop::MailStep() {
     return true;
   }
   retries_.Forget(key);
+  if (result == ForwardResult::NotSent) {
+    DropMailRequests(recipients, number, "AOL kept it in its window after the send");
+    return true;
+  }
   if (result == ForwardResult::Unknown) {
     // Sent again, the mail could reach its requesters twice; they ask again if they did not get it.
     ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients +

@@ -1,0 +1,94 @@
+// A forward meets the world around it: the client signs off just after the send, the power goes,
+// the main window closes. Whatever happens, a request's mail reaches its requester at most once,
+// the request ends with one line in the log of served requests, and every mail counted was sent.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "serving/ServerRig.h"
+#include "settings/SettingsStore.h"
+#include "support/MemoryDurableFiles.h"
+#include "util/Text.h"
+
+namespace torvin::serving_test {
+namespace {
+
+constexpr const char* kServed = "/cfg/served.csv";
+
+std::vector<std::string> Subjects(int count) {
+  std::vector<std::string> subjects;
+  for (int i = 0; i < count; ++i) subjects.push_back("Mail " + std::to_string(i));
+  return subjects;
+}
+
+int MailsTo(const ServerRig& rig, const std::string& who, const std::string& subject) {
+  int count = 0;
+  for (const sim::Mail& mail : rig.Delivered()) {
+    for (const std::string& to : mail.to) count += ToLower(to) == who && mail.subject == subject;
+  }
+  return count;
+}
+
+// The lines of the log of served requests that name `who`, without their time.
+std::vector<std::string> ServedLinesOf(MemoryDurableFiles& disk, const std::string& who) {
+  std::vector<std::string> lines;
+  const std::string text = disk.Read(kServed).value_or("");
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find("\r\n", from);
+    const std::string line = text.substr(from, end - from);
+    const std::size_t comma = line.find(',');
+    if (line.find("," + who + ",") != std::string::npos) lines.push_back(line.substr(comma + 1));
+    if (end == std::string::npos) break;
+    from = end + 2;
+  }
+  return lines;
+}
+
+struct Serving {
+  explicit Serving(MemoryDurableFiles& disk, std::string settings = "[Torvin]\r\nHandle=srv\r\n")
+      : rig(std::make_unique<ServerRig>(sim::Options{}, std::move(settings))) {
+    rig->runFiles = &disk;
+    rig->client->AddFlashmails(Subjects(10));
+    rig->StartServer();
+    rig->UseFolderAsCatalogue();
+    rig->Click(rig->state().Start);
+    EXPECT_TRUE(rig->RunUntil([&] { return rig->state().Req.Enabled(); }, 120));
+  }
+  std::unique_ptr<ServerRig> rig;
+};
+
+// The client signs off a moment after it took the send, before the server has seen the send's
+// outcome; it is signed on again (by the server's restart, or by hand). The mail went once: it is
+// not sent again, and the request ends once.
+TEST(ForwardBoundaries, ASignOffJustAfterTheSendNeverSendsTheMailTwice) {
+  for (const double after : {0.0, 0.05, 0.1, 0.25, 0.5, 0.75, 1.0, 2.0}) {
+    SCOPED_TRACE("signed off " + std::to_string(after) + " s after the mail reached its requester");
+    MemoryDurableFiles disk;
+    Serving serving(disk);
+    ServerRig& rig = *serving.rig;
+    bool reached = false;
+    rig.client->log().AddListener([&](const sim::ClientEvent& event) {
+      if (event.kind != sim::ClientEvent::Kind::MailDelivered || reached) return;
+      reached = true;
+      rig.client->At(event.at + Seconds(after), [&] { rig.client->SignOff(); });
+      rig.client->At(event.at + Seconds(after + 30), [&] {
+        if (!rig.client->signedOn()) rig.client->EnterRoom(ServerRig::kRoom);
+      });
+    });
+    rig.client->Say("bob", "/srv send 5");
+    rig.RunFor(600);
+    EXPECT_EQ(MailsTo(rig, "bob", "Mail 5"), 1);
+    EXPECT_EQ(ServedLinesOf(disk, "bob").size(), 1u);
+    EXPECT_TRUE(rig.state().List1.Empty());
+    int notices = 0;
+    for (const std::string& line : rig.ServerLines()) notices += line.rfind("bob [5]", 0) == 0;
+    EXPECT_LE(notices, 1);
+  }
+}
+
+}  // namespace
+}  // namespace torvin::serving_test
