@@ -35,10 +35,10 @@ void ServeRequests(benchmark::State& state, DurableFiles& files, const std::stri
 
   long long sent = 0;
   for (auto _ : state) {
-    main.mailQueue.Add({"bob", "2"});
-    const std::string entry = main.mailQueue.At(0).Entry();
+    main.mailQueue.Add({"bob", "2", "Midnight Diner MIDI Tune"});
+    const Request request = main.mailQueue.At(0);
     main.mailQueue.Remove(0);
-    journal.Taken(RequestKind::Mail, {entry});
+    journal.Taken(RequestKind::Mail, {request});
     journal.SendPressed();
     journal.Ended({RequestKind::Mail, "bob", "2", ServedOutcome::Sent, "Midnight Diner MIDI Tune"});
     main.TTMail.SetCaption(std::to_string(++sent));

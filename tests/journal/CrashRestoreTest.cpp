@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,10 +30,11 @@ std::vector<std::string> Subjects(int count) {
 // The machine: its disk outlives every run; each run is a fresh client and server on it.
 class Machine : public ::testing::Test {
  protected:
-  std::unique_ptr<ServerRig> Boot(int mails = 10) {
+  std::unique_ptr<ServerRig> Boot(int mails = 10) { return Boot(Subjects(mails)); }
+  std::unique_ptr<ServerRig> Boot(const std::vector<std::string>& folder) {
     auto rig = std::make_unique<ServerRig>(sim::Options{}, settingsText);
     rig->runFiles = &disk;
-    rig->client->AddFlashmails(Subjects(mails));
+    rig->client->AddFlashmails(folder);
     rig->StartServer();
     return rig;
   }
@@ -227,6 +229,98 @@ TEST_F(Machine, EveryServedRequestIsLoggedWithTheClientsLocalTime) {
   EXPECT_NE(log.find("2000-08-09T"), std::string::npos) << log;
   EXPECT_NE(log.find(",mail,bob,2,sent,Mail 2\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find(",mail,goneguy,3,dead,Mail 3\r\n"), std::string::npos) << log;
+}
+
+// The folder changed while the server was down: a request asked for a mail by its number, and
+// is served the mail it asked for, under the number that mail has now; a mail that has gone is
+// answered in the room and never replaced by whatever holds its number now.
+TEST_F(Machine, ARestoredRequestIsServedTheMailItAskedForNotWhatItsNumberHoldsNow) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> folder;
+    int mailsToBob;
+    const char* said;
+    const char* served;
+  };
+  std::vector<std::string> renumbered = Subjects(10);
+  renumbered.insert(renumbered.begin(), "A New Mail");
+  std::vector<std::string> vanished = Subjects(10);
+  vanished.erase(vanished.begin() + 5);
+  const Case cases[] = {
+      {"a new mail at the top", renumbered, 1, nullptr, ",mail,bob,6,sent,Mail 5\r\n"},
+      {"the mail deleted", vanished, 0, "bob [5] could not be sent!", ",mail,bob,5,dropped,\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    disk = MemoryDurableFiles{};
+    settingsText = "[Torvin]\r\nHandle=srv\r\n";
+    auto first = Boot();
+    Serve(*first);
+    first->menu().PausePendingMails.checked = true;
+    first->client->Say("bob", "/srv send 5");
+    first->RunFor(20);
+    Crash(first);
+
+    auto second = Boot(c.folder);
+    Serve(*second);
+    ASSERT_TRUE(second->RunUntil([&] { return second->state().List1.Empty(); }, 600));
+    second->RunFor(30);
+    int toBob = 0;
+    for (const sim::Mail& mail : second->Delivered()) {
+      for (const std::string& to : mail.to) toBob += ToLower(to) == "bob";
+    }
+    EXPECT_EQ(toBob, c.mailsToBob);
+    EXPECT_EQ(MailsTo(*second, "bob", 5), c.mailsToBob);
+    if (c.said) {
+      const std::vector<std::string> lines = second->ServerLines();
+      EXPECT_NE(std::find(lines.begin(), lines.end(), c.said), lines.end());
+    }
+    EXPECT_NE(disk.files[kServed].find(c.served), std::string::npos) << disk.files[kServed];
+  }
+}
+
+// The power goes at any moment of a forward, from the request taken to its end: across the crash
+// the mail reaches its requester at most once, the request ends with exactly one line in the log
+// of served requests, and the stored total counts the mail exactly when that line says it went.
+TEST_F(Machine, APowerCutAtAnyMomentOfAForwardEndsTheRequestOnceAndCountsItOnce) {
+  for (int cutAfter = 0;; ++cutAfter) {
+    SCOPED_TRACE("the power cut after the " + std::to_string(cutAfter) + "th write from the request's taking on");
+    disk = MemoryDurableFiles{};
+    settingsText = "[Torvin]\r\nHandle=srv\r\nMails=100\r\n";
+    auto first = Boot();
+    Serve(*first);
+    int writes = -1;  // counted from the record of the request's taking
+    bool cut = false;
+    disk.onAppend = [&](const std::string&, std::string_view bytes) {
+      if (writes < 0 && bytes.size() > 8 && bytes[8] == 'T') writes = 0;
+      if (writes < 0 || cut) return;
+      if (writes++ == cutAfter) {
+        cut = true;
+        first->server->CutPower();
+        first->loop.Quit();
+      }
+    };
+    first->client->Say("bob", "/srv send 2");
+    first->RunFor(300);
+    disk.onAppend = nullptr;
+    if (!cut) break;  // every moment of the forward has been tried
+    const int mailedBefore = MailsTo(*first, "bob", 2);
+    Crash(first);
+
+    auto second = Boot();
+    Serve(*second);
+    second->RunFor(300);
+    const int mailed = mailedBefore + MailsTo(*second, "bob", 2);
+    EXPECT_EQ(mailed, 1) << "bob was mailed " << mailed << " times";
+    const std::string& served = disk.files[kServed];
+    int lines = 0;
+    for (std::size_t at = served.find(",mail,bob,"); at != std::string::npos; at = served.find(",mail,bob,", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1) << served;
+    CloseOrderly(second);
+    const bool countedAsSent = served.find(",mail,bob,2,sent,") != std::string::npos;
+        const MemorySettingsStore stored(settingsText);
+    EXPECT_EQ(ReadSetting(stored, "Mails"), countedAsSent ? "101" : "100") << served;
+  }
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void FillWriteMail(WindowSystem& ws, EventLoop& loop, const WriteMailControls& c
 }  // namespace
 
 Mailbox::MailOutcome Mailbox::WriteMail(const std::string& recipient, const std::string& subject,
-                                        const std::string& body) {
+                                        const std::string& body, const std::function<void()>& pressing) {
   WindowSystem& ws = ctx_.ws();
   EventLoop& loop = ctx_.loop();
   const std::vector<Hwnd> earlier = OpenWriteMailWindows(ws);
@@ -103,6 +103,7 @@ Mailbox::MailOutcome Mailbox::WriteMail(const std::string& recipient, const std:
   if (!windows_.IsOnline()) return MailOutcome::NotSent;
   // Posted: the client may answer a press with a box of its own ("You must specify at least one
   // recipient."), which runs until it is answered; a sent press would not come back until then.
+  if (pressing) pressing();
   for (int i = 0; i < kSendPresses; ++i) PostClick(ws, send);
   if (windows_.GetUser() == recipient) loop.Pause(kSelfMailPause);
   // The client closes the window once the mail has gone; until then it has not. Its alert, when
@@ -110,7 +111,7 @@ Mailbox::MailOutcome Mailbox::WriteMail(const std::string& recipient, const std:
   // is hidden first and may linger a moment before it is gone: hidden is closed.
   const bool answered = AwaitSendOutcome(controls.window, ctx_.timeouts().sendOutcome);
   const MailOutcome outcome = !answered && windows_.IsOnline()       ? SettleUnansweredSend(controls.window)
-                              : !answered                            ? MailOutcome::NotSent
+                              : !answered                            ? MailOutcome::Unknown
                               : !ws.IsWindowVisible(controls.window) ? MailOutcome::Sent
                               : AlertShows()                         ? MailOutcome::Refused
                                                                      : MailOutcome::NotSent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,9 +44,12 @@ class Mailbox {
   // so a new try would be refused too); NotSent when it was never written or never left for any
   // other reason; Unknown when the client stopped answering after the send was pressed and did not
   // answer again in time, so that the mail may or may not have left: it must not be sent again
-  // blindly. Only a new Write Mail window is ever written into.
+  // blindly. Only a new Write Mail window is ever written into. `pressing`, when given, is called
+  // just before the send is pressed; from then on the outcome is never NotSent for a client that
+  // signed off: it may have taken the mail, so the outcome is Unknown.
   enum class MailOutcome { Sent, Refused, NotSent, Unknown };
-  MailOutcome WriteMail(const std::string& recipient, const std::string& subject, const std::string& body);
+  MailOutcome WriteMail(const std::string& recipient, const std::string& subject, const std::string& body,
+                        const std::function<void()>& pressing = {});
   // Forwards the flashmail item being opened in a read window as `mail` says, through its stages
   // (ForwardStage), telling `events` as it passes them; answers the client's alert when it cannot
   // deliver and closes the mail windows. Only a read window and a forward window of `mail.subject`

@@ -44,6 +44,8 @@ class Fields {
  public:
   explicit Fields(std::string_view payload) : rest_(payload.substr(1)) {}
   bool Ok() const { return ok_; }
+  // Whether fields follow: a record of an older journal may end before its later fields.
+  bool More() const { return !rest_.empty(); }
   std::string Text() {
     if (rest_.size() < 4) return Fail();
     std::uint32_t length = 0;
@@ -76,11 +78,22 @@ class Fields {
   bool ok_ = true;
 };
 
-std::string Many(Letter letter, long long first, const std::vector<std::string>& texts) {
+// `first`, the texts, and the subjects beside them (as many as the texts; missing ones empty).
+std::string Many(Letter letter, long long first, const std::vector<std::string>& texts,
+                 const std::vector<std::string>& subjects) {
   Payload payload(letter);
   payload.Number(first).Number(static_cast<long long>(texts.size()));
   for (const std::string& text : texts) payload.Field(text);
+  for (std::size_t i = 0; i < texts.size(); ++i) payload.Field(i < subjects.size() ? subjects[i] : std::string());
   return payload.Framed();
+}
+
+// The subjects beside `count` texts, when the record holds them; empty ones otherwise.
+std::vector<std::string> SubjectsBeside(Fields& fields, std::size_t count) {
+  std::vector<std::string> subjects(count);
+  if (!fields.More()) return subjects;
+  for (std::string& subject : subjects) subject = fields.Text();
+  return subjects;
 }
 
 bool ValidQueue(long long queue) { return queue >= 0 && queue <= 2; }
@@ -99,15 +112,21 @@ bool Apply(std::string_view payload, Replayed& state) {
       const long long queue = fields.Number();
       const long long index = fields.Number();
       std::string text = fields.Text();
+      std::string subject = fields.More() ? fields.Text() : std::string();
       if (!fields.Ok() || !ValidQueue(queue)) return false;
       auto& items = state.queues[static_cast<std::size_t>(queue)];
+      auto& subjects = state.subjects[static_cast<std::size_t>(queue)];
       const auto at = static_cast<std::size_t>(std::clamp<long long>(index, 0, static_cast<long long>(items.size())));
       // A request the step had taken and now puts back is no longer in its hands.
       if (state.inFlight && QueueOf(state.inFlight->kind) == queue) {
         auto& entries = state.inFlight->entries;
-        if (auto found = std::find(entries.begin(), entries.end(), text); found != entries.end()) entries.erase(found);
+        if (auto found = std::find(entries.begin(), entries.end(), text); found != entries.end()) {
+          state.inFlight->subjects.erase(state.inFlight->subjects.begin() + (found - entries.begin()));
+          entries.erase(found);
+        }
       }
       items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
+      subjects.insert(subjects.begin() + static_cast<std::ptrdiff_t>(at), std::move(subject));
       return true;
     }
     case kRemove: {
@@ -115,27 +134,36 @@ bool Apply(std::string_view payload, Replayed& state) {
       const long long index = fields.Number();
       if (!fields.Ok() || !ValidQueue(queue)) return false;
       auto& items = state.queues[static_cast<std::size_t>(queue)];
-      if (index >= 0 && index < static_cast<long long>(items.size())) items.erase(items.begin() + index);
+      auto& subjects = state.subjects[static_cast<std::size_t>(queue)];
+      if (index >= 0 && index < static_cast<long long>(items.size())) {
+        items.erase(items.begin() + index);
+        subjects.erase(subjects.begin() + index);
+      }
       return true;
     }
     case kReset: {
       const long long queue = fields.Number();
       std::vector<std::string> items = fields.Texts();
+      std::vector<std::string> subjects = SubjectsBeside(fields, items.size());
       if (!fields.Ok() || !ValidQueue(queue)) return false;
       state.queues[static_cast<std::size_t>(queue)] = std::move(items);
+      state.subjects[static_cast<std::size_t>(queue)] = std::move(subjects);
       return true;
     }
     case kMails:
       state.mailsSent = fields.Text();
+      if (state.inFlight && state.inFlight->pressed) state.inFlight->counted = true;
       return fields.Ok();
     case kLists:
       state.listsSent = static_cast<std::int16_t>(fields.Number());
+      if (state.inFlight && state.inFlight->pressed) state.inFlight->counted = true;
       return fields.Ok();
     case kTaken: {
       const long long kind = fields.Number();
       std::vector<std::string> entries = fields.Texts();
+      std::vector<std::string> subjects = SubjectsBeside(fields, entries.size());
       if (!fields.Ok() || !ValidQueue(kind)) return false;
-      state.inFlight = InFlight{static_cast<RequestKind>(kind), std::move(entries), false};
+      state.inFlight = InFlight{static_cast<RequestKind>(kind), std::move(entries), std::move(subjects), false};
       return true;
     }
     case kPressed:
@@ -169,20 +197,22 @@ bool Apply(std::string_view payload, Replayed& state) {
 
 std::string Begin() { return Payload(kBegin).Framed(); }
 
-std::string QueueInsert(int queue, int index, std::string_view text) {
-  return Payload(kInsert).Number(queue).Number(index).Field(text).Framed();
+std::string QueueInsert(int queue, int index, std::string_view text, std::string_view subject) {
+  return Payload(kInsert).Number(queue).Number(index).Field(text).Field(subject).Framed();
 }
 
 std::string QueueRemove(int queue, int index) { return Payload(kRemove).Number(queue).Number(index).Framed(); }
 
-std::string QueueReset(int queue, const std::vector<std::string>& items) { return Many(kReset, queue, items); }
+std::string QueueReset(int queue, const std::vector<std::string>& items, const std::vector<std::string>& subjects) {
+  return Many(kReset, queue, items, subjects);
+}
 
 std::string MailsSent(std::string_view caption) { return Payload(kMails).Field(caption).Framed(); }
 
 std::string ListsSent(std::int16_t count) { return Payload(kLists).Number(count).Framed(); }
 
-std::string Taken(RequestKind kind, const std::vector<std::string>& entries) {
-  return Many(kTaken, QueueOf(kind), entries);
+std::string Taken(RequestKind kind, const std::vector<std::string>& entries, const std::vector<std::string>& subjects) {
+  return Many(kTaken, QueueOf(kind), entries, subjects);
 }
 
 std::string SendPressed() { return Payload(kPressed).Framed(); }

@@ -21,9 +21,20 @@ std::string JournalPathFor(const std::string& settingsPath) {
   return (extension ? settingsPath.substr(0, dot) : settingsPath) + ".JNL";
 }
 
+std::vector<std::string> SubjectsOf(const std::vector<Request>& requests) {
+  std::vector<std::string> subjects;
+  subjects.reserve(requests.size());
+  for (const Request& request : requests) subjects.push_back(request.subject);
+  return subjects;
+}
+
 void RunJournal::Begin(MainState& state, const std::string& opening) {
   std::string records = journal::Begin();
-  for (int queue = 0; queue < 3; ++queue) records += journal::QueueReset(queue, Queue(state, queue).Entries());
+  for (int queue = 0; queue < 3; ++queue) {
+    const RequestQueue& requests = Queue(state, queue);
+    const std::vector<Request> held(requests.Requests().begin(), requests.Requests().end());
+    records += journal::QueueReset(queue, EntriesOf(held), SubjectsOf(held));
+  }
   records += journal::MailsSent(state.TTMail.Caption());
   records += journal::ListsSent(state.ListsSent);
   records += opening;
@@ -43,9 +54,15 @@ void RunJournal::Follow(MainState& state) {
     RequestQueue& requests = Queue(state, queue);
     requests.onEdit = [this, queue, &requests](const ListEdit& edit) {
       switch (edit.kind) {
-        case ListEdit::Kind::Insert: Write(journal::QueueInsert(queue, edit.index, edit.text)); break;
+        case ListEdit::Kind::Insert:
+          Write(journal::QueueInsert(queue, edit.index, edit.text, requests.At(edit.index).subject));
+          break;
         case ListEdit::Kind::Remove: Write(journal::QueueRemove(queue, edit.index)); break;
-        case ListEdit::Kind::Reset: Write(journal::QueueReset(queue, requests.Entries())); break;
+        case ListEdit::Kind::Reset: {
+          const std::vector<Request> held(requests.Requests().begin(), requests.Requests().end());
+          Write(journal::QueueReset(queue, EntriesOf(held), SubjectsOf(held)));
+          break;
+        }
       }
     };
   }
@@ -74,13 +91,17 @@ void RunJournal::TotalsStored() {
   if (!cut_) files_.Append(path_, journal::TotalsStored());
 }
 
-void RunJournal::Taken(RequestKind kind, const std::vector<std::string>& entries) { Write(journal::Taken(kind, entries)); }
+void RunJournal::Taken(RequestKind kind, const std::vector<Request>& requests) {
+  Write(journal::Taken(kind, EntriesOf(requests), SubjectsOf(requests)));
+}
 
 void RunJournal::SendPressed() { Write(journal::SendPressed()); }
 
 void RunJournal::Ended(const ServedRequest& request) {
-  Write(journal::Ended(request.kind));
+  // The log's line first: a power cut between the two leaves the request in the journal's hands,
+  // and the restore finds its line already there (ServedLog::EndsWith).
   if (!cut_) served_.Add(request);
+  Write(journal::Ended(request.kind));
   // The step's requests are settled: the queues and counters alone are the whole state.
   if (bytes_ > kFreshStartBytes && state_ && !cut_ && !closing_) Begin(*state_);
 }

@@ -25,6 +25,9 @@ namespace torvin {
 // name with its extension, if any, replaced by ".JNL".
 std::string JournalPathFor(const std::string& settingsPath);
 
+// The subjects the requests asked for, in their order.
+std::vector<std::string> SubjectsOf(const std::vector<Request>& requests);
+
 class RunJournal final : public ServingRecord {
  public:
   // Past this size the journal starts afresh from the state as it stands, once no step holds a
@@ -37,6 +40,7 @@ class RunJournal final : public ServingRecord {
   RunJournal& operator=(const RunJournal&) = delete;
 
   const std::string& Path() const { return path_; }
+  ServedLog& Served() { return served_; }
 
   // Starts a fresh journal holding the state's queues and counters as they stand, followed by
   // `opening` (more records, already framed), and from then on records every change of them.
@@ -52,7 +56,7 @@ class RunJournal final : public ServingRecord {
   // The power is gone: nothing more is written, as nothing would be.
   void Cut() { cut_ = true; }
 
-  void Taken(RequestKind kind, const std::vector<std::string>& entries) override;
+  void Taken(RequestKind kind, const std::vector<Request>& requests) override;
   void SendPressed() override;
   void Ended(const ServedRequest& request) override;
 

@@ -1,6 +1,8 @@
 #include "app/RunRestore.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "intake/RequestQueues.h"
 #include "util/Numeric.h"
@@ -18,27 +20,56 @@ RequestQueue& Queue(MainState& state, RequestKind kind) {
   return state.mailQueue;
 }
 
-std::vector<Request> RequestsOf(RequestKind kind, const std::vector<std::string>& entries) {
+std::vector<Request> RequestsOf(RequestKind kind, const std::vector<std::string>& entries,
+                                const std::vector<std::string>& subjects) {
   std::vector<Request> requests;
   requests.reserve(entries.size());
-  for (const std::string& entry : entries) requests.push_back(RequestOfEntry(kind, entry));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    Request request = RequestOfEntry(kind, entries[i]);
+    if (i < subjects.size()) request.subject = subjects[i];
+    requests.push_back(std::move(request));
+  }
   return requests;
 }
 
-// The requests a step held: back at the front of their queue, in their order, unless their mail
-// had left; then they are done, and a find still first in its queue goes.
-void SettleInFlight(MainState& state, const journal::InFlight& held) {
+// How the requests a step held, whose send had been pressed, ended: sent when the client's taking
+// of it was counted, else unknown (the mail may have left; it is not sent again).
+ServedRequest SettledRequest(const journal::InFlight& held, const std::vector<Request>& requests) {
+  ServedRequest ended{held.kind, {}, {}, ServedOutcome::Unknown, {}};
+  for (const Request& request : requests) ended.requesters += (ended.requesters.empty() ? "" : ", ") + request.who;
+  if (requests.empty()) return ended;
+  const Request& first = requests.front();
+  ended.item = held.kind == RequestKind::Mail ? ServedMailNumber(first.what) : first.what;
+  ended.subject = first.subject;
+  if (held.counted && held.kind != RequestKind::List) ended.outcome = ServedOutcome::Sent;
+  return ended;
+}
+
+// The requests a step held: back at the front of their queue, in their order, unless their send
+// had been pressed; then they are settled, once, and a find still first in its queue goes.
+void SettleInFlight(MainState& state, const journal::InFlight& held, RunJournal& journal, Log& log) {
   RequestQueue& queue = Queue(state, held.kind);
-  const std::vector<Request> requests = RequestsOf(held.kind, held.entries);
+  const std::vector<Request> requests = RequestsOf(held.kind, held.entries, held.subjects);
   if (!held.pressed) {
     queue.Requeue(requests);
     return;
   }
   for (const Request& request : requests) {
     const auto& waiting = queue.Requests();
-    const auto found = std::find(waiting.begin(), waiting.end(), request);
+    const auto found = std::find_if(waiting.begin(), waiting.end(),
+                                    [&](const Request& other) { return other.Entry() == request.Entry(); });
     if (found != waiting.end()) queue.Remove(static_cast<int>(found - waiting.begin()));
   }
+  ServedRequest ended = SettledRequest(held, requests);
+  if (ended.outcome == ServedOutcome::Sent) {
+    ServedRequest dead = ended;
+    dead.outcome = ServedOutcome::Dead;
+    // Its line may have been written just before the power went.
+    if (journal.Served().EndsWith(ended) || journal.Served().EndsWith(dead)) return;
+  }
+  log.Write("The send of \"" + ended.subject + "\" for " + ended.requesters +
+            " had been pressed when the last run ended; it is not sent again");
+  journal.Ended(ended);
 }
 
 void StoreTotals(SettingsStore& settings, const FoldedTotals& totals) {
@@ -65,9 +96,9 @@ void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, 
   const std::array<RequestKind, 3> kinds{RequestKind::Mail, RequestKind::List, RequestKind::Find};
   for (std::size_t q = 0; q < kinds.size(); ++q) {
     RequestQueue& queue = Queue(state, kinds[q]);
-    for (Request& request : RequestsOf(kinds[q], last.queues[q])) queue.Add(std::move(request));
+    for (Request& request : RequestsOf(kinds[q], last.queues[q], last.subjects[q])) queue.Add(std::move(request));
   }
-  if (last.inFlight) SettleInFlight(state, *last.inFlight);
+  if (last.inFlight) SettleInFlight(state, *last.inFlight, journal, log);
   log.Write("The last run did not end through Exit: restored " + std::to_string(state.mailQueue.Count()) + " mail, " +
             std::to_string(state.listQueue.Count()) + " list and " + std::to_string(state.findQueue.Count()) +
             " find requests; it sent " + last.mailsSent + " mails and " + std::to_string(last.listsSent) + " lists");
@@ -87,14 +118,19 @@ void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, 
 }
 
 void DropRequestsBeyondCatalogue(MainState& state, ServingRecord& record, Log& log) {
-  const int count = state.List5.Count();
-  const std::vector<Request> gone = state.mailQueue.RemoveIf([count](const Request& request) {
+  const TextList& catalogue = state.List5;
+  std::unordered_set<std::string_view> subjects;
+  for (int mail = 0; mail < catalogue.Count(); ++mail) subjects.insert(catalogue.Item(mail));
+  const int count = catalogue.Count();
+  const std::vector<Request> gone = state.mailQueue.RemoveIf([&](const Request& request) {
+    if (!request.subject.empty()) return subjects.count(request.subject) == 0;
     const double number = NumericValue(request.what);
     return !(number >= 0 && number <= count - 1);
   });
   for (const Request& request : gone) {
-    log.Write("The request \"" + request.Entry() + "\" was dropped: the catalogue has no mail " + request.what);
-    record.Ended({RequestKind::Mail, request.who, StripSpaces(request.what), ServedOutcome::Dropped, {}});
+    const std::string what = request.subject.empty() ? "mail " + request.what : "\"" + request.subject + "\"";
+    log.Write("The request \"" + request.Entry() + "\" was dropped: the catalogue no longer holds " + what);
+    record.Ended({RequestKind::Mail, request.who, ServedMailNumber(request.what), ServedOutcome::Dropped, {}});
   }
 }
 

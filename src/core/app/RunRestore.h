@@ -18,9 +18,9 @@ namespace torvin {
 // them twice is storing them once). Call once, after the settings are applied.
 void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, DurableFiles& files, Log& log);
 
-// Drops the mail requests whose number the catalogue no longer holds (a restored request for a
-// mail that has gone), each with a log line and an ended request for the record. Call once a
-// catalogue is built.
+// Drops the mail requests for mails the catalogue no longer holds (a restored request for a mail
+// that has gone): by the subject asked for, or by the number for a request that knows no subject;
+// each with a log line and an ended request for the record. Call once a catalogue is built.
 void DropRequestsBeyondCatalogue(MainState& state, ServingRecord& record, Log& log);
 
 }  // namespace torvin

@@ -63,6 +63,17 @@ std::string ServedLog::FullPath() const {
   return stem + "-1.csv";
 }
 
+bool ServedLog::EndsWith(const ServedRequest& request) {
+  const std::optional<std::string> bytes = files_.Read(path_);
+  if (!bytes || bytes->size() < 2) return false;
+  const std::size_t end = bytes->size() - 2;  // before the last CR LF
+  const std::size_t start = bytes->rfind("\r\n", end == 0 ? 0 : end - 1);
+  const std::string last = bytes->substr(start == std::string::npos ? 0 : start + 2, end - (start == std::string::npos ? 0 : start + 2));
+  const std::string wanted = Utf8ToCp1252(ServedLine({}, request));
+  const std::size_t comma = last.find(',');
+  return comma != std::string::npos && last.substr(comma) == wanted;
+}
+
 void ServedLog::Add(const ServedRequest& request) {
   const std::string line = Utf8ToCp1252(ServedLine(localTime_ ? localTime_() : std::string(), request)) + "\r\n";
   const std::uint64_t size = files_.Size(path_);

@@ -36,6 +36,8 @@ class ServedLog {
   std::string FullPath() const;
 
   void Add(const ServedRequest& request);
+  // Whether the file's last line is `request`'s, whatever its time.
+  bool EndsWith(const ServedRequest& request);
 
  private:
   DurableFiles& files_;

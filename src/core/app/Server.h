@@ -101,8 +101,8 @@ class Server {
   class RecordRelay final : public ServingRecord {
    public:
     ServingRecord* to = nullptr;
-    void Taken(RequestKind kind, const std::vector<std::string>& entries) override {
-      if (to) to->Taken(kind, entries);
+    void Taken(RequestKind kind, const std::vector<Request>& requests) override {
+      if (to) to->Taken(kind, requests);
     }
     void SendPressed() override {
       if (to) to->SendPressed();

@@ -13,10 +13,13 @@ namespace torvin {
 
 // One chatter's request as the room gave it: who asked, and what for (a mail number as typed,
 // "list", or a search text). Its entry "who - what" is how the operator sees it, and requests
-// are told apart by their entries, letter case ignored.
+// are told apart by their entries, letter case ignored. A mail request also carries the subject
+// the catalogue listed under its number when it was asked for: the mail it asks for, whatever
+// number that mail has later. (Empty for a request restored from a journal that did not keep it.)
 struct Request {
   std::string who;
   std::string what;
+  std::string subject;
 
   std::string Entry() const { return who + " - " + what; }
   bool operator==(const Request& other) const = default;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "control/RequestQueue.h"
+
 namespace torvin {
 
 // The three kinds of request, each with its queue: mails (shown in `List1`), lists (`List2`),
@@ -32,7 +34,7 @@ class ServingRecord {
   virtual ~ServingRecord() = default;
   // A step took these entries of its kind off the queue (or, for a find, is about to send them):
   // until their mail leaves or they end, they are in the step's hands.
-  virtual void Taken(RequestKind kind, const std::vector<std::string>& entries) = 0;
+  virtual void Taken(RequestKind kind, const std::vector<Request>& requests) = 0;
   // The send of the mail of the requests taken last is about to be pressed: from here on the mail
   // may leave at any moment, and the requests are never put back.
   virtual void SendPressed() = 0;
@@ -43,7 +45,7 @@ class ServingRecord {
 // Keeps no record.
 class NoServingRecord final : public ServingRecord {
  public:
-  void Taken(RequestKind, const std::vector<std::string>&) override {}
+  void Taken(RequestKind, const std::vector<Request>&) override {}
   void SendPressed() override {}
   void Ended(const ServedRequest&) override {}
 };

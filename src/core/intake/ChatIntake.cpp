@@ -49,7 +49,8 @@ void ChatIntake::Send(const std::string& who, const std::string& argument) {
     const double number = NumericValue(argument);
     if (number >= 0 && number <= catalogueSize - 1) {
       if (argument.find(',') != std::string::npos) return;
-      Request request{ToLower(who), ToLower(argument)};
+      const auto mail = static_cast<int>(RoundHalfEven(number));
+      Request request{ToLower(who), ToLower(argument), std::string(main_.List5.Item(mail))};
       if (!IsDuplicate(main_.mailQueue, request.Entry())) main_.mailQueue.Add(std::move(request));
       return;
     }
@@ -97,7 +98,7 @@ void ChatIntake::SendRange(const std::string& who, const std::string& argument) 
   }
   const std::string name = ToLower(who);
   for (long long n = lo; n <= hi; ++n) {
-    Request request{name, std::to_string(n)};
+    Request request{name, std::to_string(n), std::string(main_.List5.Item(static_cast<int>(n)))};
     if (IsDuplicate(main_.mailQueue, request.Entry())) return;
     if (!main_.mailQueue.Add(std::move(request))) return;  // the queue is full
   }

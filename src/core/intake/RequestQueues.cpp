@@ -67,6 +67,10 @@ std::string FindEntryText(std::string_view entry) {
   return CharSubstr(entry.substr(sep.byte + 1), 1);
 }
 
+std::string ServedMailNumber(std::string_view what) {
+  return std::to_string(RoundHalfEven(NumericValue(std::string(what))));
+}
+
 Request RequestOfEntry(RequestKind kind, std::string_view entry) {
   if (kind == RequestKind::Find) return {FindEntryName(entry), FindEntryText(entry)};
   return {EntryName(entry), CharSubstr(EntryValue(entry), 1)};

@@ -44,6 +44,10 @@ std::string FindEntryText(std::string_view entry);
 // the queues make.
 Request RequestOfEntry(RequestKind kind, std::string_view entry);
 
+// The mail number a request typed as `what` asks for, as the log of served requests names it: the
+// whole number it picks ("+5" and " 5" are "5"; "1.5" is "2", rounded as a range's ends are).
+std::string ServedMailNumber(std::string_view what);
+
 // Removes every request of `who` (letter case ignored) from the queue, in one pass, so that
 // dropping a chatter who holds most of a full queue does not stall the program.
 void RemoveRequestsOf(RequestQueue& queue, std::string_view who);

@@ -104,7 +104,7 @@ bool ServingLoop::ListsStep() {
   const std::string names = Requesters(requests);
   // The forward's recipient text, as the client has always been given it.
   const std::string recipients = names + ", ";
-  ctx_.record.Taken(RequestKind::List, EntriesOf(requests));
+  ctx_.record.Taken(RequestKind::List, requests);
 
   ServedOutcome outcome = ServedOutcome::Sent;
   // Once a list's send was pressed the requesters may hold part of the catalogue: the step is
@@ -230,11 +230,12 @@ bool ServingLoop::FindStep() {
     state.SetStatus("Status: Sending Find Request");
     using MailOutcome = Mailbox::MailOutcome;
     const std::string subject = kFindSubject + searchText;
-    ctx_.record.Taken(RequestKind::Find, {entry});
+    ctx_.record.Taken(RequestKind::Find, {find});
     // The results are written and sent in one piece; a stop waits for it and for its count.
     EventLoop::Settling settling(ctx_.loop);
     settling.Begin();
-    const MailOutcome outcome = ctx_.aol.mailbox.WriteMail(requester, subject, MailBody(state, " - ", results));
+    const MailOutcome outcome = ctx_.aol.mailbox.WriteMail(requester, subject, MailBody(state, " - ", results),
+                                                           [this] { ctx_.record.SendPressed(); });
     if (outcome != MailOutcome::Sent) {
       settling.End();
       // Results that did not leave are neither reported nor counted. The find stays first in its
@@ -285,16 +286,22 @@ bool ServingLoop::MailStep() {
   if (ctx_.menu.PausePendingMails.checked) return false;
 
   // Every later request for the same mail from someone else joins this forward.
-  const std::vector<Request> served = state.mailQueue.TakeFirstMerged(
-      [](const Request& first, const Request& other) { return NumericValue(other.what) == NumericValue(first.what); });
+  const std::vector<Request> served =
+      state.mailQueue.TakeFirstMerged([](const Request& first, const Request& other) {
+        return NumericValue(other.what) == NumericValue(first.what) && other.subject == first.subject;
+      });
   const std::string recipients = Requesters(served);
   // The number as the entry shows it, after the blank that follows its "-".
   const std::string number = " " + served.front().what;
-  const double wanted = NumericValue(number);
-  ctx_.record.Taken(RequestKind::Mail, EntriesOf(served));
+  ctx_.record.Taken(RequestKind::Mail, served);
 
-  // A fractional number picks its mail as a range's ends do: rounded, halves to even.
-  const int mail = static_cast<int>(RoundHalfEven(wanted));
+  const std::optional<int> found = MailAskedFor(served.front());
+  if (!found) {
+    DropMailRequests(recipients, number,
+                     "the catalogue no longer holds \"" + served.front().subject + "\", the mail asked for");
+    return true;
+  }
+  const int mail = *found;
   const int item = state.ListTotal + mail;
   const std::string key = std::to_string(mail);
   const std::optional<std::string> subject = OpenForForwarding(item);
@@ -305,7 +312,7 @@ bool ServingLoop::MailStep() {
   const std::string listed = mail >= 0 && mail < state.List5.Count() ? std::string(state.List5.Item(mail)) : std::string();
   if (*subject != listed) {
     NotTheListedMail(item, *subject, listed);
-    DropMailRequests(recipients, number, "it is not the mail the lists name");
+    DropMailRequests(recipients, number, "it is not the mail the lists name", mail);
     return true;
   }
   EventLoop::Settling settling(ctx_.loop);
@@ -324,28 +331,29 @@ bool ServingLoop::MailStep() {
     if (retries_.Failed(key)) {
       state.mailQueue.Requeue(served);
     } else {
-      DropMailRequests(recipients, number, "it did not leave in " + std::to_string(kTries) + " tries");
+      DropMailRequests(recipients, number, "it did not leave in " + std::to_string(kTries) + " tries", mail);
     }
     return true;
   }
   retries_.Forget(key);
   if (result == ForwardResult::NotSent) {
-    DropMailRequests(recipients, number, "AOL kept it in its window after the send");
+    DropMailRequests(recipients, number, "AOL kept it in its window after the send", mail);
     return true;
   }
   if (result == ForwardResult::Unknown) {
     // Sent again, the mail could reach its requesters twice; they ask again if they did not get it.
     ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients +
                    " may have left while AOL was not answering; it is not sent again");
-    ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), ServedOutcome::Unknown, listed});
+    ctx_.record.Ended({RequestKind::Mail, recipients, std::to_string(mail), ServedOutcome::Unknown, listed});
     state.SetStatus(kStatusIdle);
     return true;
   }
-  const ServedOutcome outcome = result == ForwardResult::Dead ? ServedOutcome::Dead : ServedOutcome::Sent;
-  ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), outcome, listed});
+  // Counted first: the count is the journal's word that the client took the mail.
   AddToMailsSent();
   ++state.DeleteCount;
   ++state.RestartCount;
+  const ServedOutcome outcome = result == ForwardResult::Dead ? ServedOutcome::Dead : ServedOutcome::Sent;
+  ctx_.record.Ended({RequestKind::Mail, recipients, std::to_string(mail), outcome, listed});
   // Counted: a stop (Exit) that came during the send ends the step here, with nothing said.
   settling.End();
 
@@ -353,10 +361,28 @@ bool ServingLoop::MailStep() {
   return true;
 }
 
-void ServingLoop::DropMailRequests(const std::string& recipients, const std::string& number, const std::string& why) {
+std::optional<int> ServingLoop::MailAskedFor(const Request& request) {
+  const TextList& catalogue = ctx_.state.List5;
+  // A fractional number picks its mail as a range's ends do: rounded, halves to even.
+  const int asked = static_cast<int>(RoundHalfEven(NumericValue(request.what)));
+  const bool listed = asked >= 0 && asked < catalogue.Count();
+  // A request restored from an older journal knows its number alone.
+  if (request.subject.empty() || (listed && catalogue.Item(asked) == request.subject)) return asked;
+  for (int mail = 0; mail < catalogue.Count(); ++mail) {
+    if (catalogue.Item(mail) != request.subject) continue;
+    ctx_.log.Write("The catalogue was made again: \"" + request.subject + "\", asked for as mail " + std::to_string(asked) +
+                   ", is mail " + std::to_string(mail) + " now, and is served as that");
+    return mail;
+  }
+  return std::nullopt;
+}
+
+void ServingLoop::DropMailRequests(const std::string& recipients, const std::string& number, const std::string& why,
+                                   std::optional<int> mail) {
   MainState& state = ctx_.state;
   ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients + " is not sent, " + why + "; the requests are dropped");
-  ctx_.record.Ended({RequestKind::Mail, recipients, StripSpaces(number), ServedOutcome::Dropped, {}});
+  const std::string item = mail ? std::to_string(*mail) : ServedMailNumber(number);
+  ctx_.record.Ended({RequestKind::Mail, recipients, item, ServedOutcome::Dropped, {}});
   state.chatQueue.Append(recipients + " [" + StripSpaces(number) + "] " + kCouldNotBeSent);
   state.SetStatus(kStatusIdle);
 }

@@ -46,8 +46,14 @@ class ServingLoop {
   void AddToMailsSent();
   // The client signed off in the middle of a lists step: the requesters wait for the next one.
   void RequeueListRequests(const std::vector<Request>& requests);
+  // The number the mail `request` asked for has in the catalogue now: the number asked for while
+  // it holds the mail's subject, else the number the subject moved to when the catalogue was made
+  // again; nothing when the catalogue no longer holds it.
+  std::optional<int> MailAskedFor(const Request& request);
   // Gives up the requests of a mail that cannot be served: the room hears it, nobody waits for it.
-  void DropMailRequests(const std::string& recipients, const std::string& number, const std::string& why);
+  // `mail`: the catalogue's number of the mail, when it was found.
+  void DropMailRequests(const std::string& recipients, const std::string& number, const std::string& why,
+                        std::optional<int> mail = std::nullopt);
   // Gives up the list requests of this lists step (`names` of the requesters, joined by ", ").
   void DropListRequests(const std::string& names);
   // The lists step is over, however it ended: the list rhythm takes requests again.
