@@ -90,5 +90,27 @@ TEST(ForwardBoundaries, ASignOffJustAfterTheSendNeverSendsTheMailTwice) {
   }
 }
 
+// The operator closes the main window at any moment of a forward: a mail that reached its
+// requester is logged once and counted in the stored total exactly when its line says it went,
+// as Exit does; a mail that did not leave is not sent once the settings are written.
+TEST(ForwardBoundaries, ClosingTheMainWindowDuringAForwardCountsAndLogsItsMailOnce) {
+  for (double at = 0.2; at < 3.5; at += 0.1) {
+    SCOPED_TRACE("the main window closed " + std::to_string(at) + " s after the request");
+    MemoryDurableFiles disk;
+    Serving serving(disk, "[Torvin]\r\nHandle=srv\r\nMails=100\r\n");
+    ServerRig& rig = *serving.rig;
+    rig.client->Say("bob", "/srv send 5");
+    rig.client->At(rig.loop.Now() + Seconds(at), [&] { rig.loop.Post([&] { rig.server->Close(); }); });
+    rig.RunFor(300);
+    ASSERT_TRUE(rig.loop.Quitting());
+    const int mailed = MailsTo(rig, "bob", "Mail 5");
+    const std::vector<std::string> lines = ServedLinesOf(disk, "bob");
+    EXPECT_LE(mailed, 1);
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(mailed)) << (lines.empty() ? "" : lines[0]);
+    const bool sent = !lines.empty() && lines[0].find(",sent,") != std::string::npos;
+    EXPECT_EQ(ReadSetting(rig.settings, "Mails"), sent ? "101" : "100") << (lines.empty() ? "" : lines[0]);
+  }
+}
+
 }  // namespace
 }  // namespace torvin::serving_test

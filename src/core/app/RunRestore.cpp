@@ -45,6 +45,20 @@ ServedRequest SettledRequest(const journal::InFlight& held, const std::vector<Re
   return ended;
 }
 
+// Ends requests whose send was pressed and whose end was never recorded, once.
+void EndPressed(const journal::InFlight& held, const std::vector<Request>& requests, RunJournal& journal, Log& log) {
+  ServedRequest ended = SettledRequest(held, requests);
+  if (ended.outcome == ServedOutcome::Sent) {
+    ServedRequest dead = ended;
+    dead.outcome = ServedOutcome::Dead;
+    // Its line may have been written just before the power went.
+    if (journal.Served().EndsWith(ended) || journal.Served().EndsWith(dead)) return;
+  }
+  log.Write("The send of \"" + ended.subject + "\" for " + ended.requesters +
+            " had been pressed when the run ended, before its end was known; it is not sent again");
+  journal.Ended(ended);
+}
+
 // The requests a step held: back at the front of their queue, in their order, unless their send
 // had been pressed; then they are settled, once, and a find still first in its queue goes.
 void SettleInFlight(MainState& state, const journal::InFlight& held, RunJournal& journal, Log& log) {
@@ -60,16 +74,7 @@ void SettleInFlight(MainState& state, const journal::InFlight& held, RunJournal&
                                     [&](const Request& other) { return other.Entry() == request.Entry(); });
     if (found != waiting.end()) queue.Remove(static_cast<int>(found - waiting.begin()));
   }
-  ServedRequest ended = SettledRequest(held, requests);
-  if (ended.outcome == ServedOutcome::Sent) {
-    ServedRequest dead = ended;
-    dead.outcome = ServedOutcome::Dead;
-    // Its line may have been written just before the power went.
-    if (journal.Served().EndsWith(ended) || journal.Served().EndsWith(dead)) return;
-  }
-  log.Write("The send of \"" + ended.subject + "\" for " + ended.requesters +
-            " had been pressed when the last run ended; it is not sent again");
-  journal.Ended(ended);
+  EndPressed(held, requests, journal, log);
 }
 
 void StoreTotals(SettingsStore& settings, const FoldedTotals& totals) {
@@ -115,6 +120,15 @@ void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, 
   journal.Begin(state, journal::StoringTotals(totals, /*orderly=*/false));
   StoreTotals(settings, totals);
   journal.TotalsStored();
+}
+
+void SettleUnfinishedSend(RunJournal& journal, DurableFiles& files, Log& log) {
+  const std::optional<std::string> bytes = files.Read(journal.Path());
+  if (!bytes) return;
+  const journal::Replayed now = journal::Replay(*bytes);
+  if (!now.inFlight || !now.inFlight->pressed) return;
+  const journal::InFlight& held = *now.inFlight;
+  EndPressed(held, RequestsOf(held.kind, held.entries, held.subjects), journal, log);
 }
 
 void DropRequestsBeyondCatalogue(MainState& state, ServingRecord& record, Log& log) {

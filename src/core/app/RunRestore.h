@@ -18,6 +18,11 @@ namespace torvin {
 // them twice is storing them once). Call once, after the settings are applied.
 void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, DurableFiles& files, Log& log);
 
+// For a program that is ending: a send that was pressed and whose end a step never recorded (the
+// step was stopped while it waited for the client's answer) ends now, once, as a restore would end
+// it. Call before the run's counts are folded into the totals.
+void SettleUnfinishedSend(RunJournal& journal, DurableFiles& files, Log& log);
+
 // Drops the mail requests for mails the catalogue no longer holds (a restored request for a mail
 // that has gone): by the subject asked for, or by the number for a request that knows no subject;
 // each with a log line and an ended request for the record. Call once a catalogue is built.

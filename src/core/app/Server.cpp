@@ -131,6 +131,7 @@ void Server::RefreshCatalogue() {
 
 void Server::WriteSettingsAtEnd() {
   if (journal_) {
+    SettleUnfinishedSend(*journal_, *files_, log_);
     const std::string mails = ReadSetting(settings_, "Mails");
     const std::string lists = ReadSetting(settings_, "Mails2");
     journal_->Ending(FoldCounts(mails, lists, state_.TTMail.Caption(), state_.ListsSent));
@@ -167,6 +168,9 @@ void Server::Close() {
   if (ending_) return;
   ending_ = true;
   state_.form.visible = false;
+  // A forward whose send was pressed is counted and logged before the settings hold the totals;
+  // nothing else drives the client after them.
+  exit_.StopWhatIsRunning();
   WriteSettingsAtEnd();
   aol_.mailbox.CloseWindowsLeftOpen();
   End();

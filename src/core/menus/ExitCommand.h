@@ -33,12 +33,13 @@ class ExitCommand {
       : ctx_(ctx), settings_(settings), writeSettings_(std::move(writeSettings)), end_(std::move(end)) {}
 
   void Choose();
+  // Ends the other handlers and waits for those settling a mail already sent: every way out of
+  // the program passes here before the settings are written.
+  void StopWhatIsRunning();
 
   Micros goodbyeStall = kGoodbyeStall;
 
  private:
-  // Ends the other handlers and waits for those settling a mail already sent.
-  void StopWhatIsRunning();
   void WaitForGoodbye();
 
   ServerContext& ctx_;
