@@ -112,5 +112,33 @@ TEST(ForwardBoundaries, ClosingTheMainWindowDuringAForwardCountsAndLogsItsMailOn
   }
 }
 
+// With restarts off the line drops while a forward is written but not yet sent; the operator signs
+// on again. The client still shows the half-done forward window: the server knows it for its own
+// and serves the request, spending none of its tries on the hiccup.
+TEST(ForwardBoundaries, AHalfDoneForwardLeftBySignOffIsServedWhenTheClientIsBack) {
+  // From the forward window's opening, the moments it is written in, before its send.
+  for (const Micros after : {Micros(500), Micros(2000), Micros(3800)}) {
+    SCOPED_TRACE("signed off " + std::to_string(after) + " us after the forward window opened");
+    MemoryDurableFiles disk;
+    Serving serving(disk, "[Torvin]\r\nHandle=srv\r\nAOLRestart=0\r\n");
+    ServerRig& rig = *serving.rig;
+    bool dropped = false;
+    rig.client->log().AddListener([&](const sim::ClientEvent& event) {
+      if (event.kind != sim::ClientEvent::Kind::WindowOpened || event.text.rfind("Fwd: ", 0) != 0 || dropped) return;
+      dropped = true;
+      rig.client->At(event.at + after, [&] { rig.client->SignOff(); });
+      rig.client->At(event.at + Seconds(60), [&] { rig.client->EnterRoom(ServerRig::kRoom); });
+    });
+    rig.client->Say("amy", "/srv send 3");
+    rig.RunFor(600);
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(MailsTo(rig, "amy", "Mail 3"), 1);
+    const std::vector<std::string> lines = ServedLinesOf(disk, "amy");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(",sent,"), std::string::npos) << lines[0];
+    for (const std::string& line : rig.ServerLines()) EXPECT_EQ(line.find("could not be sent"), std::string::npos) << line;
+  }
+}
+
 }  // namespace
 }  // namespace torvin::serving_test
