@@ -6,6 +6,9 @@
 #   scripts/soak.sh [days] [hours per day] [first seed]     (defaults: 300 3 1)
 #
 # A failure names the seed of its day; `scripts/soak.sh 1 3 SEED` replays that day alone.
+# Then the random sequences of serving (tests/soak/RandomSequencesTest.cpp), TORVIN_SOAK_PER_SHARD
+# in each of their 16 shards (default 2000, ten times what ctest runs), side by side; one of them
+# is replayed with TORVIN_SOAK_SEQUENCE=SEED build/tests_soak --gtest_filter='Shards/*'.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,4 +22,6 @@ echo "Building build/tests_soak ..."
 cmake --build build --target tests_soak -j2 >build/soak-build.log 2>&1 || { cat build/soak-build.log; exit 1; }
 
 TORVIN_SOAK_DAYS=${1:-300} TORVIN_SOAK_HOURS=${2:-3} TORVIN_SOAK_SEED=${3:-1} \
-  exec build/tests_soak --gtest_filter='Soak.*'
+  build/tests_soak --gtest_filter='Soak.*'
+TORVIN_SOAK_PER_SHARD=${TORVIN_SOAK_PER_SHARD:-2000} \
+  ctest --test-dir build -R 'RandomSequences' -j"$(nproc)" --output-on-failure

@@ -75,6 +75,24 @@ void AolClient::AddFlashmails(const std::vector<std::string>& subjects) {
   core_.FolderChanged(folder);
 }
 
+bool AolClient::FileFlashmail(Mail mail) {
+  auto& folder = core_.folders.flashmail;
+  if (static_cast<int>(folder.size()) >= core_.options.flashmailCapacity) return false;
+  if (mail.date.empty()) mail.date = core_.options.mailDate;
+  if (mail.to.empty()) mail.to = {core_.options.screenName};
+  folder.insert(folder.begin(), std::move(mail));
+  core_.FolderChanged(folder);
+  return true;
+}
+
+bool AolClient::DeleteFlashmail(std::size_t index) {
+  auto& folder = core_.folders.flashmail;
+  if (index >= folder.size()) return false;
+  folder.erase(folder.begin() + static_cast<std::ptrdiff_t>(index));
+  core_.FolderChanged(folder);
+  return true;
+}
+
 void AolClient::AddMailWaiting(Mail mail) {
   if (mail.date.empty()) mail.date = core_.options.mailDate;
   if (mail.from.empty()) mail.from = core_.options.screenName;

@@ -68,6 +68,15 @@ class AolClient {
   void AddFlashmails(const std::vector<std::string>& subjects);
   void AddMailWaiting(Mail mail);
   void AddSentMail(Mail mail);
+  // A mail the client files at the top of "Incoming/Saved Mail", where it files every mail it
+  // fetches (a new mail arriving, a report the operator mailed to himself). False when the folder
+  // is full.
+  bool FileFlashmail(Mail mail);
+  // The operator deletes the mail at `index` (0 the top) of "Incoming/Saved Mail" by hand; false
+  // when there is none.
+  bool DeleteFlashmail(std::size_t index);
+  // The operator closes the "Incoming/Saved Mail" window; nothing when it is not open.
+  void CloseFlashmailWindow() { mailWindows_.Close(); }
   void SetUndeliverable(const std::string& name);
 
   // The room's other members. Say makes a name not in the room join first.

@@ -39,6 +39,11 @@ void MailWindows::OpenFlashmail() {
   core_.OpenLater(WindowKind::Flashmail, core_.options.latencies.windowOpen, [this] { ShowFlashmail(); });
 }
 
+void MailWindows::Close() {
+  dragging_ = false;
+  core_.Close(window_);
+}
+
 void MailWindows::ShowFlashmail() {
   pending_ = false;
   if (core_.Exists(window_)) return;

@@ -223,6 +223,31 @@ TEST_F(MailTest, DeleteIconsEmptyTheirLists) {
   EXPECT_TRUE(client->mailWaiting().empty());
 }
 
+TEST_F(MailTest, TheOperatorChangesTheFolderAndItsOpenListFollows) {
+  MakeInRoom();
+  client->AddFlashmails({"Alpha", "Beta", "Gamma"});
+  const Hwnd list = OpenFlashmailList();
+  Mail arrived;
+  arrived.from = "NewSender";
+  arrived.subject = "Delta";
+  ASSERT_TRUE(client->FileFlashmail(arrived));
+  // A mail the client fetches is filed at the top; the list on show follows at once.
+  ASSERT_EQ(Count(list), 4);
+  EXPECT_EQ(ItemText(list, 0), "10/09/99\tNewSender\tDelta");
+  EXPECT_EQ(ItemText(list, 1), "10/09/99\tFlashSender\tAlpha");
+
+  ASSERT_TRUE(client->DeleteFlashmail(2));
+  EXPECT_FALSE(client->DeleteFlashmail(3)) << "there is no fourth mail left";
+  ASSERT_EQ(Count(list), 3);
+  EXPECT_EQ(ItemText(list, 2), "10/09/99\tFlashSender\tGamma");
+
+  client->CloseFlashmailWindow();
+  EXPECT_EQ(Child("Incoming/Saved Mail"), 0u);
+  client->CloseFlashmailWindow();  // closed already: nothing happens
+  // Opened again, the folder shows what it holds now.
+  EXPECT_EQ(Count(OpenFlashmailList()), 3);
+}
+
 TEST_F(MailTest, TheFlashmailFolderHolds32767Mails) {
   MakeInRoom();
   client->AddFlashmails(std::vector<std::string>(32767, "subject"));

@@ -6,9 +6,16 @@
 // soak; each gives the run's delivered mails and the server's room lines (without decoration).
 
 #include <cstddef>
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "control/CatalogueSubjects.h"
+#include "control/ServingRecord.h"
+#include "support/ServedCsv.h"
 #include "util/Text.h"
 
 namespace torvin::testing {
@@ -105,6 +112,317 @@ inline std::vector<std::string> ServingInvariantBreaches(const std::vector<std::
       if (!invariants::Delivered(mails, who, catalogue[n])) {
         breaches.push_back("\"" + line + "\" was said, but " + who + " was never mailed \"" + catalogue[n] + "\"");
       }
+    }
+  }
+  return breaches;
+}
+
+// --- What a whole sequence of runs must account for ---
+//
+// A sequence is one or more runs of the server on the same files (a run the power cut off, then
+// the run that started again on its journal), with the room's chatters, the client's deliveries,
+// the log of served requests and the stored totals gathered across them.
+
+// The rules a sequence keeps, numbered as the soak names them.
+enum class Invariant {
+  AsAskedFor = 1,   // every forwarded mail is the one its requesters asked for by subject
+  NotTwice,         // no request is delivered twice
+  EndedOnce,        // every request ends in exactly one line of served.csv, or is still pending
+  TotalsCounted,    // the stored totals are the mails and lists delivered, as counted
+  NoticeBacked,     // every "sent!" notice has its mail
+  RunEnds,          // the run ends
+  StatusTruthful,   // no status claims work while the client is signed off or gone
+};
+
+inline const char* InvariantName(Invariant rule) {
+  switch (rule) {
+    case Invariant::AsAskedFor: return "1 as asked for";
+    case Invariant::NotTwice: return "2 not twice";
+    case Invariant::EndedOnce: return "3 ended once";
+    case Invariant::TotalsCounted: return "4 totals counted";
+    case Invariant::NoticeBacked: return "5 notice backed";
+    case Invariant::RunEnds: return "6 run ends";
+    case Invariant::StatusTruthful: return "7 status truthful";
+  }
+  return "?";
+}
+
+struct Breach {
+  Invariant rule;
+  std::string what;
+};
+
+// A request the server took into one of its queues: who asked (lower-cased), its kind, what was
+// asked as the entry holds it (the number as typed, "list", the search text), and for a mail the
+// subject the catalogue listed at that number at that moment.
+struct TakenRequest {
+  std::string who;
+  RequestKind kind = RequestKind::Mail;
+  std::string what;
+  std::string subject;
+};
+
+// A request still waiting when the sequence ended: in a queue, or taken by a step whose mail had
+// not left.
+struct PendingRequest {
+  std::string who;
+  RequestKind kind = RequestKind::Mail;
+  std::string what;
+};
+
+struct StoredTotals {
+  long long mails = 0;  // "Mails"
+  long long lists = 0;  // "Mails2"
+};
+
+struct SequenceAccount {
+  std::string serverName;  // the client's own screen name: mail to it is no delivery to a chatter
+  std::vector<TakenRequest> requests;
+  std::vector<DeliveredMail> delivered;
+  std::vector<std::string> said;  // the server's room lines, undecorated
+  std::vector<ServedLine> served;
+  std::vector<PendingRequest> pending;
+  StoredTotals before;  // stored when the sequence began
+  StoredTotals after;   // stored when it ended
+};
+
+namespace invariants {
+
+inline const char* KindWord(RequestKind kind) {
+  switch (kind) {
+    case RequestKind::Mail: return "mail";
+    case RequestKind::List: return "list";
+    case RequestKind::Find: return "find";
+  }
+  return "?";
+}
+
+// A find's results are mailed under this title, after the server's own.
+inline constexpr const char* kFindTitle = "Vyre - Find ";
+
+enum class MailKind { Forward, List, FindResults };
+
+inline MailKind KindOfMail(const DeliveredMail& mail) {
+  if (IsCatalogueMail(mail.subject)) return MailKind::List;
+  if (mail.subject.find(kFindTitle) != std::string::npos) return MailKind::FindResults;
+  return MailKind::Forward;
+}
+
+inline const char* LineKindOf(MailKind kind) {
+  switch (kind) {
+    case MailKind::Forward: return "mail";
+    case MailKind::List: return "list";
+    case MailKind::FindResults: return "find";
+  }
+  return "?";
+}
+
+// The chatters a mail reached, lower-cased; the server's own name is none.
+inline std::vector<std::string> ChattersReached(const DeliveredMail& mail, const std::string& serverName) {
+  std::vector<std::string> names;
+  for (const std::string& to : mail.to) {
+    if (ToLower(to) != ToLower(serverName)) names.push_back(ToLower(to));
+  }
+  return names;
+}
+
+inline bool Holds(const std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& each : names) {
+    if (each == name) return true;
+  }
+  return false;
+}
+
+// The line of served.csv that settled a delivered mail: of its kind and subject (a lists line
+// names a subject only when its outcome stays unknown), the same requesters, else any shared.
+inline const ServedLine* LineOfDelivery(const std::vector<ServedLine>& served, const DeliveredMail& mail,
+                                        const std::vector<std::string>& reached) {
+  const MailKind kind = KindOfMail(mail);
+  const ServedLine* shared = nullptr;
+  for (const ServedLine& line : served) {
+    if (line.kind != LineKindOf(kind)) continue;
+    if (kind != MailKind::List && line.subject != mail.subject) continue;
+    if (kind == MailKind::List && !line.subject.empty() && line.subject != mail.subject) continue;
+    bool all = line.requesters.size() == reached.size();
+    bool any = false;
+    for (const std::string& who : reached) {
+      const bool held = Holds(line.requesters, who);
+      all = all && held;
+      any = any || held;
+    }
+    if (all) return &line;
+    if (any && !shared) shared = &line;
+  }
+  return shared;
+}
+
+}  // namespace invariants
+
+// How many sends the stored totals count: every forward and every find's results (for "Mails"),
+// every list (for "Mails2") that reached a chatter, but for those whose line in served.csv says
+// `unknown` (a send whose outcome stayed unknown is neither counted nor sent again); and every
+// forward the client took but refused for each of its requesters (a `dead` line that no mail
+// delivered stands for), since the server counts the forwards it made, whoever they reached (a
+// lists step's line names how many lists it sent: "1-3").
+inline StoredTotals CountedDeliveries(const std::vector<DeliveredMail>& delivered, const std::vector<ServedLine>& served,
+                                      const std::string& serverName) {
+  StoredTotals counted;
+  std::vector<const ServedLine*> settledByDelivery;
+  for (const DeliveredMail& mail : delivered) {
+    const std::vector<std::string> reached = invariants::ChattersReached(mail, serverName);
+    if (reached.empty()) continue;
+    const ServedLine* line = invariants::LineOfDelivery(served, mail, reached);
+    settledByDelivery.push_back(line);
+    if (line && line->outcome == "unknown") continue;
+    (invariants::KindOfMail(mail) == invariants::MailKind::List ? counted.lists : counted.mails) += 1;
+  }
+  for (const ServedLine& line : served) {
+    if (line.outcome != "dead") continue;
+    bool deliveredAny = false;
+    for (const ServedLine* settled : settledByDelivery) deliveredAny = deliveredAny || settled == &line;
+    if (deliveredAny) continue;
+    if (line.kind == "list") {
+      const std::size_t dash = line.item.find('-');
+      counted.lists += dash == std::string::npos ? 1 : std::atoll(line.item.c_str() + dash + 1);
+    } else {
+      counted.mails += 1;
+    }
+  }
+  return counted;
+}
+
+// The breaches of rules 1 to 5 by a sequence, in words; empty when it kept them.
+inline std::vector<Breach> SequenceBreaches(const SequenceAccount& account) {
+  using invariants::KindOfMail;
+  using invariants::MailKind;
+  std::vector<Breach> breaches;
+  const auto add = [&](Invariant rule, std::string what) { breaches.push_back({rule, std::move(what)}); };
+
+  // Rules 1 and 2: each mail reached only those who asked for it by its subject, and each chatter
+  // no more often than the requests asked for it.
+  std::map<std::pair<std::string, std::string>, int> asked;     // (who, subject or list) -> requests
+  std::map<std::pair<std::string, std::string>, int> received;  // (who, subject) -> mails
+  for (const TakenRequest& request : account.requests) {
+    if (request.kind == RequestKind::Mail) ++asked[{request.who, request.subject}];
+    if (request.kind == RequestKind::List) ++asked[{request.who, "list"}];
+    if (request.kind == RequestKind::Find) ++asked[{request.who, std::string(invariants::kFindTitle) + request.what}];
+  }
+  for (const DeliveredMail& mail : account.delivered) {
+    for (const std::string& who : invariants::ChattersReached(mail, account.serverName)) ++received[{who, mail.subject}];
+  }
+  for (const auto& [key, mails] : received) {
+    const auto& [who, subject] = key;
+    DeliveredMail probe{{}, subject, {}};
+    const MailKind kind = KindOfMail(probe);
+    int requests = 0;
+    if (kind == MailKind::Forward) {
+      requests = asked.count(key) ? asked.at(key) : 0;
+      if (requests == 0) add(Invariant::AsAskedFor, who + " was mailed \"" + subject + "\" but never asked for it by that subject");
+    } else if (kind == MailKind::List) {
+      requests = asked.count({who, "list"}) ? asked.at({who, "list"}) : 0;
+    } else {
+      for (const auto& [askedKey, count] : asked) {
+        if (askedKey.first == who && subject.size() >= askedKey.second.size() &&
+            subject.compare(subject.size() - askedKey.second.size(), std::string::npos, askedKey.second) == 0) {
+          requests += count;
+        }
+      }
+    }
+    if (mails > requests && requests > 0) {
+      add(Invariant::NotTwice, who + " was mailed \"" + subject + "\" " + std::to_string(mails) + " times for " +
+                                   std::to_string(requests) + " request(s)");
+    } else if (mails > requests && kind != MailKind::Forward) {
+      add(Invariant::AsAskedFor, who + " was mailed \"" + subject + "\" but never asked for it");
+    }
+  }
+
+  // Rule 3: each request, grouped with the same chatter's identical ones, ends in as many lines of
+  // served.csv as the group holds requests, less those still pending. A mail's line is known by
+  // its item, or by the subject asked for.
+  struct Group {
+    int requests = 0;
+    int lines = 0;
+    int pending = 0;
+    std::string subject;
+  };
+  using GroupKey = std::tuple<std::string, RequestKind, std::string>;
+  std::map<GroupKey, Group> groups;
+  for (const TakenRequest& request : account.requests) {
+    Group& group = groups[{request.who, request.kind, request.kind == RequestKind::List ? "list" : request.what}];
+    ++group.requests;
+    group.subject = request.subject;
+  }
+  for (const PendingRequest& request : account.pending) {
+    const auto found = groups.find({request.who, request.kind, request.kind == RequestKind::List ? "list" : request.what});
+    if (found != groups.end()) ++found->second.pending;
+  }
+  for (const ServedLine& line : account.served) {
+    for (const std::string& who : line.requesters) {
+      Group* group = nullptr;
+      for (auto& [key, each] : groups) {
+        const auto& [groupWho, kind, what] = key;
+        if (groupWho != who || invariants::KindWord(kind) != line.kind) continue;
+        if (kind == RequestKind::List || what == line.item) {
+          group = &each;
+          break;
+        }
+        if (kind == RequestKind::Mail && !line.subject.empty() && each.subject == line.subject && !group) group = &each;
+      }
+      if (group) {
+        ++group->lines;
+      } else {
+        add(Invariant::EndedOnce, "served.csv has a " + line.kind + " line for " + who + " (item \"" + line.item + "\", " +
+                                      line.outcome + ") that no request of " + who + " asked for");
+      }
+    }
+  }
+  for (const auto& [key, group] : groups) {
+    const auto& [who, kind, what] = key;
+    if (group.lines + group.pending == group.requests) continue;
+    add(Invariant::EndedOnce, who + "'s " + std::to_string(group.requests) + " " + invariants::KindWord(kind) + " request(s) for \"" +
+                                  what + "\"" + (group.subject.empty() ? "" : " (\"" + group.subject + "\")") + " ended in " +
+                                  std::to_string(group.lines) + " line(s) of served.csv with " + std::to_string(group.pending) +
+                                  " still pending");
+  }
+
+  // Rule 4.
+  const StoredTotals counted = CountedDeliveries(account.delivered, account.served, account.serverName);
+  if (account.after.mails != account.before.mails + counted.mails) {
+    add(Invariant::TotalsCounted, "\"Mails\" went from " + std::to_string(account.before.mails) + " to " +
+                                      std::to_string(account.after.mails) + ", but " + std::to_string(counted.mails) +
+                                      " mails were delivered and counted");
+  }
+  if (account.after.lists != account.before.lists + counted.lists) {
+    add(Invariant::TotalsCounted, "\"Mails2\" went from " + std::to_string(account.before.lists) + " to " +
+                                      std::to_string(account.after.lists) + ", but " + std::to_string(counted.lists) +
+                                      " lists were delivered and counted");
+  }
+
+  // Rule 5: "names [n] greeting" names chatters who asked for mail n and got the mail they asked
+  // for; the dead, the dropped and a find's replies claim no mail sent.
+  for (const std::string& line : account.said) {
+    const std::size_t open = line.find(" [");
+    const std::size_t close = open == std::string::npos ? std::string::npos : line.find("] ", open);
+    if (close == std::string::npos) continue;
+    const std::string number = line.substr(open + 2, close - open - 2);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string outcome = ToLower(line.substr(close + 2));
+    if (outcome == "is dead!" || outcome == "could not be sent!" || outcome.rfind("results for [", 0) == 0) continue;
+    const std::vector<std::string> names = invariants::Names(line.substr(0, open));
+    bool requesters = !names.empty();
+    for (const std::string& who : names) {
+      bool askedHere = false;
+      for (const TakenRequest& request : account.requests) askedHere = askedHere || (request.who == who && request.kind == RequestKind::Mail);
+      requesters = requesters && askedHere;
+    }
+    if (!requesters) continue;  // not a notice: a line that only looks like one
+    for (const std::string& who : names) {
+      bool backed = false;
+      for (const TakenRequest& request : account.requests) {
+        if (request.who != who || request.kind != RequestKind::Mail || request.what != number) continue;
+        backed = backed || invariants::Delivered(account.delivered, who, request.subject);
+      }
+      if (!backed) add(Invariant::NoticeBacked, "\"" + line + "\" was said, but " + who + " was never mailed what mail " + number + " was when asked for");
     }
   }
   return breaches;
