@@ -405,7 +405,7 @@ std::vector<PendingRequest> PendingInJournal(MemoryDurableFiles& disk) {
   for (int queue = 0; queue < 3; ++queue) {
     for (const std::string& entry : replayed.queues[static_cast<std::size_t>(queue)]) add(static_cast<RequestKind>(queue), entry);
   }
-  if (replayed.inFlight && !replayed.inFlight->left) {
+  if (replayed.inFlight && !replayed.inFlight->pressed) {
     for (const std::string& entry : replayed.inFlight->entries) add(replayed.inFlight->kind, entry);
   }
   return pending;

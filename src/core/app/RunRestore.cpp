@@ -41,7 +41,7 @@ ServedRequest SettledRequest(const journal::InFlight& held, const std::vector<Re
   const Request& first = requests.front();
   ended.item = held.kind == RequestKind::Mail ? ServedMailNumber(first.what) : first.what;
   ended.subject = first.subject;
-  if (held.counted && held.kind != RequestKind::List) ended.outcome = ServedOutcome::Sent;
+  if (held.counted) ended.outcome = ServedOutcome::Sent;
   return ended;
 }
 

@@ -140,10 +140,6 @@ bool ServingLoop::ListsStep() {
       cutShort("AOL signed off");
       return true;
     }
-    if (result == ForwardResult::NotSent) {
-      cutShort("AOL kept list " + std::to_string(state.ListTotal - item) + " after its send");
-      return true;
-    }
     if (result == ForwardResult::Failed && pressed) {
       cutShort("the windows of list " + std::to_string(state.ListTotal - item) + " did not come");
       return true;
@@ -158,11 +154,11 @@ bool ServingLoop::ListsStep() {
       }
       return true;
     }
-    if (result == ForwardResult::Unknown) {
+    if (result == ForwardResult::Unknown || result == ForwardResult::NotSent) {
       // The requesters may have this list already; sent again, it could reach them twice. They
       // ask again if they did not get it.
       ctx_.log.Write("List " + std::to_string(state.ListTotal - item) +
-                     " may have left while AOL was not answering; the lists are not sent again");
+                     " may have left, but AOL did not say so; the lists are not sent again");
       ctx_.record.Ended({RequestKind::List, names, ListNumbers(state.ListTotal), ServedOutcome::Unknown, listed});
       retries_.Forget(kListsKey);
       EndListsStep();
@@ -230,12 +226,20 @@ bool ServingLoop::FindStep() {
     state.SetStatus("Status: Sending Find Request");
     using MailOutcome = Mailbox::MailOutcome;
     const std::string subject = kFindSubject + searchText;
-    ctx_.record.Taken(RequestKind::Find, {find});
+    Request taken = find;
+    taken.subject = subject;
+    ctx_.record.Taken(RequestKind::Find, {taken});
     // The results are written and sent in one piece; a stop waits for it and for its count.
     EventLoop::Settling settling(ctx_.loop);
     settling.Begin();
-    const MailOutcome outcome = ctx_.aol.mailbox.WriteMail(requester, subject, MailBody(state, " - ", results),
-                                                           [this] { ctx_.record.SendPressed(); });
+    bool pressed = false;
+    const MailOutcome written = ctx_.aol.mailbox.WriteMail(requester, subject, MailBody(state, " - ", results), [&] {
+      pressed = true;
+      ctx_.record.SendPressed();
+    });
+    // Once the send was pressed the results may have left, even when the client kept its window:
+    // they are never sent again.
+    const MailOutcome outcome = written == MailOutcome::NotSent && pressed ? MailOutcome::Unknown : written;
     if (outcome != MailOutcome::Sent) {
       settling.End();
       // Results that did not leave are neither reported nor counted. The find stays first in its
@@ -249,7 +253,7 @@ bool ServingLoop::FindStep() {
         state.findQueue.Remove(0);
         ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Refused, subject});
       } else if (outcome == MailOutcome::Unknown) {
-        ctx_.log.Write("The find results for " + requester + " may have left while AOL was not answering; the find is dropped");
+        ctx_.log.Write("The find results for " + requester + " may have left, but AOL did not say so; the find is dropped");
         retries_.Forget(key);
         state.findQueue.Remove(0);
         ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Unknown, subject});
@@ -336,14 +340,10 @@ bool ServingLoop::MailStep() {
     return true;
   }
   retries_.Forget(key);
-  if (result == ForwardResult::NotSent) {
-    DropMailRequests(recipients, number, "AOL kept it in its window after the send", mail);
-    return true;
-  }
-  if (result == ForwardResult::Unknown) {
+  if (result == ForwardResult::Unknown || result == ForwardResult::NotSent) {
     // Sent again, the mail could reach its requesters twice; they ask again if they did not get it.
     ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients +
-                   " may have left while AOL was not answering; it is not sent again");
+                   " may have left, but AOL did not say so; it is not sent again");
     ctx_.record.Ended({RequestKind::Mail, recipients, std::to_string(mail), ServedOutcome::Unknown, listed});
     state.SetStatus(kStatusIdle);
     return true;
