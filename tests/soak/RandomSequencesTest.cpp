@@ -315,7 +315,9 @@ class SequenceRun {
     switch (run_.ending) {
       case Ending::PowerCut:
         Tell("the power goes");
+        // Nothing of the program runs after the power has gone.
         rig_.server->CutPower();
+        rig_.loop.Quit();
         cut_ = true;
         return;
       case Ending::Exit:
@@ -454,6 +456,14 @@ Gathered RunSequence(const SequencePlan& plan) {
     }
     const bool cut = sequenceRun.Run();
     sequenceRun.Collect();
+    if (std::getenv("TORVIN_SOAK_LOG")) {
+      for (const std::string& line : rig->log.lines) gathered.story.push_back("  log: " + line);
+      for (const auto& e : rig->client->log().entries()) {
+        if (e.kind == sim::ClientEvent::Kind::MailDelivered || e.kind == sim::ClientEvent::Kind::Session ||
+            (e.kind == sim::ClientEvent::Kind::RoomLine && e.who == rig->client->screenName()))
+          gathered.story.push_back("  client: " + sim::ClientLog::Describe(e));
+      }
+    }
     settings = rig->settings.Bytes();
     folder = rig->client->flashmail();
     if (!cut) {

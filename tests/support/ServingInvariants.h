@@ -5,6 +5,7 @@
 // mail in the room is backed by a mail that was delivered. Shared by the scenario tests and the
 // soak; each gives the run's delivered mails and the server's room lines (without decoration).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <map>
@@ -235,12 +236,16 @@ inline bool Holds(const std::vector<std::string>& names, const std::string& name
 
 // The line of served.csv that settled a delivered mail: of its kind and subject (a lists line
 // names a subject only when its outcome stays unknown), the same requesters, else any shared.
+// `taken`: lines already matched to earlier deliveries, passed over, so that two requests for the
+// same mail by the same chatter are matched each to its own line, in order.
 inline const ServedLine* LineOfDelivery(const std::vector<ServedLine>& served, const DeliveredMail& mail,
-                                        const std::vector<std::string>& reached) {
+                                        const std::vector<std::string>& reached,
+                                        const std::vector<const ServedLine*>& taken = {}) {
   const MailKind kind = KindOfMail(mail);
   const ServedLine* shared = nullptr;
   for (const ServedLine& line : served) {
     if (line.kind != LineKindOf(kind)) continue;
+    if (std::find(taken.begin(), taken.end(), &line) != taken.end()) continue;
     if (kind != MailKind::List && line.subject != mail.subject) continue;
     if (kind == MailKind::List && !line.subject.empty() && line.subject != mail.subject) continue;
     bool all = line.requesters.size() == reached.size();
@@ -271,7 +276,7 @@ inline StoredTotals CountedDeliveries(const std::vector<DeliveredMail>& delivere
   for (const DeliveredMail& mail : delivered) {
     const std::vector<std::string> reached = invariants::ChattersReached(mail, serverName);
     if (reached.empty()) continue;
-    const ServedLine* line = invariants::LineOfDelivery(served, mail, reached);
+    const ServedLine* line = invariants::LineOfDelivery(served, mail, reached, settledByDelivery);
     settledByDelivery.push_back(line);
     if (line && line->outcome == "unknown") continue;
     (invariants::KindOfMail(mail) == invariants::MailKind::List ? counted.lists : counted.mails) += 1;
