@@ -400,15 +400,19 @@ std::vector<PendingRequest> PendingInJournal(MemoryDurableFiles& disk) {
   const std::optional<std::string> bytes = disk.Read(JournalPathFor(ServerRig::kSettingsPath));
   if (!bytes) return pending;
   const journal::Replayed replayed = journal::Replay(*bytes);
-  const auto add = [&](RequestKind kind, const std::string& entry) {
+  const auto add = [&](RequestKind kind, const std::string& entry, const std::string& subject) {
     const Request request = RequestOfEntry(kind, entry);
-    pending.push_back({ToLower(request.who), kind, kind == RequestKind::List ? "list" : request.what});
+    pending.push_back({ToLower(request.who), kind, kind == RequestKind::List ? "list" : request.what,
+                       kind == RequestKind::Mail ? subject : std::string()});
   };
-  for (int queue = 0; queue < 3; ++queue) {
-    for (const std::string& entry : replayed.queues[static_cast<std::size_t>(queue)]) add(static_cast<RequestKind>(queue), entry);
+  const auto addAll = [&](RequestKind kind, const std::vector<std::string>& entries, const std::vector<std::string>& subjects) {
+    for (std::size_t i = 0; i < entries.size(); ++i) add(kind, entries[i], i < subjects.size() ? subjects[i] : std::string());
+  };
+  for (std::size_t queue = 0; queue < 3; ++queue) {
+    addAll(static_cast<RequestKind>(queue), replayed.queues[queue], replayed.subjects[queue]);
   }
   if (replayed.inFlight && !replayed.inFlight->pressed) {
-    for (const std::string& entry : replayed.inFlight->entries) add(replayed.inFlight->kind, entry);
+    addAll(replayed.inFlight->kind, replayed.inFlight->entries, replayed.inFlight->subjects);
   }
   return pending;
 }

@@ -6,6 +6,7 @@
 // soak; each gives the run's delivered mails and the server's room lines (without decoration).
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <map>
@@ -169,6 +170,7 @@ struct PendingRequest {
   std::string who;
   RequestKind kind = RequestKind::Mail;
   std::string what;
+  std::string subject;  // for a mail, the subject asked for, when the journal keeps it
 };
 
 struct StoredTotals {
@@ -242,10 +244,23 @@ inline const ServedLine* LineOfDelivery(const std::vector<ServedLine>& served, c
                                         const std::vector<std::string>& reached,
                                         const std::vector<const ServedLine*>& taken = {}) {
   const MailKind kind = KindOfMail(mail);
+  // A list's line names the list when its step ended on it: such a line is this delivery's before
+  // one that names no list.
+  if (kind == MailKind::List) {
+    for (const ServedLine& line : served) {
+      if (line.kind != LineKindOf(kind) || line.subject != mail.subject) continue;
+      if (std::find(taken.begin(), taken.end(), &line) != taken.end()) continue;
+      for (const std::string& who : reached) {
+        if (Holds(line.requesters, who)) return &line;
+      }
+    }
+  }
   const ServedLine* shared = nullptr;
   for (const ServedLine& line : served) {
     if (line.kind != LineKindOf(kind)) continue;
     if (std::find(taken.begin(), taken.end(), &line) != taken.end()) continue;
+    // A lists step of a catalogue without lists names none, and sent none.
+    if (kind == MailKind::List && line.item.empty()) continue;
     if (kind != MailKind::List && line.subject != mail.subject) continue;
     if (kind == MailKind::List && !line.subject.empty() && line.subject != mail.subject) continue;
     bool all = line.requesters.size() == reached.size();
@@ -341,38 +356,65 @@ inline std::vector<Breach> SequenceBreaches(const SequenceAccount& account) {
     }
   }
 
-  // Rule 3: each request, grouped with the same chatter's identical ones, ends in as many lines of
-  // served.csv as the group holds requests, less those still pending. A mail's line is known by
-  // its item, or by the subject asked for.
+  // Rule 3: each request, grouped with the same chatter's identical ones (a mail by the subject it
+  // asked for), ends in as many lines of served.csv as the group holds requests, less those still
+  // pending. A mail's line is known by its subject; a line without one (a request given up) by its
+  // item, the number of the mail asked for.
   struct Group {
     int requests = 0;
     int lines = 0;
     int pending = 0;
     std::string subject;
+    std::string number;  // a mail's number as the server reads it
   };
   using GroupKey = std::tuple<std::string, RequestKind, std::string>;
+  const auto keyOf = [](const std::string& who, RequestKind kind, const std::string& what, const std::string& subject) {
+    if (kind == RequestKind::List) return GroupKey{who, kind, "list"};
+    if (kind == RequestKind::Mail && !subject.empty()) return GroupKey{who, kind, subject};
+    return GroupKey{who, kind, what};
+  };
+  const auto numberOf = [](const std::string& what) {
+    return std::to_string(static_cast<long long>(std::nearbyint(std::strtod(what.c_str(), nullptr))));
+  };
   std::map<GroupKey, Group> groups;
   for (const TakenRequest& request : account.requests) {
-    Group& group = groups[{request.who, request.kind, request.kind == RequestKind::List ? "list" : request.what}];
+    Group& group = groups[keyOf(request.who, request.kind, request.what, request.subject)];
     ++group.requests;
     group.subject = request.subject;
+    if (request.kind == RequestKind::Mail) group.number = numberOf(request.what);
   }
   for (const PendingRequest& request : account.pending) {
-    const auto found = groups.find({request.who, request.kind, request.kind == RequestKind::List ? "list" : request.what});
+    auto found = groups.find(keyOf(request.who, request.kind, request.what, request.subject));
+    if (found == groups.end() && request.kind == RequestKind::Mail) {
+      for (auto it = groups.begin(); it != groups.end(); ++it) {
+        if (std::get<0>(it->first) == request.who && std::get<1>(it->first) == RequestKind::Mail &&
+            it->second.number == numberOf(request.what)) {
+          found = it;
+          break;
+        }
+      }
+    }
     if (found != groups.end()) ++found->second.pending;
   }
   for (const ServedLine& line : account.served) {
     for (const std::string& who : line.requesters) {
       Group* group = nullptr;
+      Group* byNumber = nullptr;
       for (auto& [key, each] : groups) {
         const auto& [groupWho, kind, what] = key;
         if (groupWho != who || invariants::KindWord(kind) != line.kind) continue;
-        if (kind == RequestKind::List || what == line.item) {
+        if (kind == RequestKind::List || (kind == RequestKind::Find && what == line.item) ||
+            (kind == RequestKind::Mail && !line.subject.empty() && each.subject == line.subject)) {
           group = &each;
           break;
         }
-        if (kind == RequestKind::Mail && !line.subject.empty() && each.subject == line.subject && !group) group = &each;
+        // A line without a subject goes to a group still short of its lines, first by its number.
+        if (kind == RequestKind::Mail && line.subject.empty() && each.lines + each.pending < each.requests &&
+            (!byNumber || each.number == line.item)) {
+          byNumber = &each;
+        }
       }
+      if (!group) group = byNumber;
       if (group) {
         ++group->lines;
       } else {
