@@ -356,80 +356,47 @@ inline std::vector<Breach> SequenceBreaches(const SequenceAccount& account) {
     }
   }
 
-  // Rule 3: each request, grouped with the same chatter's identical ones (a mail by the subject it
-  // asked for), ends in as many lines of served.csv as the group holds requests, less those still
-  // pending. A mail's line is known by its subject; a line without one (a request given up) by its
-  // item, the number of the mail asked for.
-  struct Group {
-    int requests = 0;
-    int lines = 0;
-    int pending = 0;
-    std::string subject;
-    std::string number;  // a mail's number as the server reads it
+  // Rule 3: a chatter's requests of one kind end in as many lines of served.csv as he made
+  // requests, less those still pending; and no mail asked for ends in more lines than it was asked
+  // for. A mail's line names the subject asked for when a mail went; one without (a request given
+  // up) names only a number, which a renumbered catalogue may have changed, so it is counted
+  // among the chatter's mail lines alone.
+  using Tally = std::map<std::pair<std::string, std::string>, int>;  // (who, what) -> count
+  Tally requests;  // by kind: (who, "mail" / "list" / "find:" + text)
+  Tally ended;
+  Tally askedFor;  // mails by subject: (who, subject)
+  Tally named;
+  const auto kindKey = [](RequestKind kind, const std::string& what) {
+    return kind == RequestKind::Find ? "find:" + what : std::string(invariants::KindWord(kind));
   };
-  using GroupKey = std::tuple<std::string, RequestKind, std::string>;
-  const auto keyOf = [](const std::string& who, RequestKind kind, const std::string& what, const std::string& subject) {
-    if (kind == RequestKind::List) return GroupKey{who, kind, "list"};
-    if (kind == RequestKind::Mail && !subject.empty()) return GroupKey{who, kind, subject};
-    return GroupKey{who, kind, what};
-  };
-  const auto numberOf = [](const std::string& what) {
-    return std::to_string(static_cast<long long>(std::nearbyint(std::strtod(what.c_str(), nullptr))));
-  };
-  std::map<GroupKey, Group> groups;
   for (const TakenRequest& request : account.requests) {
-    Group& group = groups[keyOf(request.who, request.kind, request.what, request.subject)];
-    ++group.requests;
-    group.subject = request.subject;
-    if (request.kind == RequestKind::Mail) group.number = numberOf(request.what);
+    ++requests[{request.who, kindKey(request.kind, request.what)}];
+    if (request.kind == RequestKind::Mail) ++askedFor[{request.who, request.subject}];
   }
-  for (const PendingRequest& request : account.pending) {
-    auto found = groups.find(keyOf(request.who, request.kind, request.what, request.subject));
-    if (found == groups.end() && request.kind == RequestKind::Mail) {
-      for (auto it = groups.begin(); it != groups.end(); ++it) {
-        if (std::get<0>(it->first) == request.who && std::get<1>(it->first) == RequestKind::Mail &&
-            it->second.number == numberOf(request.what)) {
-          found = it;
-          break;
-        }
-      }
-    }
-    if (found != groups.end()) ++found->second.pending;
-  }
+  for (const PendingRequest& request : account.pending) ++ended[{request.who, kindKey(request.kind, request.what)}];
   for (const ServedLine& line : account.served) {
     for (const std::string& who : line.requesters) {
-      Group* group = nullptr;
-      Group* byNumber = nullptr;
-      for (auto& [key, each] : groups) {
-        const auto& [groupWho, kind, what] = key;
-        if (groupWho != who || invariants::KindWord(kind) != line.kind) continue;
-        if (kind == RequestKind::List || (kind == RequestKind::Find && what == line.item) ||
-            (kind == RequestKind::Mail && !line.subject.empty() && each.subject == line.subject)) {
-          group = &each;
-          break;
-        }
-        // A line without a subject goes to a group still short of its lines, first by its number.
-        if (kind == RequestKind::Mail && line.subject.empty() && each.lines + each.pending < each.requests &&
-            (!byNumber || each.number == line.item)) {
-          byNumber = &each;
-        }
-      }
-      if (!group) group = byNumber;
-      if (group) {
-        ++group->lines;
-      } else {
-        add(Invariant::EndedOnce, "served.csv has a " + line.kind + " line for " + who + " (item \"" + line.item + "\", " +
-                                      line.outcome + ") that no request of " + who + " asked for");
-      }
+      const std::string key = line.kind == "find" ? "find:" + line.item : line.kind;
+      ++ended[{who, key}];
+      if (line.kind == "mail" && !line.subject.empty()) ++named[{who, line.subject}];
     }
   }
-  for (const auto& [key, group] : groups) {
-    const auto& [who, kind, what] = key;
-    if (group.lines + group.pending == group.requests) continue;
-    add(Invariant::EndedOnce, who + "'s " + std::to_string(group.requests) + " " + invariants::KindWord(kind) + " request(s) for \"" +
-                                  what + "\"" + (group.subject.empty() ? "" : " (\"" + group.subject + "\")") + " ended in " +
-                                  std::to_string(group.lines) + " line(s) of served.csv with " + std::to_string(group.pending) +
-                                  " still pending");
+  for (const auto& [key, count] : ended) {
+    if (requests.count(key) == 0) {
+      add(Invariant::EndedOnce, "served.csv has " + key.second + " lines for " + key.first + ", who asked for none");
+    }
+  }
+  for (const auto& [key, count] : requests) {
+    const int settled = ended.count(key) ? ended.at(key) : 0;
+    if (settled == count) continue;
+    add(Invariant::EndedOnce, key.first + "'s " + std::to_string(count) + " " + key.second + " request(s) ended in " +
+                                  std::to_string(settled) + " line(s) of served.csv or pending");
+  }
+  for (const auto& [key, count] : named) {
+    const int wanted = askedFor.count(key) ? askedFor.at(key) : 0;
+    if (count <= wanted) continue;
+    add(Invariant::EndedOnce, key.first + " asked for \"" + key.second + "\" " + std::to_string(wanted) + " time(s), and " +
+                                  std::to_string(count) + " lines of served.csv name it");
   }
 
   // Rule 4.
