@@ -411,7 +411,8 @@ std::vector<PendingRequest> PendingInJournal(MemoryDurableFiles& disk) {
   for (std::size_t queue = 0; queue < 3; ++queue) {
     addAll(static_cast<RequestKind>(queue), replayed.queues[queue], replayed.subjects[queue]);
   }
-  if (replayed.inFlight && !replayed.inFlight->pressed) {
+  // A find stays in its queue while a step holds it.
+  if (replayed.inFlight && !replayed.inFlight->pressed && replayed.inFlight->kind != RequestKind::Find) {
     addAll(replayed.inFlight->kind, replayed.inFlight->entries, replayed.inFlight->subjects);
   }
   return pending;
