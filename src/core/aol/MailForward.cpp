@@ -222,12 +222,14 @@ ForwardResult Mailbox::Forwarding::Settle() {
   // The client answers a send once the mail has been to the host and back: the window closes, or
   // the alert names who could not receive it. Looking only once would make "Is Dead!" a matter of
   // luck.
-  if (box_.AwaitSendOutcome(windows_.send, ctx_.timeouts().sendOutcome)) return Finish();
-  // Signed off before its answer, the client may have taken the mail: nobody can tell.
+  const bool answered = box_.AwaitSendOutcome(windows_.send, ctx_.timeouts().sendOutcome);
+  // Signed off or gone before its answer, the client may have taken the mail: nobody can tell. (A
+  // window of a client that has gone has gone too, which is no answer.)
   if (!client_.IsOnline()) {
     box_.KeepSendWindow(0);
     return ForwardResult::Unknown;
   }
+  if (answered) return Finish();
   switch (box_.SettleUnansweredSend(windows_.send)) {
     case MailOutcome::Sent:
     case MailOutcome::Refused:

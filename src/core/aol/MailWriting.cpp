@@ -110,8 +110,10 @@ Mailbox::MailOutcome Mailbox::WriteMail(const std::string& recipient, const std:
   // the recipient cannot receive mail, ends the wait too: that mail never leaves. A closing window
   // is hidden first and may linger a moment before it is gone: hidden is closed.
   const bool answered = AwaitSendOutcome(controls.window, ctx_.timeouts().sendOutcome);
-  const MailOutcome outcome = !answered && windows_.IsOnline()       ? SettleUnansweredSend(controls.window)
-                              : !answered                            ? MailOutcome::Unknown
+  // A window of a client that has signed off or gone has gone too, which is no answer.
+  const bool online = windows_.IsOnline();
+  const MailOutcome outcome = !answered && online                    ? SettleUnansweredSend(controls.window)
+                              : !online                              ? MailOutcome::Unknown
                               : !ws.IsWindowVisible(controls.window) ? MailOutcome::Sent
                               : AlertShows()                         ? MailOutcome::Refused
                                                                      : MailOutcome::NotSent;
