@@ -51,8 +51,7 @@ constexpr int kSequencesPerShard = 190;
 // Invariants the server does not keep yet: their breaches are counted and printed with their
 // seeds, not failed. Each leaves this list once the server keeps it.
 const std::set<Invariant> kNotYetHeld = {
-    Invariant::AsAskedFor,    Invariant::NotTwice,     Invariant::EndedOnce,
-    Invariant::TotalsCounted, Invariant::NoticeBacked, Invariant::StatusTruthful,
+    Invariant::StatusTruthful,
 };
 
 // The statuses of serving work: none may stand longer than kStatusGrace while the client is
