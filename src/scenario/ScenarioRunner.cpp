@@ -12,6 +12,8 @@ namespace {
 
 // How often the run checks whether the server has gone idle.
 constexpr int kIdleCheckMs = 1000;
+// Long enough for the client to show a line it was handed: its echo, late by its jitter.
+constexpr Micros kClientFinishes = Seconds(1);
 
 std::string SecondsText(Micros at) {
   char text[32];
@@ -243,8 +245,12 @@ ScenarioOutcome ScenarioRunner::Run() {
   // The main window as the run left it, before the run's own closing hides it.
   const FormModel main = program_->state().form;
   if (!programEnded_) program_->server().Close();
+  // The client is a program of its own: what the server handed it before it ended (its last
+  // goodbye line, typed and sent) still reaches the room.
+  const Micros endedAt = loop_.Now();
+  loop_.LetWorldsFinish(kClientFinishes);
   if (transcript) {
-    transcript->State(loop_.Now(), program_->state(), main, program_->server().menu(), program_->SettingsText(),
+    transcript->State(endedAt, program_->state(), main, program_->server().menu(), program_->SettingsText(),
                       program_->ClientState(), WindowsJson(program_->server()));
   }
   return outcome;

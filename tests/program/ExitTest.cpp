@@ -211,5 +211,21 @@ TEST(Exit, ASettingsFileThatCannotBeWrittenIsToldInTheStatusAndTheLog) {
   EXPECT_TRUE(run.LogHas("The settings file could not be written")) << ::testing::PrintToString(run.log);
 }
 
+// The client is a program of its own: the goodbye's last line, typed and sent just before the
+// program ends, reaches the room whatever moment Exit was chosen at.
+TEST(Exit, TheLastGoodbyeLineReachesTheRoomAtEveryMoment) {
+  for (double at = 150; at < 152; at += 0.125) {
+    SCOPED_TRACE("Exit at " + std::to_string(at) + " s");
+    std::ostringstream script;
+    script << "0 setting Mails=120\n0 click Refresher\n90 click Start\n120 chat bob: /TorvinSrv send 2\n" << at
+           << " menu Text40\n";
+    const ScenarioRun run = RunScript(script.str(), SmallMails());
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+    const std::vector<std::string> said = run.ServerSaid();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), "total mails sent since installed \u00B7 [120]");
+  }
+}
+
 }  // namespace
 }  // namespace torvin::testing

@@ -222,14 +222,12 @@ ForwardResult Mailbox::Forwarding::Settle() {
   // The client answers a send once the mail has been to the host and back: the window closes, or
   // the alert names who could not receive it. Looking only once would make "Is Dead!" a matter of
   // luck.
-  const bool answered = box_.AwaitSendOutcome(windows_.send, ctx_.timeouts().sendOutcome);
-  // Signed off or gone before its answer, the client may have taken the mail: nobody can tell. (A
-  // window of a client that has gone has gone too, which is no answer.)
+  if (box_.AwaitSendOutcome(windows_.send, ctx_.timeouts().sendOutcome)) return Finish();
+  // Signed off before its answer, the client may have taken the mail: nobody can tell.
   if (!client_.IsOnline()) {
     box_.KeepSendWindow(0);
     return ForwardResult::Unknown;
   }
-  if (answered) return Finish();
   switch (box_.SettleUnansweredSend(windows_.send)) {
     case MailOutcome::Sent:
     case MailOutcome::Refused:
@@ -251,8 +249,12 @@ ForwardResult Mailbox::Forwarding::Settle() {
 
 ForwardResult Mailbox::Forwarding::Finish() {
   box_.DismissAolAlert();
-  box_.CloseMailWindows();
-  return box_.TakeAlertAnswered() ? ForwardResult::Dead : ForwardResult::Sent;
+  const bool closed = box_.CloseMailWindows();
+  const bool dead = box_.TakeAlertAnswered();
+  // The send window of a client whose program has gone has gone with it, which is no answer: the
+  // closing of the mail windows, which cannot close them then, tells.
+  if (!closed && client_.Frame() == 0) return ForwardResult::Unknown;
+  return dead ? ForwardResult::Dead : ForwardResult::Sent;
 }
 
 }  // namespace torvin

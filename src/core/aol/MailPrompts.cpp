@@ -22,13 +22,13 @@ Dialog FindDialog(WindowSystem& ws, std::string_view caption, std::string_view b
 }
 }  // namespace
 
-void Mailbox::CloseMailWindows(std::optional<Micros> limit) {
+bool Mailbox::CloseMailWindows(std::optional<Micros> limit) {
   WindowSystem& ws = ctx_.ws();
   EventLoop& loop = ctx_.loop();
   Hwnd send = 0;
   Hwnd read = 0;
   Hwnd no = 0;
-  ctx_.Repeat(
+  return ctx_.Repeat(
       "Mail Windows To Close", limit.value_or(ctx_.timeouts().closeMailWindows),
       [&] {
         loop.PumpEvents();

@@ -110,10 +110,8 @@ Mailbox::MailOutcome Mailbox::WriteMail(const std::string& recipient, const std:
   // the recipient cannot receive mail, ends the wait too: that mail never leaves. A closing window
   // is hidden first and may linger a moment before it is gone: hidden is closed.
   const bool answered = AwaitSendOutcome(controls.window, ctx_.timeouts().sendOutcome);
-  // A window of a client that has signed off or gone has gone too, which is no answer.
-  const bool online = windows_.IsOnline();
-  const MailOutcome outcome = !answered && online                    ? SettleUnansweredSend(controls.window)
-                              : !online                              ? MailOutcome::Unknown
+  const MailOutcome outcome = !answered && windows_.IsOnline()       ? SettleUnansweredSend(controls.window)
+                              : !answered                            ? MailOutcome::Unknown
                               : !ws.IsWindowVisible(controls.window) ? MailOutcome::Sent
                               : AlertShows()                         ? MailOutcome::Refused
                                                                      : MailOutcome::NotSent;
@@ -124,7 +122,10 @@ Mailbox::MailOutcome Mailbox::WriteMail(const std::string& recipient, const std:
   PostKey(ws, windows_.Frame(), vk::kEscape);
   const Hwnd after = NthChild(ws, controls.window, "_AOL_Icon", 17);
   loop.PumpEvents();
-  if (!windows_.IsOnline()) return outcome;
+  if (!windows_.IsOnline()) {
+    // The window of a client whose program has gone has gone with it, which is no answer.
+    return outcome == MailOutcome::Sent && windows_.Frame() == 0 ? MailOutcome::Unknown : outcome;
+  }
   for (int i = 0; i < kSendPresses; ++i) ClickIcon(ws, after);
   CloseMailWindows();
   return outcome;

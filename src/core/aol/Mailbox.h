@@ -62,8 +62,8 @@ class Mailbox {
   // again are closed.
   MailOutcome WriteListMail(const std::string& recipient, const std::string& subject, const std::string& body);
   // Closes the read-mail and send windows (all but a kept send window) and answers the client's
-  // questions about them, within `limit` (default `timeouts.closeMailWindows`).
-  void CloseMailWindows(std::optional<Micros> limit = std::nullopt);
+  // questions about them, within `limit` (default `timeouts.closeMailWindows`). Whether they went.
+  bool CloseMailWindows(std::optional<Micros> limit = std::nullopt);
   // For a program that is ending: the mail windows an unfinished operation left open in the
   // client, the kept send window too, closed within a few seconds.
   void CloseWindowsLeftOpen();

@@ -182,6 +182,10 @@ class EventLoop {
 
   // Runs events until Quit(). On the virtual clock it also returns when nothing is left to happen.
   void Run();
+  // Once Run has returned: the worlds act for `span` more, no handler of the program running, so
+  // that another program finishes what the ended one handed it (a line typed into the room shows
+  // there).
+  void LetWorldsFinish(Micros span) { RunWorlds(Now() + span); }
 
   // Called, again and again, from inside a loop that is not this one while that loop handles the
   // system's events: a message box, a pop-up menu, a window moved by the mouse (the system's queue
