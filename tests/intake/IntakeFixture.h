@@ -11,6 +11,7 @@
 #include "intake/ChatIntake.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
+#include "winsys/Log.h"
 
 namespace torvin {
 
@@ -41,7 +42,8 @@ class IntakeFixture : public ::testing::Test {
   MainState main{loop};
   MenuForm menu;
   BanRules rules;
-  ChatIntake intake{main, menu, [this] { return rules; }};
+  MemoryLog log;
+  ChatIntake intake{main, menu, [this] { return rules; }, log};
 };
 
 }  // namespace torvin

@@ -30,7 +30,7 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       startStop_(ctx_),
       pause_(ctx_),
       catalogue_(ctx_),
-      intake_(state_, menu_, [this] { return ban_.Rules(); }),
+      intake_(state_, menu_, [this] { return ban_.Rules(); }, log),
       statistics_(state_, settings, dialogs, loop),
       chatRoomScanner_(ws, loop),
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
