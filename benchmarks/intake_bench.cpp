@@ -29,7 +29,8 @@ void BM_SendRangeOf100(benchmark::State& state) {
   for (int i = 0; i < ListBox::kMaxItems; ++i) main.List5.Add("Mail subject " + std::to_string(i));
   for (int i = 0; i < queued; ++i) main.mailQueue.Add({"chatter" + std::to_string(i % 500), std::to_string(i)});
   NullLog log;
-  ChatIntake intake{main, menu, [] { return BanRules{true, true, "3"}; }, log};
+  NoServingRecord record;
+  ChatIntake intake{main, menu, [] { return BanRules{true, true, "3"}; }, record, log};
 
   for (auto _ : state) {
     intake.ChatLine("Bob", "/srv send 20000-20099");

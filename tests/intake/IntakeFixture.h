@@ -9,6 +9,7 @@
 #include "control/MainState.h"
 #include "forms/MenuForm.h"
 #include "intake/ChatIntake.h"
+#include "support/RecordedServing.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
 #include "winsys/Log.h"
@@ -42,8 +43,9 @@ class IntakeFixture : public ::testing::Test {
   MainState main{loop};
   MenuForm menu;
   BanRules rules;
+  RecordedServing record;
   MemoryLog log;
-  ChatIntake intake{main, menu, [this] { return rules; }, log};
+  ChatIntake intake{main, menu, [this] { return rules; }, record, log};
 };
 
 }  // namespace torvin

@@ -78,6 +78,11 @@ void RunJournal::Taken(RequestKind kind, const std::vector<std::string>& entries
 
 void RunJournal::Left() { Write(journal::Left()); }
 
+// The queue's change is in the journal already; only the log of served requests hears of it.
+void RunJournal::Withdrawn(const ServedRequest& request) {
+  if (!cut_) served_.Add(request);
+}
+
 void RunJournal::Ended(const ServedRequest& request) {
   Write(journal::Ended(request.kind));
   if (!cut_) served_.Add(request);

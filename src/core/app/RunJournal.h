@@ -55,6 +55,7 @@ class RunJournal final : public ServingRecord {
   void Taken(RequestKind kind, const std::vector<std::string>& entries) override;
   void Left() override;
   void Ended(const ServedRequest& request) override;
+  void Withdrawn(const ServedRequest& request) override;
 
  private:
   void Follow(MainState& state);

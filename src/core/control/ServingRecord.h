@@ -35,8 +35,12 @@ class ServingRecord {
   virtual void Taken(RequestKind kind, const std::vector<std::string>& entries) = 0;
   // The client took the send of the mail of the requests taken last.
   virtual void Left() = 0;
-  // A request ended.
+  // A request of the step's in hand ended.
   virtual void Ended(const ServedRequest& request) = 0;
+  // A request that no step held left its queue for good (its chatter was banned); its queue's
+  // own change records the leaving, and a step that holds other requests meanwhile still holds
+  // them.
+  virtual void Withdrawn(const ServedRequest& request) = 0;
 };
 
 // Keeps no record.
@@ -45,6 +49,7 @@ class NoServingRecord final : public ServingRecord {
   void Taken(RequestKind, const std::vector<std::string>&) override {}
   void Left() override {}
   void Ended(const ServedRequest&) override {}
+  void Withdrawn(const ServedRequest&) override {}
 };
 
 }  // namespace torvin

@@ -23,8 +23,9 @@ const char* QueueName(RequestKind kind) {
 
 }  // namespace
 
-ChatIntake::ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()> banRules, Log& log)
-    : main_(main), menu_(menu), banRules_(std::move(banRules)), log_(log) {}
+ChatIntake::ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()> banRules, ServingRecord& record,
+                       Log& log)
+    : main_(main), menu_(menu), banRules_(std::move(banRules)), record_(record), log_(log) {}
 
 bool ChatIntake::Queue(RequestKind kind, const std::string& who, Request request) {
   RequestQueue& queue = kind == RequestKind::Mail   ? main_.mailQueue
@@ -41,7 +42,7 @@ bool ChatIntake::Queue(RequestKind kind, const std::string& who, Request request
 bool ChatIntake::IsDuplicate(const RequestQueue& queue, std::string_view entry) {
   // The ban options are read only for a duplicate: reading them may load their window.
   if (!queue.Contains(entry)) return false;
-  return CheckDuplicate(main_, banRules_ ? banRules_() : BanRules{}, queue, entry);
+  return CheckDuplicate(main_, banRules_ ? banRules_() : BanRules{}, record_, queue, entry);
 }
 
 void ChatIntake::ChatLine(const std::string& screenName, const std::string& text) {

@@ -30,8 +30,8 @@ inline constexpr const char* kQueueFullReply = ", Too Many Requests Pending! Ask
 class ChatIntake {
  public:
   // `banRules` gives the current ban options; it is asked each time a request is a duplicate.
-  // `log` hears of every request a full queue turned away.
-  ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()> banRules, Log& log);
+  // `record` hears of the requests a ban drops; `log` of every request a full queue turned away.
+  ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()> banRules, ServingRecord& record, Log& log);
 
   void ChatLine(const std::string& screenName, const std::string& text);
 
@@ -48,6 +48,7 @@ class ChatIntake {
   MainState& main_;
   MenuForm& menu_;
   std::function<BanRules()> banRules_;
+  ServingRecord& record_;
   Log& log_;
 };
 

@@ -72,8 +72,14 @@ Request RequestOfEntry(RequestKind kind, std::string_view entry) {
   return {EntryName(entry), CharSubstr(EntryValue(entry), 1)};
 }
 
-void RemoveRequestsOf(RequestQueue& queue, std::string_view who) {
-  queue.RemoveIf([who](const Request& request) { return EqualsNoCase(request.who, who); });
+long long MailNumber(std::string_view number) { return RoundHalfEven(NumericValue(number)); }
+
+void DropMailRequestsOf(RequestQueue& mailQueue, std::string_view who, ServingRecord& record) {
+  const std::vector<Request> dropped =
+      mailQueue.RemoveIf([who](const Request& request) { return EqualsNoCase(request.who, who); });
+  for (const Request& request : dropped) {
+    record.Withdrawn({RequestKind::Mail, request.who, std::to_string(MailNumber(request.what)), ServedOutcome::Dropped, {}});
+  }
 }
 
 }  // namespace torvin
