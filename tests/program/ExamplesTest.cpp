@@ -105,7 +105,9 @@ TEST(Examples, RefreshAfterRefreshMakesTheListsEveryTime) {
   for (const JsonValue& mail : run.Of("mail")) catalogueMails += mail["to"].Strings() == std::vector<std::string>{kServer};
   EXPECT_EQ(catalogueMails, 9);
   int made = 0;
-  for (const std::string& line : run.RoomLinesOf(kServer)) made += line.find("[done making lists]") != std::string::npos;
+  for (const std::string& line : run.RoomLinesOf(kServer)) {
+    made += line.find("[done making lists]") != std::string::npos;
+  }
   EXPECT_EQ(made, 3);
   EXPECT_EQ(run.State()["ListTotal"].number, 3);
   EXPECT_EQ(run.State()["List5"].number, 501);

@@ -112,7 +112,8 @@ TEST(CatalogueRefreshes, RefreshAfterRefreshMakesTheListsWhateverTheAnswer) {
       rig.dialogs.boxAnswers.push_back(answer);
       const std::size_t boxes = rig.dialogs.shown.size();
       rig.Click(rig.state().Refresher);
-      ASSERT_TRUE(rig.RunUntil([&] { return rig.dialogs.shown.size() > boxes && rig.state().Refresher.Enabled(); }, 1200));
+      const auto refreshed = [&] { return rig.dialogs.shown.size() > boxes && rig.state().Refresher.Enabled(); };
+      ASSERT_TRUE(rig.RunUntil(refreshed, 1200));
       const std::string said = rig.dialogs.shown.back().title + ": " + rig.dialogs.shown.back().text;
       EXPECT_EQ(rig.dialogs.shown.back().title, "REUSE OLD LISTS") << said;
       EXPECT_TRUE(rig.state().Start.Enabled()) << said;

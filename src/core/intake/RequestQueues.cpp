@@ -78,7 +78,8 @@ void DropMailRequestsOf(RequestQueue& mailQueue, std::string_view who, ServingRe
   const std::vector<Request> dropped =
       mailQueue.RemoveIf([who](const Request& request) { return EqualsNoCase(request.who, who); });
   for (const Request& request : dropped) {
-    record.Withdrawn({RequestKind::Mail, request.who, std::to_string(MailNumber(request.what)), ServedOutcome::Dropped, {}});
+    const std::string mail = std::to_string(MailNumber(request.what));
+    record.Withdrawn({RequestKind::Mail, request.who, mail, ServedOutcome::Dropped, {}});
   }
 }
 
