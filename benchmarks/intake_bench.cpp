@@ -10,6 +10,7 @@
 #include "control/MainState.h"
 #include "forms/MenuForm.h"
 #include "intake/ChatIntake.h"
+#include "winsys/Log.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
 
@@ -27,7 +28,9 @@ void BM_SendRangeOf100(benchmark::State& state) {
   menu.EnableMaxBlocks.checked = true;
   for (int i = 0; i < ListBox::kMaxItems; ++i) main.List5.Add("Mail subject " + std::to_string(i));
   for (int i = 0; i < queued; ++i) main.mailQueue.Add({"chatter" + std::to_string(i % 500), std::to_string(i)});
-  ChatIntake intake{main, menu, [] { return BanRules{true, true, "3"}; }};
+  NullLog log;
+  NoServingRecord record;
+  ChatIntake intake{main, menu, [] { return BanRules{true, true, "3"}; }, record, log};
 
   for (auto _ : state) {
     intake.ChatLine("Bob", "/srv send 20000-20099");

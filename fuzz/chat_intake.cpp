@@ -27,6 +27,7 @@
 #include "util/Text.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
+#include "winsys/Log.h"
 
 namespace {
 
@@ -78,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   menu.EnableMaxBlocks.checked = (flags & 4) != 0;
   menu.EnableFinds.checked = (flags & 8) != 0;
   for (int i = 0; i < catalogue; ++i) main.List5.Add("Mail " + std::to_string(i));
-  ChatIntake intake{main, menu, [&rules] { return rules; }};
+  NoServingRecord record;
+  NullLog log;
+  ChatIntake intake{main, menu, [&rules] { return rules; }, record, log};
 
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');

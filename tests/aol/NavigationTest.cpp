@@ -1,6 +1,7 @@
 #include "SimClientFixture.h"
 #include "winsys/Messages.h"
 #include "winsys/WindowOps.h"
+#include "wintree/Scheduler.h"
 
 namespace torvin::testing {
 namespace {
@@ -21,6 +22,25 @@ TEST_F(NavigationTest, SignedOffClientIsNotOnline) {
   client->SignOff();
   EXPECT_FALSE(aol.windows.IsOnline());
   EXPECT_EQ(aol.windows.GetUser(), "");
+}
+
+// A walk over the MDI children that stood on a window as it closed ended there, short of the
+// "Welcome, " window: a refresh took that for a sign-off the moment the client closed a list's
+// Write Mail window, and said the client did not take the list. Each try closes a window above
+// the welcome window a little later into the walk, so that some close lands in its middle.
+TEST_F(NavigationTest, AWindowClosingWhileTheChildrenAreWalkedIsNoSignOff) {
+  StartClient();
+  Scheduler closer;
+  loop.AddWorld(&closer);
+  const Hwnd mdi = aol.windows.Mdi();
+  for (Micros offset = 0; offset < Millis(1); offset += tree.callCost / 4) {
+    const Hwnd window = tree.Create(mdi, "AOL Child", "Write Mail");
+    tree.SetWindowPos(window, /*insertAfter=*/0, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize);
+    closer.At(loop.Now() + offset, [this, window] { tree.Destroy(window); });
+    EXPECT_TRUE(aol.windows.IsOnline()) << "closed " << offset << " us into the walk";
+    Run(0.01);
+  }
+  loop.RemoveWorld(&closer);
 }
 
 TEST_F(NavigationTest, GoKeywordTypesIntoTheAddressBoxAndNeverWaits) {

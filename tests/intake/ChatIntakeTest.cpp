@@ -169,6 +169,44 @@ TEST_F(ChatIntakeTest, AFullQueueTakesNoMore) {
   EXPECT_EQ(main.List1.Item(ListBox::kMaxItems - 1), "bob - 1");
 }
 
+// A request that found its queue full was neither queued nor answered, and "send status" then
+// told the chatter of 0 pending. Each kind is answered in the room and logged; of a range, what
+// was queued before the queue filled stays.
+TEST_F(ChatIntakeTest, ARequestAFullQueueTurnsAwayIsAnsweredAndLogged) {
+  struct Case {
+    const char* name;
+    RequestQueue& queue;
+    int room;  // requests the queue still takes
+    const char* line;
+    Texts queued;  // Bob's requests it took
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"one mail", main.mailQueue, 0, "/srv send 7", {}, "The request \"bob - 7\" was not queued: the mail queue"},
+      {"a range", main.mailQueue, 2, "/srv send 3-6", {"bob - 3", "bob - 4"}, "The request \"bob - 5\" was not queued"},
+      {"the lists", main.listQueue, 0, "/srv send list", {}, "The request \"bob - list\" was not queued: the list queue"},
+      {"a find", main.findQueue, 0, "/srv find rain", {}, "The request \"Bob - RAIN\" was not queued: the find queue"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (RequestQueue* queue : {&main.mailQueue, &main.listQueue, &main.findQueue}) queue->TakeAll();
+    const std::size_t repliesBefore = Replies().size();
+    log.lines.clear();
+    for (int i = 0; i + c.room < RequestQueue::kMaxRequests; ++i) c.queue.Add({"c" + std::to_string(i), "1"});
+    intake.ChatLine("Bob", c.line);
+    Texts bobs;
+    for (const Request& request : c.queue.Requests()) {
+      if (request.who == "bob" || request.who == "Bob") bobs.push_back(request.Entry());
+    }
+    EXPECT_EQ(bobs, c.queued);
+    const Texts replies = Replies();
+    EXPECT_EQ(Texts(replies.begin() + static_cast<long>(repliesBefore), replies.end()),
+              Texts{std::string("Bob") + kQueueFullReply});
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].rfind(c.logged, 0), 0u) << log.lines[0];
+  }
+}
+
 class FakeScanner : public ChatScanner {
  public:
   void ScanOn() override { on = true; }

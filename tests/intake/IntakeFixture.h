@@ -9,8 +9,10 @@
 #include "control/MainState.h"
 #include "forms/MenuForm.h"
 #include "intake/ChatIntake.h"
+#include "support/RecordedServing.h"
 #include "winsys/Clock.h"
 #include "winsys/EventLoop.h"
+#include "winsys/Log.h"
 
 namespace torvin {
 
@@ -41,7 +43,9 @@ class IntakeFixture : public ::testing::Test {
   MainState main{loop};
   MenuForm menu;
   BanRules rules;
-  ChatIntake intake{main, menu, [this] { return rules; }};
+  RecordedServing record;
+  MemoryLog log;
+  ChatIntake intake{main, menu, [this] { return rules; }, record, log};
 };
 
 }  // namespace torvin

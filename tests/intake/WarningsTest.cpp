@@ -79,7 +79,7 @@ TEST_F(WarningsTest, TheWarningEntryNameMatchesWithItsCase) {
 TEST_F(WarningsTest, WarningsBelongToOldWhoWhateverTheList) {
   main.OldWho = "Cy";
   main.List6.Add("Bob");
-  EXPECT_TRUE(CheckDuplicate(main, rules, main.List6, "BOB"));
+  EXPECT_TRUE(CheckDuplicate(main, rules, record, main.List6, "BOB"));
   EXPECT_EQ(Items(main.Warning), (Texts{"Cy - 2"}));
   EXPECT_EQ(Replies(), (Texts{"Cy, You have [2] Warnings Left!"}));
 }
@@ -87,8 +87,8 @@ TEST_F(WarningsTest, WarningsBelongToOldWhoWhateverTheList) {
 TEST_F(WarningsTest, AbsentOrEmptyEntriesAreNoMistake) {
   main.OldWho = "Cy";
   main.List6.Add("Bob");
-  EXPECT_FALSE(CheckDuplicate(main, rules, main.List6, "Bo"));
-  EXPECT_FALSE(CheckDuplicate(main, rules, main.List6, ""));
+  EXPECT_FALSE(CheckDuplicate(main, rules, record, main.List6, "Bo"));
+  EXPECT_FALSE(CheckDuplicate(main, rules, record, main.List6, ""));
   EXPECT_TRUE(main.Warning.Empty());
   EXPECT_TRUE(main.chatQueue.Empty());
 }
@@ -101,7 +101,7 @@ TEST_F(WarningsTest, ABanRemovesPendingMailRequestsInAnyLetterCase) {
   main.findQueue.Add({"Bob", "RAIN"});
   main.Warning.Add("Bob - 1");
   main.OldWho = "Bob";
-  EXPECT_TRUE(CheckDuplicate(main, rules, main.listQueue, "bob - list"));
+  EXPECT_TRUE(CheckDuplicate(main, rules, record, main.listQueue, "bob - list"));
   EXPECT_EQ(Items(main.List1), (Texts{"al - 2", "bobby - 5"}));
   EXPECT_FALSE(main.mailQueue.Contains("bob - 3"));  // the duplicate index forgets them too
   EXPECT_EQ(Items(main.List2), (Texts{"bob - list"}));
@@ -109,13 +109,41 @@ TEST_F(WarningsTest, ABanRemovesPendingMailRequestsInAnyLetterCase) {
   EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));
 }
 
+// The requests a ban removed ended without a line in the log of served requests. Each gets its
+// `dropped` line, naming the mail its number asks for rather than the number as it was typed.
+TEST_F(WarningsTest, ABanLogsEachRequestItDropsUnderTheMailItAskedFor) {
+  rules.removePendingWhenBanned = true;
+  const struct {
+    const char* typed;
+    const char* item;
+  } numbers[] = {{"+5", "5"}, {"1.5", "2"}, {"-0", "0"}, {"05", "5"}, {"2.5", "2"}, {" 7", "7"}, {"1,0", "10"}};
+  for (const auto& number : numbers) main.mailQueue.Add({"bob", number.typed});
+  main.mailQueue.Add({"al", "3"});
+  main.Warning.Add("Bob - 1");
+  main.OldWho = "Bob";
+  EXPECT_TRUE(CheckDuplicate(main, rules, record, main.mailQueue, "bob - 05"));
+  ASSERT_EQ(record.withdrawn.size(), std::size(numbers));
+  for (std::size_t i = 0; i < std::size(numbers); ++i) {
+    const ServedRequest& dropped = record.withdrawn[i];
+    EXPECT_EQ(dropped.kind, RequestKind::Mail);
+    EXPECT_EQ(dropped.requesters, "bob");
+    EXPECT_EQ(dropped.item, numbers[i].item) << numbers[i].typed;
+    EXPECT_EQ(dropped.outcome, ServedOutcome::Dropped);
+    EXPECT_EQ(dropped.subject, "");
+  }
+  // No step held them: nothing is told as the end of a step's requests.
+  EXPECT_TRUE(record.ended.empty());
+  EXPECT_EQ(Items(main.List1), (Texts{"al - 3"}));
+}
+
 TEST_F(WarningsTest, ABanKeepsPendingRequestsUnlessConfigured) {
   main.mailQueue.Add({"bob", "1"});
   main.Warning.Add("Bob - 1");
   main.OldWho = "Bob";
-  EXPECT_TRUE(CheckDuplicate(main, rules, main.mailQueue, "bob - 1"));
+  EXPECT_TRUE(CheckDuplicate(main, rules, record, main.mailQueue, "bob - 1"));
   EXPECT_EQ(Items(main.List1), (Texts{"bob - 1"}));
   EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));
+  EXPECT_TRUE(record.withdrawn.empty());
 }
 
 TEST(MistakesBeforeBanTest, ReadsTheNumberBoxText) {

@@ -61,6 +61,22 @@ TEST(RunJournal, AnOrderlyEndStopsTheRecordAndIsReadAsSuch) {
   EXPECT_EQ(replayed.mailsSent, "0");
 }
 
+// A chatter banned while a forward holds another chatter's request loses his own requests; the
+// forward's stay held, so that a power cut before its send puts them back in their queue.
+TEST(RunJournal, ARequestWithdrawnByABanLeavesTheHeldRequestsHeld) {
+  JournalRig rig;
+  rig.main.mailQueue.Add({"bob", "5"});
+  rig.journal.Taken(RequestKind::Mail, {Request{"amy", "3", "Mail 3"}});
+  rig.main.mailQueue.Remove(0);
+  rig.journal.Withdrawn({RequestKind::Mail, "bob", "5", ServedOutcome::Dropped, {}});
+  const journal::Replayed replayed = rig.Replayed();
+  ASSERT_TRUE(replayed.inFlight.has_value());
+  EXPECT_EQ(replayed.inFlight->entries, std::vector<std::string>{"amy - 3"});
+  EXPECT_TRUE(replayed.queues[0].empty());
+  EXPECT_NE(rig.files.files["/cfg/served.csv"].find(",mail,bob,5,dropped,"), std::string::npos)
+      << rig.files.files["/cfg/served.csv"];
+}
+
 TEST(RunJournal, AfterThePowerCutNothingIsWritten) {
   JournalRig rig;
   const std::string before = rig.files.files[kJournal];

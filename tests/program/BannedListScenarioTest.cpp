@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,28 @@ TEST(BannedList, ChoosingANameBansItAndDropsOnlyItsMailRequests) {
   EXPECT_EQ(state["List2"].Strings(), (std::vector<std::string>{"bob - list"})) << "list requests stay queued";
   EXPECT_EQ(state["List4"].Strings(), (std::vector<std::string>{"bob", "bob"}));
   EXPECT_EQ(run.TimesServerSaid("bob, you are now banned!"), 2);
+}
+
+// The mail requests a ban by hand dropped left no line in served.csv. Each has its `dropped`
+// line, naming the mail its number asks for ("+3" asks for mail 3, "4.5" for mail 4).
+TEST(BannedList, TheMailRequestsABanDropsAreLoggedAsDroppedUnderTheirMails) {
+  TemporaryFile settings("TS.INI");
+  const ScenarioRun run = RunScript(std::string(kServingButPaused) +
+                                        "110 chat bob: /TorvinSrv send +3\n"
+                                        "110 chat bob: /TorvinSrv send 4.5\n"
+                                        "110 chat amy: /TorvinSrv send 1\n"
+                                        "120 in Main List4 rightclick\n"
+                                        "121 menu ItemName0\n"
+                                        "140 end\n",
+                                    Subjects(12), settings.Path());
+  ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  EXPECT_EQ(run.State()["List1"].Strings(), (std::vector<std::string>{"amy - 1"}));
+  const std::string served =
+      ReadTextFile((std::filesystem::path(settings.Path()).parent_path() / "served.csv").string()).value_or("");
+  for (const char* line : {",mail,bob,3,dropped,\r\n", ",mail,bob,4,dropped,\r\n"}) {
+    EXPECT_NE(served.find(line), std::string::npos) << served;
+  }
+  EXPECT_EQ(served.find("amy"), std::string::npos) << served;
 }
 
 TEST(BannedList, ADoubleClickUnbansTheSelectedNameOnce) {

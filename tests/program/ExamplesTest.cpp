@@ -92,6 +92,27 @@ TEST(Examples, OldListsAreReusedThenDeletedAndRebuilt) {
   EXPECT_EQ(run.State()["List5"].number, 12);
 }
 
+TEST(Examples, RefreshAfterRefreshMakesTheListsEveryTime) {
+  const ScenarioRun run = RunExample("refresh-again.txt", "mails-501.txt", {}, /*seed=*/3);
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  const std::vector<JsonValue> boxes = run.Of("box");
+  ASSERT_EQ(boxes.size(), 3u);
+  for (const JsonValue& box : boxes) EXPECT_EQ(box["title"].text, "REUSE OLD LISTS") << box["text"].text;
+  // Three lists from the first refresh and from each refresh told no; none on reuse.
+  int catalogueMails = 0;
+  for (const JsonValue& mail : run.Of("mail")) catalogueMails += mail["to"].Strings() == std::vector<std::string>{kServer};
+  EXPECT_EQ(catalogueMails, 9);
+  int made = 0;
+  for (const std::string& line : run.RoomLinesOf(kServer)) {
+    made += line.find("[done making lists]") != std::string::npos;
+  }
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(run.State()["ListTotal"].number, 3);
+  EXPECT_EQ(run.State()["List5"].number, 501);
+}
+
 TEST(Examples, RestartDeletesSentMailAndReturnsToTheRoom) {
   const ScenarioRun run = RunExample("restart.txt", "mails-small.txt");
   ASSERT_EQ(run.parseError, "");

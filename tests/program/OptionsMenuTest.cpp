@@ -50,9 +50,10 @@ struct AnswerCase {
   const char* boxText;
 };
 
-TEST(OptionsMenu, ValueItemsCheckTheAnswerAndKeepItAsTyped) {
+TEST(OptionsMenu, ValueItemsCheckTheAnswerShowItAsTypedAndHoldCountsWhole) {
   const AnswerCase cases[] = {
-      // AOL Restart: a number from 0 to 2000; anything else that is no number is ignored.
+      // AOL Restart: a number from 0 to 2000; anything else that is no number is ignored. The
+      // counts of mails are held whole, halves to the even neighbour; the caption shows the answer.
       {"Text10", "0", "AOL Restart [0]", "AOLRESTART", "0", nullptr, nullptr},
       {"Text10", "2000", "AOL Restart [2000]", "AOLRESTART", "2000", nullptr, nullptr},
       {"Text10", "2001", "AOL Restart [1000]", "AOLRESTART", "1000", "INVALID NUMBER", "Please Use A Number Between 1 - 2000"},
@@ -63,16 +64,20 @@ TEST(OptionsMenu, ValueItemsCheckTheAnswerAndKeepItAsTyped) {
       {"Text10", "1,5", "AOL Restart [1000]", "AOLRESTART", "1000", nullptr, nullptr},
       {"Text10", "1e3", "AOL Restart [1000]", "AOLRESTART", "1000", nullptr, nullptr},
       {"Text10", "- 5", "AOL Restart [1000]", "AOLRESTART", "1000", nullptr, nullptr},
-      {"Text10", "+300", "AOL Restart [+300]", "AOLRESTART", "+300", nullptr, nullptr},
-      {"Text10", "-0", "AOL Restart [-0]", "AOLRESTART", "-0", nullptr, nullptr},
-      {"Text10", " 75", "AOL Restart [ 75]", "AOLRESTART", " 75", nullptr, nullptr},
+      {"Text10", "+300", "AOL Restart [+300]", "AOLRESTART", "300", nullptr, nullptr},
+      {"Text10", "-0", "AOL Restart [-0]", "AOLRESTART", "0", nullptr, nullptr},
+      {"Text10", " 75", "AOL Restart [ 75]", "AOLRESTART", "75", nullptr, nullptr},
+      {"Text10", "0.4", "AOL Restart [0.4]", "AOLRESTART", "0", nullptr, nullptr},
+      {"Text10", "2.5", "AOL Restart [2.5]", "AOLRESTART", "2", nullptr, nullptr},
       {"Text10", "2000.5", "AOL Restart [1000]", "AOLRESTART", "1000", "INVALID NUMBER", "Please Use A Number Between 1 - 2000"},
       // Delete Sent: 50 to 500, both ends included.
       {"Text11", "50", "Delete Sent [50]", "DELETEMAIL", "50", nullptr, nullptr},
       {"Text11", "500", "Delete Sent [500]", "DELETEMAIL", "500", nullptr, nullptr},
       {"Text11", "49", "Delete Sent [200]", "DELETEMAIL", "200", "INVALID NUMBER", "Please Pick A Number Between (50 - 500). "},
       {"Text11", "501", "Delete Sent [200]", "DELETEMAIL", "200", "INVALID NUMBER", "Please Pick A Number Between (50 - 500). "},
-      {"Text11", "60.5", "Delete Sent [60.5]", "DELETEMAIL", "60.5", nullptr, nullptr},
+      {"Text11", "60.5", "Delete Sent [60.5]", "DELETEMAIL", "60", nullptr, nullptr},
+      {"Text11", "50.5", "Delete Sent [50.5]", "DELETEMAIL", "50", nullptr, nullptr},
+      {"Text11", "61.5", "Delete Sent [61.5]", "DELETEMAIL", "62", nullptr, nullptr},
       {"Text11", "49.99", "Delete Sent [200]", "DELETEMAIL", "200", "INVALID NUMBER", "Please Pick A Number Between (50 - 500). "},
       // Mails Per List: 50 to 250, stored whole with halves to the even neighbour.
       {"Text15", "60.5", "Mails Per List [60.5]", "LISTSIZE", "60", nullptr, nullptr},
@@ -87,6 +92,8 @@ TEST(OptionsMenu, ValueItemsCheckTheAnswerAndKeepItAsTyped) {
       // Max Block: 5 to 100.
       {"Text24", "5", "Max Block [5]", "MAX BLOCKS", "5", nullptr, nullptr},
       {"Text24", "100", "Max Block [100]", "MAX BLOCKS", "100", nullptr, nullptr},
+      {"Text24", "5.5", "Max Block [5.5]", "MAX BLOCKS", "6", nullptr, nullptr},
+      {"Text24", " 12 ", "Max Block [ 12 ]", "MAX BLOCKS", "12", nullptr, nullptr},
       {"Text24", "4", "Max Block [20]", "MAX BLOCKS", "20", "INVALID NUMBER", "Please Pick A Number Between (5 - 100). "},
       {"Text24", "101", "Max Block [20]", "MAX BLOCKS", "20", "INVALID NUMBER", "Please Pick A Number Between (5 - 100). "},
       {"Text24", nullptr, "Max Block [20]", "MAX BLOCKS", "20", nullptr, nullptr},
@@ -274,6 +281,38 @@ TEST(OptionsMenu, ListRhythmAndSpeedMoveTheirTick) {
   const std::vector<std::string> said = started.ServerSaid();
   EXPECT_NE(IndexOf(said, "\"/torvinsrv\" & send list [1][10 secs]"), -1);
   EXPECT_EQ(started.State()["ListsInterval"].number, 10000);
+}
+
+// "Delete Sent" answered 50.5 was taken as it was typed, and the count of forwarded mails, a whole
+// number, never equalled it: the sent mail was never cleaned. Held whole (50), the clean-up comes
+// after the fiftieth mail.
+TEST(OptionsMenu, AFractionalDeleteSentAnswerStillCleansUpTheSentMail) {
+  const ScenarioRun run = RunScript(
+      "0 menu Text11\n0 answer 50.5\n1 click Refresher\n90 click Start\n"
+      "120 chat bob: /TorvinSrv send 0-19\n120 chat amy: /TorvinSrv send 20-39\n120 chat cat: /TorvinSrv send 40-59\n",
+      Subjects(60));
+  ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  EXPECT_EQ(Caption(run, "Text11"), "Delete Sent [50.5]");
+  EXPECT_EQ(run.TimesServerSaid("torvin' server \u00B7 [deleting sent mail, brb]"), 1);
+  EXPECT_EQ(run.State()["TTMail"].number, 60);
+}
+
+// A stored "Max Blocks" of 0 was refused at start-up, so the block limit stayed 20. It allows
+// only ranges of one mail, and single mails are served as ever.
+TEST(OptionsMenu, AStoredMaxBlocksOfZeroAllowsOnlyOneMailRanges) {
+  const ScenarioRun run = RunScript(
+      "0 setting Max Blocks=0\n0 click Refresher\n90 click Start\n"
+      "120 chat bob: /TorvinSrv send 4-4\n120 chat bob: /TorvinSrv send 5\n120 chat bob: /TorvinSrv send 6-7\n",
+      SmallMails());
+  ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+  EXPECT_EQ(Caption(run, "Text24"), "Max Block [0]");
+  const std::vector<std::string> said = run.ServerSaid();
+  EXPECT_NE(IndexOf(said, "\"/torvinsrv\" & send x, x-y [0]"), -1);
+  EXPECT_NE(IndexOf(said, "bob, exceeded block limit! [0]"), -1);
+  int sentToBob = 0;
+  for (const JsonValue& mail : run.Of("mail")) sentToBob += mail["to"].Strings() == std::vector<std::string>{"bob"};
+  EXPECT_EQ(sentToBob, 2);
+  EXPECT_EQ(Stored(run, "MAX BLOCKS"), "0");
 }
 
 TEST(OptionsMenu, APromptDuringTheStartUpLinesLetsTheRoomHearThemMeanwhile) {

@@ -157,8 +157,9 @@ inline ScenarioRun RunScript(const std::string& script, std::vector<std::string>
   return RunScriptOn(script, std::move(setup), stopAt);
 }
 
-// An example of examples/ with its mails file.
-inline ScenarioRun RunExample(const std::string& script, const std::string& mails, Silence silence = {}) {
+// An example of examples/ with its mails file, run with the seed its `# Run:` line gives.
+inline ScenarioRun RunExample(const std::string& script, const std::string& mails, Silence silence = {},
+                              std::uint64_t seed = 1) {
   const auto scriptText = ReadTextFile(SourcePath("examples/" + script));
   const auto mailsText = ReadTextFile(SourcePath("examples/" + mails));
   if (!scriptText || !mailsText) {
@@ -166,7 +167,12 @@ inline ScenarioRun RunExample(const std::string& script, const std::string& mail
     missing.parseError = "missing example " + script;
     return missing;
   }
-  return RunScript(*scriptText, ReadSubjects(*mailsText).subjects, {}, 0, silence);
+  ProgramSetup setup;
+  setup.subjects = ReadSubjects(*mailsText).subjects;
+  setup.silenceAt = static_cast<Micros>(silence.at * kMicrosPerSecond);
+  setup.silenceLength = static_cast<Micros>(silence.length * kMicrosPerSecond);
+  setup.seed = seed;
+  return RunScriptOn(*scriptText, std::move(setup));
 }
 
 }  // namespace torvin::testing

@@ -93,6 +93,40 @@ TEST_F(OldListsTest, DeletedAndRebuiltWhenTheOperatorSaysNo) {
   EXPECT_EQ(rig.client->flashmail().size(), 6u);
 }
 
+// Refresh after refresh, the old lists deleted or reused as the operator answers: every refresh
+// makes a catalogue the server serves from. Deleting the old lists shifts the moment each new
+// list's Write Mail window closes, and a look at the client that walked its windows just then read
+// a sign-off, so that "AOL Did Not Take List 2" was said although the client took it. The
+// client's timing varies with its seed; some seeds met that moment.
+TEST(CatalogueRefreshes, RefreshAfterRefreshMakesTheListsWhateverTheAnswer) {
+  const BoxAnswer answers[] = {BoxAnswer::No, BoxAnswer::Yes, BoxAnswer::No};
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    sim::Options options;
+    options.seed = seed;
+    ServerRig rig(options);
+    rig.client->AddFlashmails(Subjects(501));
+    rig.StartServer();
+    ASSERT_TRUE(Refresh(rig));
+    for (const BoxAnswer answer : answers) {
+      rig.dialogs.boxAnswers.push_back(answer);
+      const std::size_t boxes = rig.dialogs.shown.size();
+      rig.Click(rig.state().Refresher);
+      const auto refreshed = [&] { return rig.dialogs.shown.size() > boxes && rig.state().Refresher.Enabled(); };
+      ASSERT_TRUE(rig.RunUntil(refreshed, 1200));
+      const std::string said = rig.dialogs.shown.back().title + ": " + rig.dialogs.shown.back().text;
+      EXPECT_EQ(rig.dialogs.shown.back().title, "REUSE OLD LISTS") << said;
+      EXPECT_TRUE(rig.state().Start.Enabled()) << said;
+      EXPECT_EQ(rig.state().ListTotal, 3);
+      EXPECT_EQ(rig.state().List5.Count(), 501);
+      EXPECT_EQ(rig.state().Status.Caption(), "Status: Idle");
+    }
+    // Each No deleted the three old lists and mailed three new ones.
+    EXPECT_EQ(rig.client->log().OfKind(sim::ClientEvent::Kind::ItemDeleted).size(), 6u);
+    EXPECT_EQ(rig.Delivered().size(), 9u);
+  }
+}
+
 TEST(CatalogueRefusals, RefreshWhileServingIsRefused) {
   ServerRig rig;
   rig.client->AddFlashmails(Subjects(3));

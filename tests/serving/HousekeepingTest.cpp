@@ -78,15 +78,21 @@ TEST_F(ServerTest, IdleServerAdvertisesThenStatesEvery30Seconds) {
   EXPECT_EQ(LinesFrom(before), expected);
 }
 
+// A stored count with a fraction ("DeleteMail=2.5") was never equalled by the whole count of
+// mails forwarded, and the sent mail was never cleaned; it is made whole at start-up.
 TEST_F(ServerTest, SentMailIsDeletedAfterDeleteTimeMails) {
-  SetUpServer("[Torvin]\r\nHandle=srv\r\nDeleteMail=2\r\n");
-  rig->state().mailQueue.Add({"bob", "1"});
-  rig->state().mailQueue.Add({"amy", "2"});
-  StartServing();
-  ASSERT_TRUE(rig->RunUntil([&] { return Said("Torvin' Server \u00B7 [Done Deleting Sent Mail]"); }, 300));
-  EXPECT_TRUE(Said("Torvin' Server \u00B7 [Deleting Sent Mail, BRB]"));
-  ASSERT_TRUE(rig->RunUntil([&] { return rig->state().DeleteCount == 0 && rig->client->sentMail().empty(); }, 60));
-  EXPECT_FALSE(rig->menu().PausePendingMails.checked);
+  for (const char* stored : {"2", "2.5", "1.5"}) {
+    SCOPED_TRACE(std::string("DeleteMail=") + stored);
+    SetUpServer(std::string("[Torvin]\r\nHandle=srv\r\nDeleteMail=") + stored + "\r\n");
+    rig->state().mailQueue.Add({"bob", "1"});
+    rig->state().mailQueue.Add({"amy", "2"});
+    StartServing();
+    ASSERT_TRUE(rig->RunUntil([&] { return Said("Torvin' Server \u00B7 [Done Deleting Sent Mail]"); }, 300));
+    EXPECT_TRUE(Said("Torvin' Server \u00B7 [Deleting Sent Mail, BRB]"));
+    EXPECT_EQ(rig->Delivered().size(), 2u);
+    ASSERT_TRUE(rig->RunUntil([&] { return rig->state().DeleteCount == 0 && rig->client->sentMail().empty(); }, 60));
+    EXPECT_FALSE(rig->menu().PausePendingMails.checked);
+  }
 }
 
 TEST_F(ServerTest, ClientRestartsAfterRestartTimeMailsAndReturnsToTheRoom) {

@@ -121,18 +121,23 @@ TEST(StartupSettings, ListSizeAndFindSizeTakeNumbersUpToTheMenusTopMadeWhole) {
 struct NumberCase {
   std::string key;
   std::string stored;
-  bool taken;
+  const char* held;  // the value the server works with; nullptr when the default stays
 };
 
 // A clean-up interval of 0 (or one that is no number at all) cleaned up the sent mail on every
-// tick, and nothing was served.
-TEST(StartupSettings, AStoredNumberOutOfItsRangeKeepsTheDefaultAndIsLogged) {
+// tick, and nothing was served. A fraction is made whole, halves to the even neighbour: stored as
+// 2.5 the clean-up count was never equalled, and the sent mail was never cleaned. A block limit of
+// 0 (ranges of one mail only) was refused, and the limit stayed 20.
+TEST(StartupSettings, AStoredCountIsMadeWholeAndOneOutOfItsRangeKeepsTheDefault) {
   const std::vector<NumberCase> cases = {
-      {"DeleteMail", "abc", false},   {"DeleteMail", "0", false},    {"DeleteMail", "-0", false},
-      {"DeleteMail", "1e2", false},   {"DeleteMail", "501", false},  {"DeleteMail", "2", true},
-      {"DeleteMail", "500", true},    {"DeleteMail", "60.5", true},  {"Max Blocks", "0", false},
-      {"Max Blocks", "101", false},   {"Max Blocks", "5", true},     {"AOLRestart", "0", true},
-      {"AOLRestart", "-1", false},    {"AOLRestart", "2001", false}, {"AOLRestart", "x", false},
+      {"DeleteMail", "abc", nullptr},  {"DeleteMail", "0", nullptr},    {"DeleteMail", "-0", nullptr},
+      {"DeleteMail", "1e2", nullptr},  {"DeleteMail", "501", nullptr},  {"DeleteMail", "2", "2"},
+      {"DeleteMail", "500", "500"},    {"DeleteMail", "60.5", "60"},    {"DeleteMail", "2.5", "2"},
+      {"DeleteMail", "1.5", "2"},      {"DeleteMail", "007", "7"},       {"Max Blocks", "0", "0"},
+      {"Max Blocks", "0.4", "0"},      {"Max Blocks", "-1", nullptr},   {"Max Blocks", "101", nullptr},
+      {"Max Blocks", "5", "5"},        {"Max Blocks", "7.5", "8"},      {"AOLRestart", "0", "0"},
+      {"AOLRestart", "2.5", "2"},      {"AOLRestart", "-1", nullptr},   {"AOLRestart", "2001", nullptr},
+      {"AOLRestart", "x", nullptr},
   };
   for (const NumberCase& c : cases) {
     MemorySettingsStore store(WriteProfileString("", "Torvin", c.key, c.stored));
@@ -143,9 +148,15 @@ TEST(StartupSettings, AStoredNumberOutOfItsRangeKeepsTheDefaultAndIsLogged) {
     const std::string restart = run.main.RestartTime.Text();
     const std::string& value = c.key == "DeleteMail" ? deleteTime : c.key == "Max Blocks" ? block : restart;
     const std::string fallback = c.key == "DeleteMail" ? "200" : c.key == "Max Blocks" ? "20" : "1000";
-    EXPECT_EQ(value, c.taken ? c.stored : fallback) << c.key << "=" << c.stored;
-    ASSERT_EQ(run.log.lines.size(), c.taken ? 0u : 1u) << c.key << "=" << c.stored;
-    if (!c.taken) {
+    EXPECT_EQ(value, c.held ? c.held : fallback) << c.key << "=" << c.stored;
+    // A value taken shows in the caption as it was stored, as the menu shows an answer.
+    const MenuItem& item = c.key == "DeleteMail"   ? run.menu.DeleteSentItem
+                           : c.key == "Max Blocks" ? run.menu.MaxBlockItem
+                                                   : run.menu.AolRestartItem;
+    const std::string shown = item.caption.substr(item.caption.find('[') + 1);
+    EXPECT_EQ(shown, (c.held ? c.stored : fallback) + "]") << c.key << "=" << c.stored;
+    ASSERT_EQ(run.log.lines.size(), c.held ? 0u : 1u) << c.key << "=" << c.stored;
+    if (!c.held) {
       EXPECT_EQ(run.log.lines[0].rfind("The setting " + c.key + "=\"" + c.stored + "\" is not a number from ", 0), 0u)
           << run.log.lines[0];
     }

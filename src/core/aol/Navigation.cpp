@@ -11,6 +11,17 @@ constexpr std::string_view kWelcome = "Welcome, ";
 constexpr std::string_view kOnlineTimerText = "You have been online for ";
 constexpr std::string_view kStayOnlineQuestion = "Do you wish to continue to stay online?";
 constexpr std::size_t kUserCaptionChars = 200;
+
+// The "Welcome, " window among the MDI children, which the client keeps while it is signed on; 0
+// when there is none. A walk over the children ends at a window that closes while it is walked
+// (nothing follows a window that is gone), short of the windows below it, so a walk that finds
+// none is made once more before the window counts as absent: a window that closes during a list's
+// send must not read as a sign-off.
+Hwnd FindWelcome(WindowSystem& ws, Hwnd mdi) {
+  if (mdi == 0) return 0;
+  const Hwnd welcome = FindChildByTitle(ws, mdi, kWelcome);
+  return welcome != 0 ? welcome : FindChildByTitle(ws, mdi, kWelcome);
+}
 }  // namespace
 
 Hwnd ClientWindows::Frame() { return aolwin::Frame(ctx_.ws()); }
@@ -28,14 +39,13 @@ Hwnd ClientWindows::FindSendWindow() { return aolwin::SendWindow(ctx_.ws()); }
 Hwnd ClientWindows::FindMailboxTabs() { return aolwin::MailboxTabs(ctx_.ws()); }
 
 bool ClientWindows::IsOnline() {
-  const Hwnd mdi = Mdi();
-  return mdi != 0 && FindChildByTitle(ctx_.ws(), mdi, kWelcome) != 0;
+  return FindWelcome(ctx_.ws(), Mdi()) != 0;
 }
 
 std::string ClientWindows::GetUser() {
   WindowSystem& ws = ctx_.ws();
   const Hwnd mdi = FindChildByClass(ws, Frame(), "MDIClient");
-  const Hwnd welcome = mdi == 0 ? 0 : FindChildByTitle(ws, mdi, kWelcome);
+  const Hwnd welcome = FindWelcome(ws, mdi);
   if (welcome == 0) return {};
   const std::string caption = CharSubstr(GetCaption(ws, welcome), 0, kUserCaptionChars);
   const std::size_t bang = caption.find('!');

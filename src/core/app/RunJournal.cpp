@@ -97,6 +97,11 @@ void RunJournal::Taken(RequestKind kind, const std::vector<Request>& requests) {
 
 void RunJournal::SendPressed() { Write(journal::SendPressed()); }
 
+// The queue's change is in the journal already; only the log of served requests hears of it.
+void RunJournal::Withdrawn(const ServedRequest& request) {
+  if (!cut_) served_.Add(request);
+}
+
 void RunJournal::Ended(const ServedRequest& request) {
   // The log's line first: a power cut between the two leaves the request in the journal's hands,
   // and the restore finds its line already there (ServedLog::EndsWith).

@@ -59,6 +59,7 @@ class RunJournal final : public ServingRecord {
   void Taken(RequestKind kind, const std::vector<Request>& requests) override;
   void SendPressed() override;
   void Ended(const ServedRequest& request) override;
+  void Withdrawn(const ServedRequest& request) override;
 
  private:
   void Follow(MainState& state);

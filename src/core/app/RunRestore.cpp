@@ -39,7 +39,7 @@ ServedRequest SettledRequest(const journal::InFlight& held, const std::vector<Re
   for (const Request& request : requests) ended.requesters += (ended.requesters.empty() ? "" : ", ") + request.who;
   if (requests.empty()) return ended;
   const Request& first = requests.front();
-  ended.item = held.kind == RequestKind::Mail ? ServedMailNumber(first.what) : first.what;
+  ended.item = held.kind == RequestKind::Mail ? std::to_string(MailNumber(first.what)) : first.what;
   ended.subject = first.subject;
   if (held.counted) ended.outcome = ServedOutcome::Sent;
   return ended;
@@ -144,7 +144,7 @@ void DropRequestsBeyondCatalogue(MainState& state, ServingRecord& record, Log& l
   for (const Request& request : gone) {
     const std::string what = request.subject.empty() ? "mail " + request.what : "\"" + request.subject + "\"";
     log.Write("The request \"" + request.Entry() + "\" was dropped: the catalogue no longer holds " + what);
-    record.Ended({RequestKind::Mail, request.who, ServedMailNumber(request.what), ServedOutcome::Dropped, {}});
+    record.Withdrawn({RequestKind::Mail, request.who, std::to_string(MailNumber(request.what)), ServedOutcome::Dropped, {}});
   }
 }
 

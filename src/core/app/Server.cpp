@@ -30,12 +30,12 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       startStop_(ctx_),
       pause_(ctx_),
       catalogue_(ctx_),
-      intake_(state_, menu_, [this] { return ban_.Rules(); }),
+      intake_(state_, menu_, [this] { return ban_.Rules(); }, record_, log),
       statistics_(state_, settings, dialogs, loop),
       chatRoomScanner_(ws, loop),
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
       bannedList_(ctx_, [this](const ListBox& list, std::string_view name) {
-        return CheckDuplicate(state_, ban_.Rules(), list, name);
+        return CheckDuplicate(state_, ban_.Rules(), record_, list, name);
       }),
       settingsMenu_(ctx_),
       exit_(ctx_, settings_, [this] { WriteSettingsAtEnd(); }, [this] { End(); }),
@@ -70,7 +70,7 @@ void Server::Wire() {
     chatRoom_.Show();
   };
   menu_.ViewMailingStatistics.onClick = [this] { statistics_.Show(); };
-  WireScreenNameMenu(menu_, state_);
+  WireScreenNameMenu(menu_, state_, record_);
   settingsMenu_.Wire();
   menu_.Exit.onClick = [this] {
     if (ending_) return;

@@ -110,6 +110,9 @@ class Server {
     void Ended(const ServedRequest& request) override {
       if (to) to->Ended(request);
     }
+    void Withdrawn(const ServedRequest& request) override {
+      if (to) to->Withdrawn(request);
+    }
   };
   // The `Options` button: the settings menu pops up at the button's left and bottom edges.
   void ShowOptionsMenu();

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "menus/MenuNumber.h"
-#include "util/Numeric.h"
 
 namespace torvin {
 
@@ -18,8 +17,8 @@ std::string Bracketed(std::string_view name, std::string_view value) {
 
 // The numbers a stored setting may hold: what the menu reads as a number, from `low` to the
 // menu's top. The bottom is lower than the menu's where a smaller value still works (a file
-// edited by hand may ask for a clean-up every 2 mails), never where it would not: 0 mails between
-// clean-ups would clean up on every tick.
+// edited by hand may ask for a clean-up every 2 mails, or a block of 0: one-mail ranges only),
+// never where it would not: 0 mails between clean-ups would clean up on every tick.
 struct StoredRange {
   std::string_view key;
   double low;
@@ -28,7 +27,7 @@ struct StoredRange {
 constexpr StoredRange kListSize{"ListSize", 1, 250};
 constexpr StoredRange kFindSize{"FindSize", 1, 250};
 constexpr StoredRange kDeleteMail{"DeleteMail", 1, 500};
-constexpr StoredRange kMaxBlocks{"Max Blocks", 1, 100};
+constexpr StoredRange kMaxBlocks{"Max Blocks", 0, 100};
 constexpr StoredRange kAolRestart{"AOLRestart", 0, 2000};
 
 std::string RangeText(double value) { return std::to_string(static_cast<long long>(value)); }
@@ -70,11 +69,13 @@ void ApplyText(const SettingsStore& store, std::string_view key, TextBox& box, M
   if (item) item->caption = Bracketed(caption, value);
 }
 
-void ApplyNumberText(const SettingsStore& store, const StoredRange& range, TextBox& box, MenuItem& item,
-                     std::string_view caption, Log& log) {
+// A count of mails held in a text box: made whole, as the menu makes an answer whole; the caption
+// shows the value as stored.
+void ApplyCount(const SettingsStore& store, const StoredRange& range, TextBox& box, MenuItem& item,
+                std::string_view caption, Log& log) {
   const std::string value = StoredNumber(store, range, box.Text(), log);
   if (value.empty()) return;
-  box.SetText(value);
+  box.SetText(std::to_string(WholeMenuNumber(value).value_or(0)));
   item.caption = Bracketed(caption, value);
 }
 
@@ -82,7 +83,7 @@ void ApplyWhole(const SettingsStore& store, const StoredRange& range, std::int16
                 std::string_view caption, Log& log) {
   const std::string value = StoredNumber(store, range, std::to_string(target), log);
   if (value.empty()) return;
-  target = static_cast<std::int16_t>(RoundHalfEven(MenuNumber(value).value_or(target)));
+  target = static_cast<std::int16_t>(WholeMenuNumber(value).value_or(target));
   item.caption = Bracketed(caption, value);
 }
 
@@ -106,9 +107,9 @@ void ApplyStartupSettings(MainState& main, MenuForm& menu, BanOptions& ban, Sett
   ApplyText(store, "Handle", main.User, &menu.HandleItem, "Handle");
   ApplyText(store, "MailMessage", main.MMessage, nullptr, {});
   ApplyWhole(store, kListSize, main.ListSize, menu.MailsPerListItem, "Mails Per List", log);
-  ApplyNumberText(store, kDeleteMail, main.DeleteTime, menu.DeleteSentItem, "Delete Sent", log);
-  ApplyNumberText(store, kMaxBlocks, main.BLSize, menu.MaxBlockItem, "Max Block", log);
-  ApplyNumberText(store, kAolRestart, main.RestartTime, menu.AolRestartItem, "AOL Restart", log);
+  ApplyCount(store, kDeleteMail, main.DeleteTime, menu.DeleteSentItem, "Delete Sent", log);
+  ApplyCount(store, kMaxBlocks, main.BLSize, menu.MaxBlockItem, "Max Block", log);
+  ApplyCount(store, kAolRestart, main.RestartTime, menu.AolRestartItem, "AOL Restart", log);
   if (ReadSetting(store, "Notify") == "False") menu.EnableNotify.checked = false;
   ApplyWhole(store, kFindSize, main.Finds, menu.MaxResultsItem, "Max Results", log);
   main.DownloadPage = ReadSetting(store, "Download");

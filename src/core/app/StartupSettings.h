@@ -18,8 +18,9 @@ namespace torvin {
 // "Notify" unticks "Enable Notify" only when it is exactly "False". The numbers ("ListSize",
 // "DeleteMail", "Max Blocks", "AOLRestart", "FindSize") are taken when they read as the options
 // menu reads an answer and lie in the range the server works with: up to the menu's top, and from
-// 1 (0 for "AOLRestart"). "ListSize" and "FindSize" are then made whole (a half going to the even
-// neighbour). Any other value keeps the default and its caption, and `log` says so.
+// 1 (0 for "Max Blocks" and "AOLRestart"). Each is then made whole (a half going to the even
+// neighbour); its caption shows it as stored. Any other value keeps the default and its caption,
+// and `log` says so.
 void ApplyStartupSettings(MainState& main, MenuForm& menu, BanOptions& ban, SettingsStore& store, Log& log);
 
 }  // namespace torvin

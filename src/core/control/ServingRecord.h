@@ -38,8 +38,12 @@ class ServingRecord {
   // The send of the mail of the requests taken last is about to be pressed: from here on the mail
   // may leave at any moment, and the requests are never put back.
   virtual void SendPressed() = 0;
-  // A request ended.
+  // A request of the step's in hand ended.
   virtual void Ended(const ServedRequest& request) = 0;
+  // A request that no step held left its queue for good (its chatter was banned); its queue's
+  // own change records the leaving, and a step that holds other requests meanwhile still holds
+  // them.
+  virtual void Withdrawn(const ServedRequest& request) = 0;
 };
 
 // Keeps no record.
@@ -48,6 +52,7 @@ class NoServingRecord final : public ServingRecord {
   void Taken(RequestKind, const std::vector<Request>&) override {}
   void SendPressed() override {}
   void Ended(const ServedRequest&) override {}
+  void Withdrawn(const ServedRequest&) override {}
 };
 
 }  // namespace torvin

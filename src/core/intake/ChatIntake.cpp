@@ -12,15 +12,37 @@ namespace {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+const char* QueueName(RequestKind kind) {
+  switch (kind) {
+    case RequestKind::Mail: return "mail";
+    case RequestKind::List: return "list";
+    case RequestKind::Find: return "find";
+  }
+  return "";
+}
+
 }  // namespace
 
-ChatIntake::ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()> banRules)
-    : main_(main), menu_(menu), banRules_(std::move(banRules)) {}
+ChatIntake::ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()> banRules, ServingRecord& record,
+                       Log& log)
+    : main_(main), menu_(menu), banRules_(std::move(banRules)), record_(record), log_(log) {}
+
+bool ChatIntake::Queue(RequestKind kind, const std::string& who, Request request) {
+  RequestQueue& queue = kind == RequestKind::Mail   ? main_.mailQueue
+                        : kind == RequestKind::List ? main_.listQueue
+                                                    : main_.findQueue;
+  const std::string entry = request.Entry();
+  if (queue.Add(std::move(request))) return true;
+  log_.Write("The request \"" + entry + "\" was not queued: the " + QueueName(kind) + " queue holds " +
+             std::to_string(queue.Count()) + " requests, as many as it can");
+  main_.chatQueue.Append(who + kQueueFullReply);
+  return false;
+}
 
 bool ChatIntake::IsDuplicate(const RequestQueue& queue, std::string_view entry) {
   // The ban options are read only for a duplicate: reading them may load their window.
   if (!queue.Contains(entry)) return false;
-  return CheckDuplicate(main_, banRules_ ? banRules_() : BanRules{}, queue, entry);
+  return CheckDuplicate(main_, banRules_ ? banRules_() : BanRules{}, record_, queue, entry);
 }
 
 void ChatIntake::ChatLine(const std::string& screenName, const std::string& text) {
@@ -51,7 +73,7 @@ void ChatIntake::Send(const std::string& who, const std::string& argument) {
       if (argument.find(',') != std::string::npos) return;
       const auto mail = static_cast<int>(RoundHalfEven(number));
       Request request{ToLower(who), ToLower(argument), std::string(main_.List5.Item(mail))};
-      if (!IsDuplicate(main_.mailQueue, request.Entry())) main_.mailQueue.Add(std::move(request));
+      if (!IsDuplicate(main_.mailQueue, request.Entry())) Queue(RequestKind::Mail, who, std::move(request));
       return;
     }
   }
@@ -59,7 +81,7 @@ void ChatIntake::Send(const std::string& who, const std::string& argument) {
     SendStatus(who);
   } else if (argument == "LIST") {
     Request request{ToLower(who), "list"};
-    if (!IsDuplicate(main_.listQueue, request.Entry())) main_.listQueue.Add(std::move(request));
+    if (!IsDuplicate(main_.listQueue, request.Entry())) Queue(RequestKind::List, who, std::move(request));
   } else if (argument.find('-') != std::string::npos) {
     SendRange(who, argument);
   }
@@ -100,7 +122,7 @@ void ChatIntake::SendRange(const std::string& who, const std::string& argument) 
   for (long long n = lo; n <= hi; ++n) {
     Request request{name, std::to_string(n), std::string(main_.List5.Item(static_cast<int>(n)))};
     if (IsDuplicate(main_.mailQueue, request.Entry())) return;
-    if (!main_.mailQueue.Add(std::move(request))) return;  // the queue is full
+    if (!Queue(RequestKind::Mail, who, std::move(request))) return;
   }
 }
 
@@ -108,7 +130,7 @@ void ChatIntake::Find(const std::string& who, const std::string& searchText) {
   if (!menu_.EnableFinds.checked) return;
   Request request{who, searchText};
   if (IsDuplicate(main_.findQueue, request.Entry())) return;
-  main_.findQueue.Add(std::move(request));
+  Queue(RequestKind::Find, who, std::move(request));
 }
 
 void SubscribeChatIntake(ChatScanner& scanner, ChatIntake& intake) {

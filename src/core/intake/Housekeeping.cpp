@@ -14,7 +14,9 @@ constexpr const char* kRestartComplete = "Torvin' Server \u00B7 [Restart Complet
 }  // namespace
 
 bool Housekeeping::DeleteDue() const {
-  return NumericValue(ctx_.state.DeleteTime.Text()) == ctx_.state.DeleteCount;
+  // At or past the count: a count the clean-up was not run at (whatever held it up) is not waited
+  // past for ever.
+  return ctx_.state.DeleteCount >= NumericValue(ctx_.state.DeleteTime.Text());
 }
 
 void Housekeeping::DeleteSentStep() {

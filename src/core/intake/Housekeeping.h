@@ -10,7 +10,7 @@ class Housekeeping {
  public:
   explicit Housekeeping(ServerContext& ctx) : ctx_(ctx) {}
 
-  // `DeleteTime` mails have been forwarded since sent mail was last deleted.
+  // At least `DeleteTime` mails have been forwarded since sent mail was last deleted.
   bool DeleteDue() const;
   void DeleteSentStep();
 

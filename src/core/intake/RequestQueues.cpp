@@ -67,17 +67,20 @@ std::string FindEntryText(std::string_view entry) {
   return CharSubstr(entry.substr(sep.byte + 1), 1);
 }
 
-std::string ServedMailNumber(std::string_view what) {
-  return std::to_string(RoundHalfEven(NumericValue(std::string(what))));
-}
-
 Request RequestOfEntry(RequestKind kind, std::string_view entry) {
   if (kind == RequestKind::Find) return {FindEntryName(entry), FindEntryText(entry)};
   return {EntryName(entry), CharSubstr(EntryValue(entry), 1)};
 }
 
-void RemoveRequestsOf(RequestQueue& queue, std::string_view who) {
-  queue.RemoveIf([who](const Request& request) { return EqualsNoCase(request.who, who); });
+long long MailNumber(std::string_view number) { return RoundHalfEven(NumericValue(number)); }
+
+void DropMailRequestsOf(RequestQueue& mailQueue, std::string_view who, ServingRecord& record) {
+  const std::vector<Request> dropped =
+      mailQueue.RemoveIf([who](const Request& request) { return EqualsNoCase(request.who, who); });
+  for (const Request& request : dropped) {
+    const std::string mail = std::to_string(MailNumber(request.what));
+    record.Withdrawn({RequestKind::Mail, request.who, mail, ServedOutcome::Dropped, {}});
+  }
 }
 
 }  // namespace torvin

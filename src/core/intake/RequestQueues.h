@@ -44,12 +44,15 @@ std::string FindEntryText(std::string_view entry);
 // the queues make.
 Request RequestOfEntry(RequestKind kind, std::string_view entry);
 
-// The mail number a request typed as `what` asks for, as the log of served requests names it: the
-// whole number it picks ("+5" and " 5" are "5"; "1.5" is "2", rounded as a range's ends are).
-std::string ServedMailNumber(std::string_view what);
+// The mail a mail request's number asks for, as the server reads it: the number (blanks around it
+// and digit-grouping commas ignored) made whole, a half going to the even neighbour. "5", "05" and
+// "+5" ask for mail 5, "1.5" for mail 2, "-0" for mail 0. This is the mail a forward sends and the
+// mail the log of served requests names.
+long long MailNumber(std::string_view number);
 
-// Removes every request of `who` (letter case ignored) from the queue, in one pass, so that
-// dropping a chatter who holds most of a full queue does not stall the program.
-void RemoveRequestsOf(RequestQueue& queue, std::string_view who);
+// Drops every mail request of `who` (letter case ignored) from the mail queue, as a ban does, in
+// one pass, so that dropping a chatter who holds most of a full queue does not stall the program.
+// Each goes into the log of served requests as dropped, naming the mail it asked for.
+void DropMailRequestsOf(RequestQueue& mailQueue, std::string_view who, ServingRecord& record);
 
 }  // namespace torvin

@@ -381,7 +381,7 @@ void ServingLoop::DropMailRequests(const std::string& recipients, const std::str
                                    std::optional<int> mail) {
   MainState& state = ctx_.state;
   ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients + " is not sent, " + why + "; the requests are dropped");
-  const std::string item = mail ? std::to_string(*mail) : ServedMailNumber(number);
+  const std::string item = mail ? std::to_string(*mail) : std::to_string(MailNumber(number));
   ctx_.record.Ended({RequestKind::Mail, recipients, item, ServedOutcome::Dropped, {}});
   state.chatQueue.Append(recipients + " [" + StripSpaces(number) + "] " + kCouldNotBeSent);
   state.SetStatus(kStatusIdle);

@@ -16,11 +16,11 @@ int FindWarning(const ListBox& warnings, const std::string& who) {
   return -1;
 }
 
-void Ban(MainState& main, const BanRules& rules) {
+void Ban(MainState& main, const BanRules& rules, ServingRecord& record) {
   const std::string& who = main.OldWho;
   main.chatQueue.Append(who + ", You Are Now Banned!");
   main.List4.Add(who);
-  if (rules.removePendingWhenBanned) RemoveRequestsOf(main.mailQueue, who);
+  if (rules.removePendingWhenBanned) DropMailRequestsOf(main.mailQueue, who, record);
 }
 
 void Warn(MainState& main, long long left) {
@@ -41,7 +41,7 @@ long long MistakesBeforeBan(const BanRules& rules) {
 namespace {
 
 // A duplicate request came from `main.OldWho`: a mistake, when duplicates count as mistakes.
-bool NoteDuplicate(MainState& main, const BanRules& rules) {
+bool NoteDuplicate(MainState& main, const BanRules& rules, ServingRecord& record) {
   if (!rules.banForDuplicates) return true;
 
   int at = FindWarning(main.Warning, main.OldWho);
@@ -52,7 +52,7 @@ bool NoteDuplicate(MainState& main, const BanRules& rules) {
     main.Warning.Remove(at);
   }
   if (left <= 1) {
-    Ban(main, rules);
+    Ban(main, rules, record);
   } else {
     Warn(main, left - 1);
   }
@@ -61,12 +61,14 @@ bool NoteDuplicate(MainState& main, const BanRules& rules) {
 
 }  // namespace
 
-bool CheckDuplicate(MainState& main, const BanRules& rules, const ListBox& list, std::string_view entry) {
-  return ListContains(list, entry) && NoteDuplicate(main, rules);
+bool CheckDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const ListBox& list,
+                    std::string_view entry) {
+  return ListContains(list, entry) && NoteDuplicate(main, rules, record);
 }
 
-bool CheckDuplicate(MainState& main, const BanRules& rules, const RequestQueue& queue, std::string_view entry) {
-  return queue.Contains(entry) && NoteDuplicate(main, rules);
+bool CheckDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const RequestQueue& queue,
+                    std::string_view entry) {
+  return queue.Contains(entry) && NoteDuplicate(main, rules, record);
 }
 
 }  // namespace torvin

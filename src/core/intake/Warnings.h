@@ -5,6 +5,7 @@
 
 #include "control/MainState.h"
 #include "control/RequestQueue.h"
+#include "control/ServingRecord.h"
 #include "forms/Controls.h"
 
 namespace torvin {
@@ -25,9 +26,11 @@ long long MistakesBeforeBan(const BanRules& rules);
 // `main.OldWho` (the sender of the line being handled, whatever list and entry were passed):
 // the first leaves N-1 warnings, each further one a warning fewer, and the N-th bans. A ban puts
 // the name into List4 and, when so configured, drops its mail requests from the mail queue (case
-// ignored). Each step is announced on the chat queue.
-bool CheckDuplicate(MainState& main, const BanRules& rules, const ListBox& list, std::string_view entry);
+// ignored), each told to `record` as dropped. Each step is announced on the chat queue.
+bool CheckDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const ListBox& list,
+                    std::string_view entry);
 // The same for a request queue: whether a request with the entry waits there.
-bool CheckDuplicate(MainState& main, const BanRules& rules, const RequestQueue& queue, std::string_view entry);
+bool CheckDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const RequestQueue& queue,
+                    std::string_view entry);
 
 }  // namespace torvin

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "util/Numeric.h"
+
 namespace torvin {
 
 namespace {
@@ -48,6 +50,12 @@ std::optional<double> MenuNumber(std::string_view text) {
     value = whole.find_first_not_of('0') == std::string_view::npos ? 0 : std::numeric_limits<double>::infinity();
   }
   return negative ? -value : value;
+}
+
+std::optional<long long> WholeMenuNumber(std::string_view text) {
+  const std::optional<double> value = MenuNumber(text);
+  if (!value) return std::nullopt;
+  return RoundHalfEven(*value);
 }
 
 }  // namespace torvin

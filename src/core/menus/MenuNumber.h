@@ -12,4 +12,9 @@ namespace torvin {
 // such a number.
 std::optional<double> MenuNumber(std::string_view text);
 
+// Such a number made whole, as the settings that count mails hold it: the nearest integer, a half
+// going to the even neighbour ("50.5" gives 50, "-0" gives 0); nothing when the text is not a
+// number.
+std::optional<long long> WholeMenuNumber(std::string_view text);
+
 }  // namespace torvin

@@ -5,17 +5,17 @@
 
 namespace torvin {
 
-void BanByHand(MainState& main, const std::string& name) {
+void BanByHand(MainState& main, ServingRecord& record, const std::string& name) {
   main.chatQueue.Append(name + ", You Are Now Banned!");
   main.List4.Add(name);
-  RemoveRequestsOf(main.mailQueue, name);
+  DropMailRequestsOf(main.mailQueue, name, record);
 }
 
-void WireScreenNameMenu(MenuForm& menu, MainState& main) {
+void WireScreenNameMenu(MenuForm& menu, MainState& main, ServingRecord& record) {
   for (int k = 0; k < MenuForm::kNameItems; ++k) {
     MenuItem& item = menu.NameItem(k);
     // The caption at the moment of the click: the filler rewrites it before every pop-up.
-    item.onClick = [&item, &main] { BanByHand(main, item.caption); };
+    item.onClick = [&item, &main, &record] { BanByHand(main, record, item.caption); };
   }
 }
 

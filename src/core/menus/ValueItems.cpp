@@ -4,7 +4,6 @@
 
 #include "forms/FormOps.h"
 #include "menus/MenuNumber.h"
-#include "util/Numeric.h"
 #include "util/Text.h"
 
 namespace torvin {
@@ -27,9 +26,7 @@ constexpr ValueItems::NumberRule kBlock{5, 100, "Please Pick A Number Between (5
 
 // A number the range test has accepted, made whole: the nearest integer, a half going to the
 // even neighbour.
-std::int16_t Whole(const std::string& answer) {
-  return static_cast<std::int16_t>(RoundHalfEven(MenuNumber(answer).value_or(0)));
-}
+std::int16_t Whole(const std::string& answer) { return static_cast<std::int16_t>(WholeMenuNumber(answer).value_or(0)); }
 
 }  // namespace
 
@@ -40,10 +37,16 @@ ValueItems::ValueItems(ServerContext& ctx) : ctx_(ctx) {
     return std::pair<std::function<std::string()>, std::function<void(const std::string&)>>{
         [&text] { return text.Text(); }, [&text](const std::string& answer) { text.SetText(answer); }};
   };
-  const auto [restartNow, restartStore] = box(s.RestartTime);
-  const auto [deleteNow, deleteStore] = box(s.DeleteTime);
+  // A count of mails, held whole in its box as plain decimal text, however the answer was written.
+  const auto countBox = [](TextBox& text) {
+    return std::pair<std::function<std::string()>, std::function<void(const std::string&)>>{
+        [&text] { return text.Text(); },
+        [&text](const std::string& answer) { text.SetText(std::to_string(WholeMenuNumber(answer).value_or(0))); }};
+  };
+  const auto [restartNow, restartStore] = countBox(s.RestartTime);
+  const auto [deleteNow, deleteStore] = countBox(s.DeleteTime);
   const auto [messageNow, messageStore] = box(s.MMessage);
-  const auto [blockNow, blockStore] = box(s.BLSize);
+  const auto [blockNow, blockStore] = countBox(s.BLSize);
   const auto [userNow, userStore] = box(s.User);
 
   items_ = {

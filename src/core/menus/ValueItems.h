@@ -11,9 +11,9 @@ namespace torvin {
 
 // The value items of the settings menu: Ascii, Handle, AOL Restart, Delete Sent, Mail Message,
 // Mails Per List, Max Block and Max Results. Each refuses while the server is running, asks for
-// the value in a prompt pre-filled with the current one, checks the answer, stores it exactly as
-// typed (made whole where the value is a whole number) and shows it in its caption. The main
-// window is not kept on top while the item runs.
+// the value in a prompt pre-filled with the current one, checks the answer, stores it (a count of
+// mails made whole, a half going to the even neighbour; a text exactly as typed) and shows it in
+// its caption as typed. The main window is not kept on top while the item runs.
 class ValueItems {
  public:
   explicit ValueItems(ServerContext& ctx);
