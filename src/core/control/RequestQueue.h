@@ -19,7 +19,7 @@ namespace torvin {
 struct Request {
   std::string who;
   std::string what;
-  std::string subject;
+  std::string subject = {};
 
   std::string Entry() const { return who + " - " + what; }
   bool operator==(const Request& other) const = default;

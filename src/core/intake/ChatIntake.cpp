@@ -80,7 +80,7 @@ void ChatIntake::Send(const std::string& who, const std::string& argument) {
   if (argument == "STATUS") {
     SendStatus(who);
   } else if (argument == "LIST") {
-    Request request{ToLower(who), "list"};
+    Request request{ToLower(who), "list", {}};
     if (!IsDuplicate(main_.listQueue, request.Entry())) Queue(RequestKind::List, who, std::move(request));
   } else if (argument.find('-') != std::string::npos) {
     SendRange(who, argument);
@@ -128,7 +128,7 @@ void ChatIntake::SendRange(const std::string& who, const std::string& argument) 
 
 void ChatIntake::Find(const std::string& who, const std::string& searchText) {
   if (!menu_.EnableFinds.checked) return;
-  Request request{who, searchText};
+  Request request{who, searchText, {}};
   if (IsDuplicate(main_.findQueue, request.Entry())) return;
   Queue(RequestKind::Find, who, std::move(request));
 }

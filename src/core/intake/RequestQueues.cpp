@@ -68,8 +68,8 @@ std::string FindEntryText(std::string_view entry) {
 }
 
 Request RequestOfEntry(RequestKind kind, std::string_view entry) {
-  if (kind == RequestKind::Find) return {FindEntryName(entry), FindEntryText(entry)};
-  return {EntryName(entry), CharSubstr(EntryValue(entry), 1)};
+  if (kind == RequestKind::Find) return {FindEntryName(entry), FindEntryText(entry), {}};
+  return {EntryName(entry), CharSubstr(EntryValue(entry), 1), {}};
 }
 
 long long MailNumber(std::string_view number) { return RoundHalfEven(NumericValue(number)); }
