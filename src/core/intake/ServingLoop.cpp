@@ -52,7 +52,7 @@ void ServingLoop::Tick() {
   if (housekeeping_.DeleteDue()) {
     housekeeping_.DeleteSentStep();
   } else if (housekeeping_.RestartDue()) {
-    housekeeping_.HandleRestart();
+    worked = housekeeping_.HandleRestart();
   } else if (housekeeping_.AdvertisingDue()) {
     housekeeping_.AdvertisingStep();
   } else if (state.StatsDue) {
