@@ -39,6 +39,8 @@ void MailWindows::OpenFlashmail() {
   core_.OpenLater(WindowKind::Flashmail, core_.options.latencies.windowOpen, [this] { ShowFlashmail(); });
 }
 
+void MailWindows::CloseFlashmail() { core_.Close(window_); }
+
 void MailWindows::ShowFlashmail() {
   pending_ = false;
   if (core_.Exists(window_)) return;
