@@ -2,7 +2,7 @@
 
 #include "control/CatalogueSubjects.h"
 #include "control/RoomWait.h"
-#include "intake/FolderAtHand.h"
+#include "intake/FolderReopening.h"
 #include "intake/RequestQueues.h"
 #include "util/Numeric.h"
 #include "util/Text.h"
@@ -84,7 +84,7 @@ std::optional<std::string> ServingLoop::OpenForForwarding(int index) {
   // No subject may mean no folder window: it is opened again and the item with it; a window that
   // will not open is tried again later.
   if (subject && subject->empty() && ctx_.aol.mailbox.FlashmailList() == 0) {
-    if (!FolderAtHand(ctx_, index)) return std::nullopt;
+    if (!ReopenFolderIfClosed(ctx_, index)) return std::nullopt;
     subject = open();
   }
   return subject;

@@ -12,6 +12,6 @@ namespace torvin {
 // Flashmail..."), waits for its list and for the list to hold item `item` or stop growing, and
 // minimises it. True when the list is at hand; false when the client is signed off or the window
 // did not open within `timeouts.windowOpen`.
-bool FolderAtHand(ServerContext& ctx, int item);
+bool ReopenFolderIfClosed(ServerContext& ctx, int item);
 
 }  // namespace torvin

@@ -1,4 +1,4 @@
-#include "intake/FolderAtHand.h"
+#include "intake/FolderReopening.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace {
 constexpr double kFillLook = 2;
 }  // namespace
 
-bool FolderAtHand(ServerContext& ctx, int item) {
+bool ReopenFolderIfClosed(ServerContext& ctx, int item) {
   Mailbox& mailbox = ctx.aol.mailbox;
   if (mailbox.FlashmailList() != 0) return true;
   if (!ctx.aol.windows.IsOnline()) return false;
