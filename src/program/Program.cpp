@@ -87,8 +87,12 @@ int RunScenario(const ProgramOptions& options, const std::string& settingsPath, 
   const bool real = options.clock == ClockKind::Real;
   std::unique_ptr<Clock> clock = real ? MakeRealClock(options.speed > 0 ? options.speed : 1) : MakeVirtualClock();
   EventLoop loop(*clock);
-  // On the real clock the client is waited for as a person would look, not as fast as it goes.
-  if (real) loop.SetLookRest(kRealClockLookRest);
+  // On the real clock the client is waited for as a person would look, not as fast as it goes,
+  // and a serving timer with nothing to do rests.
+  if (real) {
+    loop.SetLookRest(kRealClockLookRest);
+    loop.SetIdleRest(kRealClockIdleRest);
+  }
   StreamLog log(err, "torvin-server: log: ");
   ScenarioRunner runner(loop, setup, std::move(actions), log);
   std::unique_ptr<Transcript> transcript;

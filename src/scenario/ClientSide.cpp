@@ -14,6 +14,9 @@ bool PerformOnClient(sim::AolClient& client, const ScriptAction& action, const s
     case ScriptVerb::Kill:
       client.Exit();
       return true;
+    case ScriptVerb::Close:
+      client.mailWindows().CloseFlashmail();
+      return true;
     case ScriptVerb::SignOn:
       // Signed on again, the operator takes the client back to the server's room.
       client.EnterRoom(room);

@@ -177,14 +177,15 @@ void ScenarioRunner::CheckIdle() {
   MenuForm& menu = program_->server().menu();
   const std::string& status = state.Status.Caption();
   // Requests are work while the serving loop may take them; a stopped server, or one whose
-  // pauses hold them back, keeps them queued for as long as it stays so. A paused kind holds
-  // back the kinds below it: lists, then finds, then mails.
+  // pauses hold them back, keeps them queued for as long as it stays so, and so does one that
+  // waits for a client it will not restart itself. A paused kind holds back the kinds below it:
+  // lists, then finds, then mails.
   const bool lists = !state.listQueue.Empty() && !menu.PausePendingLists.checked;
   const bool listsHold = state.ListsDue && menu.PausePendingLists.checked;
   const bool finds = !state.findQueue.Empty() && !menu.PausePendingFinds.checked;
   const bool findsHold = !state.findQueue.Empty() && menu.PausePendingFinds.checked;
   const bool mails = !state.mailQueue.Empty() && !menu.PausePendingMails.checked;
-  const bool requests = state.Req.Enabled() && (lists || (!listsHold && (finds || (!findsHold && mails))));
+  const bool requests = state.Req.Enabled() && !IsWaitingForClient(status) && (lists || (!listsHold && (finds || (!findsHold && mails))));
   const bool resting = status == kStatusIdle || IsWaitingForClient(status);
   const bool working = performed_ < static_cast<int>(actions_.size()) || requests ||
                        (!resting && !IsAdvertising(status));

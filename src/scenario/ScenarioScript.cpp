@@ -62,7 +62,7 @@ const std::map<std::string_view, ScriptVerb, std::less<>>& Verbs() {
       {"leave", ScriptVerb::Leave},     {"undeliverable", ScriptVerb::Undeliverable},
       {"end", ScriptVerb::End},         {"setting", ScriptVerb::Setting},
       {"in", ScriptVerb::In},           {"crash", ScriptVerb::Crash},
-      {"kill", ScriptVerb::Kill},
+      {"kill", ScriptVerb::Kill},       {"close", ScriptVerb::Close},
   };
   return verbs;
 }
@@ -198,6 +198,15 @@ std::string ReadArguments(std::string_view verbWord, std::string_view rest, Scri
       if (equals == std::string_view::npos || key.empty()) return "setting needs \"KEY=VALUE\"";
       action.name = std::string(key);
       action.text = std::string(Trim(rest.substr(equals + 1)));
+      return {};
+    }
+    case ScriptVerb::Close: {
+      const std::string_view window = Trim(rest);
+      if (window != kClosableClientWindow) {
+        return "close needs \"folder\" (the client's Incoming/Saved Mail window)" +
+               (window.empty() ? std::string{} : ", not \"" + std::string(window) + "\"");
+      }
+      action.name = std::string(window);
       return {};
     }
     case ScriptVerb::In:

@@ -19,6 +19,7 @@ enum class ScriptVerb {
   SignOff,        // the client signs off
   SignOn,         // the client signs on again
   Kill,           // the client's program ends at once, as one killed from outside does
+  Close,          // a window of the client is closed as with its close box: `name` "folder" (Incoming/Saved Mail)
   Join,           // the chatter `name` joins the room
   Leave,          // the chatter `name` leaves the room
   Undeliverable,  // the screen name `name` can no longer receive mail
@@ -46,6 +47,9 @@ struct ParsedScript {
   int errorLine = 0;
   bool ok() const { return error.empty(); }
 };
+
+// The client's window a script may close: its Incoming/Saved Mail.
+inline constexpr std::string_view kClosableClientWindow = "folder";
 
 // The buttons of the main window a script may click.
 inline constexpr const char* kClickableButtons[] = {"Start", "Refresher", "PauseEverything", "Options"};

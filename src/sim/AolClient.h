@@ -76,7 +76,7 @@ class AolClient {
   // when there is none.
   bool DeleteFlashmail(std::size_t index);
   // The operator closes the "Incoming/Saved Mail" window; nothing when it is not open.
-  void CloseFlashmailWindow() { mailWindows_.Close(); }
+  void CloseFlashmailWindow() { mailWindows_.CloseFlashmail(); }
   void SetUndeliverable(const std::string& name);
 
   // The room's other members. Say makes a name not in the room join first.

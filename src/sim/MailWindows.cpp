@@ -39,7 +39,7 @@ void MailWindows::OpenFlashmail() {
   core_.OpenLater(WindowKind::Flashmail, core_.options.latencies.windowOpen, [this] { ShowFlashmail(); });
 }
 
-void MailWindows::Close() {
+void MailWindows::CloseFlashmail() {
   dragging_ = false;
   core_.Close(window_);
 }

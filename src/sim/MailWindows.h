@@ -37,8 +37,8 @@ class MailWindows {
 
   // Opens the folder window after the window latency; nothing when it is open.
   void OpenFlashmail();
-  // Closes the folder window, as its close box would; nothing when it is not open.
-  void Close();
+  // Closes the folder window, as its close box does; nothing when it is not open.
+  void CloseFlashmail();
 
  private:
   void ShowFlashmail();

@@ -249,6 +249,28 @@ TEST(Examples, EveryWindowOfTheOperatorsSurfaceInOneRun) {
   EXPECT_NE(state["settings"].text.find("MAX BLOCKS=8\r\n"), std::string::npos);
 }
 
+// The script the Windows build plays against aolsim.exe with a client that comes back runs
+// headless to the same end: every request served, the client's absences named, nothing dropped.
+TEST(Examples, AClientThatComesBackAndAFolderWindowClosedChangeNothingForTheChatters) {
+  const ScenarioRun run = RunExample("windows-client-back.txt", "mails-small.txt");
+  ASSERT_EQ(run.parseError, "");
+  EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+
+  std::vector<std::pair<std::string, std::string>> served;
+  for (const DeliveredMail& mail : run.Delivered()) {
+    if (mail.to != std::vector<std::string>{kServer}) served.emplace_back(mail.to.front(), mail.subject);
+  }
+  EXPECT_EQ(served, (std::vector<std::pair<std::string, std::string>>{{"bob", "Midnight Diner MIDI Tune"},
+                                                                        {"amy", "Golden Meadow Photo Pack"},
+                                                                        {"eve", "Neon Boardwalk Animated GIF"},
+                                                                        {"cat", "Rainy Harbor Screensaver"},
+                                                                        {"dan", "Quiet Orchard Poem"}}));
+  EXPECT_FALSE(AnyLineContains(run.RoomLinesOf(kServer), "could not be sent!"));
+  EXPECT_EQ(run.StatusAt(130), "Status: Waiting For AOL To Start");
+  EXPECT_EQ(run.StatusAt(195), "Status: Waiting For AOL To Sign On");
+  EXPECT_TRUE(run.State()["List1"].Strings().empty());
+}
+
 TEST(ScenarioRunner, RunsToTheEndOfAScriptAndAHiddenMenuItemDoesNothing) {
   const ScenarioRun ended = RunScript("5 chat bob: hello\n10 end\n", Subjects(3));
   EXPECT_EQ(ended.outcome.exitCode, 0);

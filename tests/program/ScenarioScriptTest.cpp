@@ -22,9 +22,10 @@ TEST(ScenarioScript, ReadsEveryVerbWithItsArguments) {
       "7 signoff\n"
       "8 signon\n"
       "9 box no\n"
+      "9.5 close folder\n"
       "10 end\n");
   ASSERT_TRUE(script.ok()) << script.error;
-  ASSERT_EQ(script.actions.size(), 13u);
+  ASSERT_EQ(script.actions.size(), 14u);
   const auto& a = script.actions;
   EXPECT_EQ(a[0].verb, ScriptVerb::Click);
   EXPECT_EQ(a[0].name, "Refresher");
@@ -41,7 +42,9 @@ TEST(ScenarioScript, ReadsEveryVerbWithItsArguments) {
   EXPECT_EQ(a[9].verb, ScriptVerb::SignOff);
   EXPECT_EQ(a[10].verb, ScriptVerb::SignOn);
   EXPECT_FALSE(a[11].yes);
-  EXPECT_EQ(a[12].verb, ScriptVerb::End);
+  EXPECT_EQ(a[12].verb, ScriptVerb::Close);
+  EXPECT_EQ(a[12].name, "folder");
+  EXPECT_EQ(a[13].verb, ScriptVerb::End);
 }
 
 TEST(ScenarioScript, ReadsActionsOnWindows) {
@@ -132,6 +135,9 @@ TEST(ScenarioScript, RefusesMalformedLinesWithTheirNumber) {
       {"5 join\n", 1, "line 1: join needs a screen name"},
       {"5 leave  \n", 1, "line 1: leave needs a screen name"},
       {"5 undeliverable\n", 1, "line 1: undeliverable needs a screen name"},
+      {"5 close\n", 1, "line 1: close needs \"folder\" (the client's Incoming/Saved Mail window)"},
+      {"5 close Write Mail\n", 1,
+       "line 1: close needs \"folder\" (the client's Incoming/Saved Mail window), not \"Write Mail\""},
       {"5 end\n6 signon\n", 2, "line 2: this action follows \"end\" and would never run"},
       {"5 chat bob: caf\xE9\n", 1, "line 1: the line is not valid UTF-8"},
       {"0 setting Duplicate\n", 1, "line 1: setting needs \"KEY=VALUE\""},

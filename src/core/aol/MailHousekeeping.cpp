@@ -140,6 +140,9 @@ void Mailbox::ShrinkMailWindows() {
   KeepSendWindow(write);
   CloseMailWindows();
   CloseWindow(ws, write);
+  // Closed, the window is kept no longer: its handle may name another window later, one of a
+  // client started again among them.
+  KeepSendWindow(0);
 }
 
 }  // namespace torvin

@@ -14,7 +14,11 @@ void ChatRhythm::ChatSendsTick() {
     state.ChatSends.Rest();
     return;
   }
-  if (!ctx_.aol.windows.IsOnline()) return;
+  if (!ctx_.aol.windows.IsOnline()) {
+    // No room to say it in while the client is away: the timer looks again after a rest.
+    state.ChatSends.Rest();
+    return;
+  }
   if (state.Status.Caption() == kStatusSendingMail) return;
   SayFirstChatLine(state, ctx_.aol.room, ctx_.loop);
 }

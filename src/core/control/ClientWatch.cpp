@@ -7,6 +7,18 @@ ClientPresence LookAtClient(ClientWindows& windows) {
   return windows.IsOnline() ? ClientPresence::SignedOn : ClientPresence::NotSignedOn;
 }
 
+const char* PresenceStatus(ClientPresence presence) {
+  switch (presence) {
+    case ClientPresence::NotRunning:
+      return kStatusNoClient;
+    case ClientPresence::NotSignedOn:
+      return kStatusSignedOff;
+    case ClientPresence::SignedOn:
+      break;
+  }
+  return kStatusIdle;
+}
+
 ClientWatch::ClientWatch(MainState& state, ClientWindows& windows, EventLoop& loop)
     : state_(state), windows_(windows), timer_(loop.AddTimer(kIntervalMs, [this] { Look(); })) {}
 
@@ -19,18 +31,8 @@ std::optional<ClientPresence> ClientWatch::Look() {
   const std::string& status = state_.Status.Caption();
   if (status != kStatusIdle && status != kStatusNoClient && status != kStatusSignedOff) return std::nullopt;
   const ClientPresence presence = LookAtClient(windows_);
-  switch (presence) {
-    case ClientPresence::NotRunning:
-      state_.SetStatus(kStatusNoClient);
-      break;
-    case ClientPresence::NotSignedOn:
-      state_.SetStatus(kStatusSignedOff);
-      break;
-    case ClientPresence::SignedOn:
-      if (state_.User.Text().empty()) state_.User.SetText(windows_.GetUser());
-      state_.SetStatus(kStatusIdle);
-      break;
-  }
+  if (presence == ClientPresence::SignedOn && state_.User.Text().empty()) state_.User.SetText(windows_.GetUser());
+  state_.SetStatus(PresenceStatus(presence));
   return presence;
 }
 

@@ -16,6 +16,8 @@ enum class ClientPresence {
 // One look at the client. Its status texts are the ones every wait names a client that is gone
 // with (kStatusNoClient, kStatusSignedOff).
 ClientPresence LookAtClient(ClientWindows& windows);
+// The status line's text for where the client stands: "Status: Idle" once it is signed on.
+const char* PresenceStatus(ClientPresence presence);
 
 // The server waits for a client that is not there yet. While nothing else is at work (the status
 // line reads "Status: Idle" or one of the waiting texts), it looks at the client every

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "control/ClientWatch.h"
 #include "control/RoomWait.h"
 #include "intake/RequestQueues.h"
 #include "util/Numeric.h"
@@ -46,9 +47,20 @@ bool Housekeeping::RestartDue() {
   return !ctx_.aol.windows.IsOnline() || (restartTime > 0 && restartTime <= ctx_.state.RestartCount);
 }
 
-void Housekeeping::HandleRestart() {
+bool Housekeeping::HandleRestart() {
   MainState& state = ctx_.state;
-  if (NumericValue(state.RestartTime.Text()) == 0 || state.RestartCount == 0) return;
+  using Verdict = RestartsInARow::Verdict;
+  const Verdict verdict =
+      NumericValue(state.RestartTime.Text()) == 0 ? Verdict::Wait : restarts_.Next(state.RestartCount);
+  if (verdict != Verdict::Restart) {
+    if (verdict == Verdict::GiveUp) {
+      ctx_.log.Write("AOL went again after it was restarted " + std::to_string(RestartsInARow::kLimit) +
+                     " times with no mail sent between; it is not restarted again until it is back");
+    }
+    // Whatever step the client left, the server now only waits for it.
+    state.SetStatus(PresenceStatus(LookAtClient(ctx_.aol.windows)));
+    return false;
+  }
   state.SetStatus("Status: Restarting AOL");
   if (ctx_.aol.windows.IsOnline()) state.chatQueue.Append("Torvin' Server \u00B7 [Restarting AOL, BRB]");
   ctx_.scanner.ScanOff();
@@ -65,6 +77,7 @@ void Housekeeping::HandleRestart() {
   state.RestartCount = 0;
   ctx_.loop.Pause(1);
   state.SetStatus(kStatusIdle);
+  return true;
 }
 
 bool Housekeeping::AdvertisingDue() const { return ctx_.state.AdvertDue || ctx_.menu.ScrollBotNow.checked; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/ServerContext.h"
+#include "intake/RestartsInARow.h"
 
 namespace torvin {
 
@@ -17,9 +18,11 @@ class Housekeeping {
   // The client is signed off, or `RestartTime` (when not 0) mails have been forwarded since the
   // last restart.
   bool RestartDue();
-  // Restarts the client and returns to the room; does nothing while restarting is off or no
-  // mail has been forwarded since the last restart.
-  void HandleRestart();
+  // Restarts the client and returns to the room; true when it did. It does not while restarting
+  // is off, or when no mail has been forwarded since the last restart and the restarts in a row
+  // are used up (RestartsInARow): the status line then says where the client stands, and stays so
+  // until the client is back.
+  bool HandleRestart();
 
   // `AdvertDue` is set or "Scroll Bot Now" is ticked.
   bool AdvertisingDue() const;
@@ -28,8 +31,8 @@ class Housekeeping {
   void StatisticsStep();
 
  private:
-
   ServerContext& ctx_;
+  RestartsInARow restarts_;
 };
 
 }  // namespace torvin

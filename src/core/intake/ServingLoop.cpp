@@ -2,6 +2,7 @@
 
 #include "control/CatalogueSubjects.h"
 #include "control/RoomWait.h"
+#include "intake/FolderReopening.h"
 #include "intake/RequestQueues.h"
 #include "util/Numeric.h"
 #include "util/Text.h"
@@ -52,7 +53,7 @@ void ServingLoop::Tick() {
   if (housekeeping_.DeleteDue()) {
     housekeeping_.DeleteSentStep();
   } else if (housekeeping_.RestartDue()) {
-    housekeeping_.HandleRestart();
+    worked = housekeeping_.HandleRestart();
   } else if (housekeeping_.AdvertisingDue()) {
     housekeeping_.AdvertisingStep();
   } else if (state.StatsDue) {
@@ -70,12 +71,22 @@ void ServingLoop::Tick() {
 }
 
 std::optional<std::string> ServingLoop::OpenForForwarding(int index) {
-  PumpTwice();
-  ctx_.aol.mailbox.OpenFlashmailItem(index);
-  PumpTwice();
-  std::string subject = forwarding_.PrepareMailForSend(index);
-  PumpTwice();
-  if (!ctx_.aol.windows.IsOnline()) return std::nullopt;
+  const auto open = [&]() -> std::optional<std::string> {
+    PumpTwice();
+    ctx_.aol.mailbox.OpenFlashmailItem(index);
+    PumpTwice();
+    std::string subject = forwarding_.PrepareMailForSend(index);
+    PumpTwice();
+    if (!ctx_.aol.windows.IsOnline()) return std::nullopt;
+    return subject;
+  };
+  std::optional<std::string> subject = open();
+  // No subject may mean no folder window: it is opened again and the item with it; a window that
+  // will not open is tried again later.
+  if (subject && subject->empty() && ctx_.aol.mailbox.FlashmailList() == 0) {
+    if (!ReopenFolderIfClosed(ctx_, index)) return std::nullopt;
+    subject = open();
+  }
   return subject;
 }
 

@@ -38,7 +38,8 @@ class ServingLoop {
   void ShowCounts();
   void PumpTwice();
   // Opens flashmail item `index` and readies it for forwarding: the subject the folder lists
-  // there (empty when there is no such item), or nothing when the client is signed off.
+  // there (empty when there is no such item), or nothing when the client is signed off or the
+  // folder window, not open, did not open again.
   std::optional<std::string> OpenForForwarding(int index);
   // The folder's item is not the mail the catalogue lists: it is not forwarded, its windows are
   // closed and the log says what was found.

@@ -2,7 +2,7 @@
 // server's Windows build where the real client is not at hand. It is the same client as the
 // in-memory one (src/sim), living on real windows (Win32Host): signed on in its room at once,
 // with the flashmail of --mails, and it plays the client's side of a scenario script (chat, join,
-// leave, undeliverable, signoff, signon, kill) on the real clock, from the moment it was ready. It
+// leave, undeliverable, signoff, signon, kill, close folder) on the real clock, from the moment it was ready. It
 // writes what the client showed (room lines, delivered mails, and at the end its folder) as
 // transcript events, and every event of the client to its standard error.
 //

@@ -18,10 +18,8 @@ RealClientProgram::RealClientProgram(EventLoop& loop, Dialogs& dialogs, Log& log
   ws_.onSendTimedOut = [this](Hwnd window, std::uint32_t msg) { ReportSilence(window, msg); };
   server_.tools().report.shortDate = [] { return SystemShortDate(); };
   server_.KeepRunRecords(SystemFiles(), settingsPath, [] { return SystemLocalDateTime(); });
-  // Every look at the client costs a round trip to the system: a serving timer with nothing to do
-  // looks once a second instead of a hundred times. A chatter's command wakes it at once; the
-  // idle prompts and the rhythm timers' flags wait at most that second.
-  loop.SetIdleRest(kIdleRest);
+  // Every look at the client costs a round trip to the system.
+  loop.SetIdleRest(kRealClockIdleRest);
   // A wait for the client (loading, signing on, a window to appear) looks a few times a second.
   loop.SetLookRest(kRealClockLookRest);
 }

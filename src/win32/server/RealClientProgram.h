@@ -29,8 +29,6 @@ class RealClientProgram final : public ScenarioProgram {
   std::optional<TranscriptClient> ClientState() override { return std::nullopt; }
 
  private:
-  static constexpr Micros kIdleRest = Millis(1000);
-
   void ReportSilence(Hwnd window, std::uint32_t msg);
 
   win32::Win32WindowSystem ws_;
