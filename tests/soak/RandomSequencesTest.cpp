@@ -51,6 +51,9 @@ constexpr int kSequencesPerShard = 190;
 // Invariants the server does not keep yet: their breaches are counted and printed with their
 // seeds, not failed. Each leaves this list once the server keeps it.
 const std::set<Invariant> kNotYetHeld = {
+    // A step that waits for the room (the advertising and statistics lines, a find's reply, a line
+    // from the Chat Room window) keeps its own status until that wait ends, up to half a minute
+    // after a sign-off.
     Invariant::StatusTruthful,
 };
 
