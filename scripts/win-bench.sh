@@ -64,19 +64,12 @@ TORVIN_E2E_SERVER_PID=$pid_file TORVIN_E2E_LATENCY=$latency_file TORVIN_E2E_SERV
   bash "$root/scripts/win-e2e.sh" "$script" "$mails" "$outdir/run" >"$outdir/run.log" 2>&1 &
 e2e=$!
 
-# shellcheck source=lib/wine.sh
-source "$root/scripts/lib/wine.sh"
-
-# The end-to-end script builds the programs first, which may take minutes.
+# The end-to-end script builds the programs first, which may take minutes; it names the server's
+# process once it runs.
 while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
 # The script's times count from the client's start, a few seconds before the server's.
 started=$(date +%s)
-pid=
-for _ in $(seq 60); do
-  pid=$(torvin_wine_process 'torvin-server.exe --transcript')
-  [ -n "$pid" ] && break
-  sleep 0.5
-done
+pid=$(cat "$pid_file" 2>/dev/null || true)
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
 peak_kb=0
 idle_start_ticks=
@@ -102,7 +95,11 @@ wait "$e2e" || status=$?
 # The same measure of bare-window.exe, a program that only shows a window, under the same Wine:
 # what the system's libraries take in any program with a window here, of which the server's peak
 # is the rest.
-cmake --build "$root/build-win" -j2 --target bare-window >/dev/null
+# shellcheck source=lib/build.sh
+source "$root/scripts/lib/build.sh"
+# shellcheck source=lib/wine.sh
+source "$root/scripts/lib/wine.sh"
+cmake --build "$root/build-win" -j"$(torvin_jobs)" --target bare-window >/dev/null
 bare_kb=$(
   trap torvin_wine_end EXIT
   torvin_xvfb_start >/dev/null && torvin_wine_prefix "$outdir/prefix" >/dev/null || exit 0
