@@ -5,14 +5,25 @@
 #   torvin_jobs_wait             waits for every job started; shows each one's output in turn and,
 #                                for one that failed, its name and exit code. Returns 1 when any
 #                                failed, after all of them have ended.
+# A subshell starts with no jobs: those of the shell it came from are not its children.
 
 TORVIN_JOB_NAMES=()
 TORVIN_JOB_PIDS=()
 TORVIN_JOB_LOGS=()
+TORVIN_JOB_SHELL=$BASHPID
+
+torvin_jobs_own() {
+  [ "$TORVIN_JOB_SHELL" = "$BASHPID" ] && return
+  TORVIN_JOB_NAMES=()
+  TORVIN_JOB_PIDS=()
+  TORVIN_JOB_LOGS=()
+  TORVIN_JOB_SHELL=$BASHPID
+}
 
 torvin_job() {
   local name=$1 log
   shift
+  torvin_jobs_own
   log=$(mktemp "${TMPDIR:-/tmp}/torvin-job.XXXXXX")
   "$@" >"$log" 2>&1 &
   TORVIN_JOB_NAMES+=("$name")
@@ -22,6 +33,7 @@ torvin_job() {
 
 torvin_jobs_wait() {
   local i status failed=0
+  torvin_jobs_own
   for i in "${!TORVIN_JOB_PIDS[@]}"; do
     status=0
     wait "${TORVIN_JOB_PIDS[$i]}" || status=$?
