@@ -9,7 +9,7 @@
 #                      beside the same figure for bare-window.exe, a program that only shows a window
 #   idle CPU           its CPU use while serving with nothing to do, in % of one core (goal: under 1)
 #   click latency      from a click on a button to its first visible effect, in ms (the driver
-#                      watches the screen; only when the server has windows of its own)
+#                      watches the screen)
 #   start to window    from the start of torvin-server.exe (Wine's start of a process included) to
 #                      its main window shown, as the driver first sees it
 # BENCH_IDLE_SECONDS (default 60) sets how long the idle stretch lasts. The run takes about seven
@@ -119,7 +119,7 @@ bare_kb=$(
   if [ -s "$latency_file" ]; then
     tr -d '\r' <"$latency_file" | awk '{ n++; s += $4; if ($4 > m) m = $4 } END { printf "click to first visible effect: %.1f ms mean, %.1f ms most, over %d clicks\n", s / n, m, n }'
   else
-    echo "click to first visible effect: unmeasured (the server has no windows of its own)"
+    echo "click to first visible effect: unmeasured (the driver noted no click)"
   fi
   # The driver writes its first events (the other windows, hidden) as soon as it sees the main
   # window shown.
