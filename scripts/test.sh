@@ -89,12 +89,13 @@ if [ ${#others[@]} -eq ${#stages[@]} ] || [ ${#others[@]} -eq 0 ]; then
   for stage in "${stages[@]}"; do timed "$stage stage" "${stage}_check"; done
 else
   # The Windows stage's runs under Wine mostly wait on the real clock: they start as soon as their
-  # programs are built, and the other stages build and run beside them at the lowest priority, so
-  # that the runs have the processor whenever they ask for it. Their output follows the others'.
+  # programs are built, and the other stages build and run beside them at a low priority (nice 10:
+  # about a tenth of the processor's share of the runs' programs), so that the runs have the
+  # processor whenever they ask for it. Their output follows the others'.
   timed "builds for the windows stage" build_trees windows
   torvin_job "the windows stage" timed "windows stage" windows_check
   (
-    renice -n 19 -p "$BASHPID" >/dev/null
+    renice -n 10 -p "$BASHPID" >/dev/null
     timed "builds for the ${others[*]} stages, beside the windows stage" build_trees "${others[@]}"
     for stage in "${others[@]}"; do timed "$stage stage, beside the windows stage" "${stage}_check"; done
   ) &
