@@ -7,6 +7,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 # shellcheck source=lib/packages.sh
 source scripts/lib/packages.sh
+# shellcheck source=lib/build.sh
+source scripts/lib/build.sh
 
 if [ ! -f src/program/main.cpp ]; then
   echo "The program torvin-server (src/program/main.cpp) is not written yet, so there is no demo to run."
@@ -14,12 +16,12 @@ if [ ! -f src/program/main.cpp ]; then
   exit 1
 fi
 
-torvin_ensure_packages cmake g++ libcli11-dev nlohmann-json3-dev
+torvin_ensure_packages cmake make g++ libcli11-dev nlohmann-json3-dev
 # A first configuration builds only what the program needs; an existing one keeps its options.
 options=()
 [ -f build/CMakeCache.txt ] || options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF)
 cmake -S . -B build "${options[@]}" >/dev/null
 echo "Building build/torvin-server ..."
-cmake --build build --target torvin-server -j2 >build/demo-build.log 2>&1 \
+cmake --build build --target torvin-server -j"$(torvin_jobs)" >build/demo-build.log 2>&1 \
   || { cat build/demo-build.log; exit 1; }
 exec build/torvin-server --demo "$@"

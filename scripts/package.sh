@@ -15,15 +15,18 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 # shellcheck source=lib/packages.sh
 source scripts/lib/packages.sh
-torvin_ensure_packages cmake ccache g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 libcli11-dev nlohmann-json3-dev zip
+# shellcheck source=lib/build.sh
+source scripts/lib/build.sh
+# shellcheck source=lib/trees.sh
+source scripts/lib/trees.sh
+torvin_ensure_packages cmake make g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 libcli11-dev nlohmann-json3-dev zip unzip
 
 readonly version=$(sed -n 's/^project(TorvinServer VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 readonly build=build-win32
 readonly name=torvin-server-$version-windows
 
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-i686.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF -DTORVIN_FUZZ=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-cmake --build "$build" -j2 --target torvin-server
+torvin_configure_tree "$build"
+torvin_build "$build:torvin-server"
 bash scripts/check-exe.sh i686 "$build/torvin-server.exe" "$version"
 
 stage=$(mktemp -d)

@@ -9,7 +9,7 @@
 #                      beside the same figure for bare-window.exe, a program that only shows a window
 #   idle CPU           its CPU use while serving with nothing to do, in % of one core (goal: under 1)
 #   click latency      from a click on a button to its first visible effect, in ms (the driver
-#                      watches the screen; only when the server has windows of its own)
+#                      watches the screen)
 #   start to window    from the start of torvin-server.exe (Wine's start of a process included) to
 #                      its main window shown, as the driver first sees it
 # BENCH_IDLE_SECONDS (default 60) sets how long the idle stretch lasts. The run takes about seven
@@ -64,19 +64,12 @@ TORVIN_E2E_SERVER_PID=$pid_file TORVIN_E2E_LATENCY=$latency_file TORVIN_E2E_SERV
   bash "$root/scripts/win-e2e.sh" "$script" "$mails" "$outdir/run" >"$outdir/run.log" 2>&1 &
 e2e=$!
 
-# shellcheck source=lib/wine.sh
-source "$root/scripts/lib/wine.sh"
-
-# The end-to-end script builds the programs first, which may take minutes.
+# The end-to-end script builds the programs first, which may take minutes; it names the server's
+# process once it runs.
 while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
 # The script's times count from the client's start, a few seconds before the server's.
 started=$(date +%s)
-pid=
-for _ in $(seq 60); do
-  pid=$(torvin_wine_process 'torvin-server.exe --transcript')
-  [ -n "$pid" ] && break
-  sleep 0.5
-done
+pid=$(cat "$pid_file" 2>/dev/null || true)
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
 peak_kb=0
 idle_start_ticks=
@@ -102,7 +95,11 @@ wait "$e2e" || status=$?
 # The same measure of bare-window.exe, a program that only shows a window, under the same Wine:
 # what the system's libraries take in any program with a window here, of which the server's peak
 # is the rest.
-cmake --build "$root/build-win" -j2 --target bare-window >/dev/null
+# shellcheck source=lib/build.sh
+source "$root/scripts/lib/build.sh"
+# shellcheck source=lib/wine.sh
+source "$root/scripts/lib/wine.sh"
+cmake --build "$root/build-win" -j"$(torvin_jobs)" --target bare-window >/dev/null
 bare_kb=$(
   trap torvin_wine_end EXIT
   torvin_xvfb_start >/dev/null && torvin_wine_prefix "$outdir/prefix" >/dev/null || exit 0
@@ -122,7 +119,7 @@ bare_kb=$(
   if [ -s "$latency_file" ]; then
     tr -d '\r' <"$latency_file" | awk '{ n++; s += $4; if ($4 > m) m = $4 } END { printf "click to first visible effect: %.1f ms mean, %.1f ms most, over %d clicks\n", s / n, m, n }'
   else
-    echo "click to first visible effect: unmeasured (the server has no windows of its own)"
+    echo "click to first visible effect: unmeasured (the driver noted no click)"
   fi
   # The driver writes its first events (the other windows, hidden) as soon as it sees the main
   # window shown.

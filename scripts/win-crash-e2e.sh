@@ -10,8 +10,9 @@
 # no handler of it runs, as when the machine dies). The server is started again on the same
 # settings file and the driver plays examples/windows-crash-restart.txt (catalogue, start, end).
 # OUTDIR receives client.jsonl, each run's server and driver transcripts and logs, TS.INI, TS.JNL
-# and served.csv. Exit code 0 when both requests were mailed exactly once after the restart, and
-# nothing before it; 1 otherwise. About four minutes.
+# and served.csv, which scripts/check-e2e.sh checks against examples/windows-crash.expect. Exit
+# code 0 when the requests were pending at the kill, nothing was served before it, and the second
+# script ran to its end; 1 otherwise. About four minutes.
 set -euo pipefail
 
 [ $# -eq 1 ] || { echo "usage: $0 OUTDIR" >&2; exit 2; }
@@ -27,13 +28,14 @@ source "$root/scripts/lib/windows-programs.sh"
 torvin_windows_programs "$root"
 
 run=$(mktemp -d "${TMPDIR:-/tmp}/torvin-win-crash.XXXXXX")
-aolsim_pid=
 server_pid=
 driver_pid=
 # shellcheck source=lib/wine.sh
 source "$root/scripts/lib/wine.sh"
+# shellcheck source=lib/aolsim.sh
+source "$root/scripts/lib/aolsim.sh"
 finish() {
-  for pid in $driver_pid $server_pid $aolsim_pid; do kill "$pid" 2>/dev/null || true; done
+  for pid in $driver_pid $server_pid $TORVIN_AOLSIM_PID; do kill "$pid" 2>/dev/null || true; done
   torvin_wine_end
   rm -rf "$run"
 }
@@ -47,20 +49,12 @@ rm -f "$outdir"/*.jsonl "$outdir"/*.log "$outdir"/TS.INI "$outdir"/TS.JNL "$outd
 
 torvin_xvfb_start
 torvin_wine_prefix "$run/prefix"
-win() { winepath -w "$1" 2>/dev/null; }
+win() { torvin_win_path "$1"; }
 now_ms() { date +%s%3N; }
 
-wine "$run/aolsim.exe" --mails "$(win "$mails")" --script "$(win "$first")" --screen-name TorvinSrv \
-  --room "Torvin Lounge" --transcript "$(win "$outdir/client.jsonl")" --ready "$(win "$run/ready")" \
-  >"$outdir/aolsim.log" 2>&1 &
-aolsim_pid=$!
-for _ in $(seq 600); do
-  [ -s "$run/ready" ] && break
-  kill -0 "$aolsim_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$run/ready" ] || { tr -d '\r' <"$outdir/aolsim.log" >&2; fail "aolsim.exe did not get ready"; }
-origin=$(tr -dc '0-9' <"$run/ready")
+torvin_aolsim_start "$run" "$outdir" --mails "$(win "$mails")" --script "$(win "$first")" --screen-name TorvinSrv \
+  --room "Torvin Lounge" || fail "aolsim.exe did not get ready"
+origin=$TORVIN_ORIGIN
 
 # One run of the server with the driver playing `script` from `origin`.
 start_run() {
@@ -99,15 +93,4 @@ timeout 60 tail --pid="$server_pid" -f /dev/null || true
 server_pid=
 [ "$status" -eq 0 ] || { tr -d '\r' <"$outdir/driver-second.log" >&2; fail "the driver's second script did not run to its end"; }
 
-timeout 60 wine "$run/aolsim.exe" --stop >/dev/null 2>&1 || true
-timeout 30 tail --pid="$aolsim_pid" -f /dev/null || true
-aolsim_pid=
-
-for who in bob amy; do
-  count=$(grep -F '"event":"mail"' "$outdir/client.jsonl" | grep -cF "\"to\":[\"$who\"]" || true)
-  [ "$count" -eq 1 ] || fail "$who was mailed $count times after the restart, not once"
-  echo "win-crash-e2e: $who's request, pending at the kill, served once after the restart"
-done
-tr -d '\r' <"$outdir/server-second.log" | grep -F 'restored' >&2 || fail "the second start did not say what it restored"
-grep -q ',mail,amy,5,sent,' "$outdir/served.csv" || fail "served.csv has no line for amy's mail"
-echo "win-crash-e2e: served.csv records both mails"
+torvin_aolsim_stop "$run"

@@ -12,13 +12,11 @@
 # program's own transcript and log, the settings file TS.INI, and pictures of the windows taken
 # from the display: main-window.png, settings-menu.png and one of each secondary window shown.
 #
-# A torvin-server.exe without windows of its own (one that still needs --script) plays the
-# operator's side inside itself, as it did before the driver; the run says so on stderr.
-#
 # Exit code: 0 when the script ran to its end, 1 when it did not, 2 for wrong arguments.
 # TORVIN_AOLSIM_OPTIONS adds options of aolsim.exe, such as its faults ("--silence 115 12").
-# For scripts/win-bench.sh: TORVIN_E2E_SERVER_PID names a file that receives the server's process
-# id once it runs; TORVIN_E2E_LATENCY a file that receives the driver's click latencies;
+# For scripts/win-bench.sh and scripts/win-wait-cpu.sh: TORVIN_E2E_SERVER_PID names a file that
+# receives the process id of the server's program (the Linux process whose memory and processor
+# time are its own) once it runs; TORVIN_E2E_LATENCY a file that receives the driver's click latencies;
 # TORVIN_E2E_SERVER_START a file that receives the moment the server is started, in milliseconds
 # after the time origin of the transcripts.
 set -euo pipefail
@@ -55,11 +53,12 @@ torvin_windows_programs "$root"
 
 # The run's own place: its Wine prefix, and the programs (aolsim.exe puts its WAOL.exe beside itself).
 run=$(mktemp -d "${TMPDIR:-/tmp}/torvin-win-e2e.XXXXXX")
-aolsim_pid=
 # shellcheck source=lib/wine.sh
 source "$root/scripts/lib/wine.sh"
+# shellcheck source=lib/aolsim.sh
+source "$root/scripts/lib/aolsim.sh"
 finish() {
-  [ -n "$aolsim_pid" ] && kill "$aolsim_pid" 2>/dev/null
+  [ -n "$TORVIN_AOLSIM_PID" ] && kill "$TORVIN_AOLSIM_PID" 2>/dev/null
   torvin_wine_end
   rm -rf "$run"
 }
@@ -70,61 +69,33 @@ mkdir -p "$run/pictures"
 
 torvin_xvfb_start
 torvin_wine_prefix "$run/prefix"
-win() { winepath -w "$1" 2>/dev/null; }
+win() { torvin_win_path "$1"; }
 
 read -r -a aolsim_options <<<"${TORVIN_AOLSIM_OPTIONS:-}"
-wine "$run/aolsim.exe" --mails "$(win "$mails")" --script "$(win "$script")" --screen-name "$screen_name" \
-  --room "$room" --transcript "$(win "$outdir/client.jsonl")" --ready "$(win "$run/ready")" "${aolsim_options[@]}" \
-  >"$outdir/aolsim.log" 2>&1 &
-aolsim_pid=$!
-for _ in $(seq 600); do
-  [ -s "$run/ready" ] && break
-  kill -0 "$aolsim_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$run/ready" ]; then
-  tr -d '\r' <"$outdir/aolsim.log" >&2
-  echo "error: aolsim.exe did not get ready" >&2
-  exit 1
-fi
-origin=$(tr -dc '0-9' <"$run/ready")
-
-# The server with windows of its own takes no script: its help says --script is not required.
-if wine "$run/torvin-server.exe" --help 2>&1 | tr -d '\r' | grep -qE -- '--script.*REQUIRED'; then
-  mode=in-process
-  echo "win-e2e: torvin-server.exe has no windows of its own: the operator's side is played inside it" >&2
-else
-  mode=driver
-fi
+torvin_aolsim_start "$run" "$outdir" --mails "$(win "$mails")" --script "$(win "$script")" --screen-name "$screen_name" \
+  --room "$room" "${aolsim_options[@]}" || exit 1
+origin=$TORVIN_ORIGIN
 
 status=0
-if [ "$mode" = driver ]; then
-  wine "$run/torvin-driver.exe" --script "$(win "$script")" --write-settings "$(win "$outdir/TS.INI")" >/dev/null 2>&1 || true
-  [ -n "${TORVIN_E2E_SERVER_START:-}" ] && echo $(($(date +%s%3N) - origin)) >"$TORVIN_E2E_SERVER_START"
-  wine "$run/torvin-server.exe" --transcript "$(win "$outdir/server.jsonl")" --settings "$(win "$outdir/TS.INI")" \
-    --seed "$seed" --time-origin "$origin" >"$outdir/server.log" 2>&1 &
-  server_pid=$!
-  [ -n "${TORVIN_E2E_SERVER_PID:-}" ] && echo "$server_pid" >"$TORVIN_E2E_SERVER_PID"
-  latency=()
-  [ -n "${TORVIN_E2E_LATENCY:-}" ] && latency=(--latency "$(win "$TORVIN_E2E_LATENCY")")
-  wine "$run/torvin-driver.exe" --script "$(win "$script")" --transcript "$(win "$outdir/driver.jsonl")" \
-    --time-origin "$origin" --pictures "$(win "$run/pictures")" "${latency[@]}" >"$outdir/driver.log" 2>&1 || status=$?
-  timeout 60 tail --pid="$server_pid" -f /dev/null || true
-  for picture in "$run"/pictures/*.bmp; do
-    [ -f "$picture" ] && convert "$picture" "$outdir/$(basename "${picture%.bmp}").png"
-  done
-else
-  wine "$run/torvin-server.exe" --script "$(win "$script")" --transcript "$(win "$outdir/server.jsonl")" \
-    --settings "$(win "$outdir/TS.INI")" --seed "$seed" --time-origin "$origin" >"$outdir/server.log" 2>&1 &
-  server_pid=$!
-  [ -n "${TORVIN_E2E_SERVER_PID:-}" ] && echo "$server_pid" >"$TORVIN_E2E_SERVER_PID"
-  wait "$server_pid" || status=$?
+wine "$run/torvin-driver.exe" --script "$(win "$script")" --write-settings "$(win "$outdir/TS.INI")" >/dev/null 2>&1 || true
+[ -n "${TORVIN_E2E_SERVER_START:-}" ] && echo $(($(date +%s%3N) - origin)) >"$TORVIN_E2E_SERVER_START"
+wine "$run/torvin-server.exe" --transcript "$(win "$outdir/server.jsonl")" --settings "$(win "$outdir/TS.INI")" \
+  --seed "$seed" --time-origin "$origin" >"$outdir/server.log" 2>&1 &
+server_pid=$!
+if [ -n "${TORVIN_E2E_SERVER_PID:-}" ]; then
+  torvin_wine_process "$run/torvin-server.exe --transcript" >"$TORVIN_E2E_SERVER_PID.part" &&
+    mv "$TORVIN_E2E_SERVER_PID.part" "$TORVIN_E2E_SERVER_PID" &
 fi
+latency=()
+[ -n "${TORVIN_E2E_LATENCY:-}" ] && latency=(--latency "$(win "$TORVIN_E2E_LATENCY")")
+wine "$run/torvin-driver.exe" --script "$(win "$script")" --transcript "$(win "$outdir/driver.jsonl")" \
+  --time-origin "$origin" --pictures "$(win "$run/pictures")" "${latency[@]}" >"$outdir/driver.log" 2>&1 || status=$?
+timeout 60 tail --pid="$server_pid" -f /dev/null || true
+for picture in "$run"/pictures/*.bmp; do
+  [ -f "$picture" ] && convert "$picture" "$outdir/$(basename "${picture%.bmp}").png"
+done
 
-# The client writes its folder as it ends.
-timeout 60 wine "$run/aolsim.exe" --stop >/dev/null 2>&1 || true
-timeout 30 tail --pid="$aolsim_pid" -f /dev/null || true
-aolsim_pid=
+torvin_aolsim_stop "$run"
 
 # Both programs' events in time order (the client's first at the same moment), the state last.
 {

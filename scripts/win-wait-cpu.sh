@@ -21,17 +21,11 @@ TORVIN_AOLSIM_OPTIONS="--silence 27.3 90" TORVIN_E2E_SERVER_PID=$pid_file \
   >"$outdir/run.log" 2>&1 &
 e2e=$!
 
-# shellcheck source=lib/wine.sh
-source "$root/scripts/lib/wine.sh"
+# The end-to-end script names the server's process once it runs.
 while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
 # The script's times count from the client's start, a few seconds before the server's.
 started=$(date +%s)
-pid=
-for _ in $(seq 60); do
-  pid=$(torvin_wine_process 'torvin-server.exe --transcript')
-  [ -n "$pid" ] && break
-  sleep 0.5
-done
+pid=$(cat "$pid_file" 2>/dev/null || true)
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
 # "FROM TO" stretches, in seconds since the server started; the CPU of each once it is over.
 stretches=("35 55" "62 110")

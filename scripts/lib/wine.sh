@@ -4,7 +4,9 @@
 #   torvin_xvfb_start      starts Xvfb on a free display unless DISPLAY is set; exports DISPLAY
 #   torvin_wine_prefix DIR uses (and, the first time, makes) the Wine prefix DIR; exports WINEPREFIX
 #   torvin_wine_end        ends every program of the prefix, then the Xvfb started here
-#   torvin_wine_process P  the Linux process of the Windows program whose command line matches P
+#   torvin_win_path PATH   PATH as the programs of the prefix name it
+#   torvin_wine_process P  the Linux process of the prefix's Windows program whose command line
+#                          matches P, once it runs (waiting up to 30 s); nothing when none does
 # A script that starts either calls torvin_wine_end on every way out (trap ... EXIT).
 
 TORVIN_XVFB_PID=
@@ -71,10 +73,20 @@ torvin_wine_end() {
   fi
 }
 
-# The Linux process of the Windows program whose command line matches $1 (Wine's starter process
-# has no memory of its own to read), when it runs.
+torvin_win_path() { winepath -w "$1" 2>/dev/null; }
+
+# Wine's starter process has no memory of its own to read: the program's process is another one.
+# Only processes of this prefix count, as other runs may run the same programs beside this one.
 torvin_wine_process() {
-  (pgrep -f "$1" || true) | while read -r p; do
-    if grep -q VmHWM "/proc/$p/status" 2>/dev/null; then echo "$p"; fi
-  done | tail -1
+  local p
+  for _ in $(seq 300); do
+    for p in $(pgrep -f "$1" || true); do
+      if grep -q VmHWM "/proc/$p/status" 2>/dev/null &&
+        tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+        echo "$p"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
 }

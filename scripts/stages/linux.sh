@@ -1,0 +1,31 @@
+# Sourced by scripts/test.sh. The Linux stage: every library, test, benchmark and the program in
+# build/, then ctest and one short run of each benchmark.
+
+linux_packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev)
+linux_trees=(build)
+
+linux_check() {
+  section "Tests (ctest)"
+  ctest --test-dir build --output-on-failure --no-tests=error --timeout 600 -j"$(torvin_jobs)" | tee build/ctest.log
+
+  section "Benchmarks (one short run each, side by side)"
+  local bench
+  for bench in build/bench_*; do
+    [ -x "$bench" ] || continue
+    torvin_job "$bench" bench_once "$bench"
+  done
+  torvin_jobs_wait
+}
+
+# Only that the benchmark runs is checked here; its figures are read on a quiet machine.
+bench_once() {
+  timeout 600 "$1" --benchmark_min_time=0.01 >"$1.log" 2>&1 || { cat "$1.log"; return 1; }
+  echo "$(basename "$1"): ran"
+}
+
+linux_summary() {
+  grep -E 'tests passed|Total Test time' build/ctest.log
+  local total
+  total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' build/ctest.log)
+  echo "ctest: $total passed, 0 failed"
+}
