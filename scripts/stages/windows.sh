@@ -44,7 +44,7 @@ windows_check() {
   torvin_job "windows-every under Wine" windows_e2e windows-every build-win/e2e-every
   torvin_job "left-open under Wine" windows_e2e left-open build-win/e2e-left-open
   torvin_job "windows-crash under Wine" windows_crash build-win/e2e-crash
-  torvin_jobs_wait
+  torvin_jobs_wait || fail "the runs under Wine named above"
 }
 
 # The probe prints the product's name and version; then every test of tests_win32.exe but the
