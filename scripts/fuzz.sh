@@ -55,4 +55,4 @@ fuzz_one() {
 
 mkdir -p build-fuzz/artifacts
 for name in "${names[@]}"; do torvin_job "fuzz_$name" fuzz_one "$name"; done
-torvin_jobs_wait
+torvin_jobs_wait || exit 1

@@ -67,7 +67,7 @@ build_trees() {
   for tree in "${trees[@]}"; do
     torvin_job "configuring ${tree%%:*}" torvin_configure_tree "${tree%%:*}"
   done
-  torvin_jobs_wait
+  torvin_jobs_wait || fail "configuring the build trees"
   torvin_build "${trees[@]}"
   echo "built"
 }
@@ -103,7 +103,7 @@ else
   others_status=0
   wait $! || others_status=$?
   section "The windows stage's output (it ran beside the ones above)"
-  torvin_jobs_wait
+  torvin_jobs_wait || fail "the windows stage (its output is above)"
   [ "$others_status" -eq 0 ] || fail "the ${others[*]} stages (their output is above)"
 fi
 

@@ -14,7 +14,7 @@ linux_check() {
     [ -x "$bench" ] || continue
     torvin_job "$bench" bench_once "$bench"
   done
-  torvin_jobs_wait
+  torvin_jobs_wait || fail "the benchmarks named above"
 }
 
 # Only that the benchmark runs is checked here; its figures are read on a quiet machine.

@@ -47,7 +47,7 @@ windows_check() {
   # and a sign-on: every request is still served.
   torvin_job "windows-client-back under Wine" windows_e2e windows-client-back build-win/e2e-client-back
   torvin_job "windows-crash under Wine" windows_crash build-win/e2e-crash
-  torvin_jobs_wait
+  torvin_jobs_wait || fail "the runs under Wine named above"
 }
 
 # The probe prints the product's name and version; then every test of tests_win32.exe but the
