@@ -3,6 +3,7 @@
 #include "control/CatalogueBuilder.h"
 #include "serving/ServerRig.h"
 #include "support/TextListItems.h"
+#include "winsys/WindowOps.h"
 
 namespace torvin::serving_test {
 namespace {
@@ -203,6 +204,26 @@ TEST(CatalogueLoading, NothingToServeIsToldPlainly) {
     for (const std::string& line : rig.log.lines) logged = logged || line.find("Incoming/Saved Mail") != std::string::npos;
     EXPECT_TRUE(logged) << c.name;
   }
+}
+
+// A client that was silent a moment before opens a Write Mail window late, for a click it had not
+// handled, beside the one a list is written into: the list is taken once its own window has gone.
+TEST(CatalogueRefreshes, AStrayWriteMailWindowDoesNotHideAListTaken) {
+  ServerRig rig;
+  rig.client->AddFlashmails(Subjects(40));
+  rig.StartServer();
+  bool stray = false;
+  rig.client->log().AddListener([&](const sim::ClientEvent& event) {
+    if (event.kind != sim::ClientEvent::Kind::WindowOpened || event.text != "Write Mail" || stray) return;
+    stray = true;
+    rig.client->At(event.at + Millis(100), [&] {
+      WindowSystem& ws = rig.server->automation().context.ws();
+      PostClick(ws, rig.server->automation().windows.ToolbarIcon(2));
+    });
+  });
+  ASSERT_TRUE(Refresh(rig)) << rig.state().Status.Caption();
+  EXPECT_TRUE(stray);
+  EXPECT_EQ(rig.state().ListTotal, 1);
 }
 
 }  // namespace

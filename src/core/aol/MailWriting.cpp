@@ -177,7 +177,9 @@ Mailbox::MailOutcome Mailbox::WriteListMail(const std::string& recipient, const 
       "Write Mail To Be Taken", ctx_.timeouts().mailTaken,
       [&] {
         if (!windows_.IsOnline()) return signedOff = true;
-        const bool open = windows_.MdiChild(kWriteMail) != 0;
+        // The window written into, not any Write Mail window: one that a client silent a moment
+        // before opens late, for a click it had not handled, holds no list and stays open.
+        const bool open = windows_.MdiChild(kWriteMail) == controls.window;
         PostClick(ws, send);
         loop.Pause(0.2);
         return !open;
