@@ -14,7 +14,7 @@
 #
 # Exit code: 0 when the script ran to its end, 1 when it did not, 2 for wrong arguments.
 # TORVIN_AOLSIM_OPTIONS adds options of aolsim.exe, such as its faults ("--silence 115 12").
-# For scripts/win-bench.sh and scripts/win-wait-cpu.sh: TORVIN_E2E_SERVER_PID names a file that
+# For scripts/win-bench.sh, scripts/win-wait-cpu.sh and scripts/win-gone-cpu.sh: TORVIN_E2E_SERVER_PID names a file that
 # receives the process id of the server's program (the Linux process whose memory and processor
 # time are its own) once it runs; TORVIN_E2E_LATENCY a file that receives the driver's click latencies;
 # TORVIN_E2E_SERVER_START a file that receives the moment the server is started, in milliseconds

@@ -20,17 +20,10 @@ TORVIN_E2E_SERVER_PID=$pid_file \
   >"$outdir/run.log" 2>&1 &
 e2e=$!
 
-# shellcheck source=lib/wine.sh
-source "$root/scripts/lib/wine.sh"
+# The end-to-end script names this run's server process once it runs.
 while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
 started=$(date +%s)
-pid=
-for _ in $(seq 60); do
-  # This run's server, by its transcript's place: other runs may be under way beside it.
-  pid=$(torvin_wine_process "torvin-server.exe --transcript .*$(basename "$outdir").run.server.jsonl")
-  [ -n "$pid" ] && break
-  sleep 0.5
-done
+pid=$(cat "$pid_file" 2>/dev/null || true)
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
 wakes() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0; }
 until_elapsed() { while [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && [ $(($(date +%s) - started)) -lt "$1" ]; do sleep 0.5; done; }
