@@ -7,6 +7,21 @@
 
 namespace torvin {
 
+namespace {
+// The statuses of the serving steps that say lines in the room and wait for it to take them.
+bool ShowsServingStep(const std::string& status) {
+  static constexpr const char* kSteps[] = {
+      kStatusSendingMail,          "Status: Finding Requested",  "Status: Sending Find Request",
+      "Status: Scrolling Bot...",  "Status: Scrolling Stats...", "Status: Sending To Chatroom",
+      "Status: Deleting Sent Mail...",
+  };
+  for (const char* step : kSteps) {
+    if (status == step) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void ChatRhythm::ChatSendsTick() {
   MainState& state = ctx_.state;
   if (state.chatQueue.Empty()) {
@@ -15,7 +30,10 @@ void ChatRhythm::ChatSendsTick() {
     return;
   }
   if (!ctx_.aol.windows.IsOnline()) {
-    // No room to say it in while the client is away: the timer looks again after a rest.
+    // No room to say it in while the client is away: the timer looks again after a rest. A step
+    // that waits for the room meanwhile does no work: the status line says where the client is
+    // (the client watch tells a client gone from one signed off, and Idle once it is back).
+    if (ShowsServingStep(state.Status.Caption())) state.SetStatus(kStatusSignedOff);
     state.ChatSends.Rest();
     return;
   }
