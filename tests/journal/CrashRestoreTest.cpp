@@ -323,5 +323,35 @@ TEST_F(Machine, APowerCutAtAnyMomentOfAForwardEndsTheRequestOnceAndCountsItOnce)
   }
 }
 
+// A chatter asks again for his mail while its forward is under way, and the power goes once its
+// send was pressed: the first request ends once, as unknown, and the second waits and is served.
+TEST_F(Machine, ARequestMadeAgainWhileItsForwardIsUnderWayOutlivesThePowerCut) {
+  auto first = Boot();
+  Serve(*first);
+  disk.onAppend = [&](const std::string&, std::string_view bytes) {
+    if (bytes.size() <= 8) return;
+    if (bytes[8] == 'T') first->client->At(first->loop.Now(), [&] { first->client->Say("bob", "/srv send 2"); });
+    if (bytes[8] == 'S') {
+      first->server->CutPower();
+      first->loop.Quit();
+    }
+  };
+  first->client->Say("bob", "/srv send 2");
+  first->RunFor(300);
+  disk.onAppend = nullptr;
+  ASSERT_EQ(first->state().List1.Items(), std::vector<std::string>{"bob - 2"});
+  Crash(first);
+
+  auto second = Boot();
+  EXPECT_EQ(second->state().List1.Items(), std::vector<std::string>{"bob - 2"});
+  Serve(*second);
+  ASSERT_TRUE(second->RunUntil([&] { return second->state().List1.Empty(); }, 600));
+  second->RunFor(30);
+  EXPECT_EQ(MailsTo(*second, "bob", 2), 1);
+  const std::string& served = disk.files[kServed];
+  EXPECT_NE(served.find(",mail,bob,2,unknown,Mail 2\r\n"), std::string::npos) << served;
+  EXPECT_NE(served.find(",mail,bob,2,sent,Mail 2\r\n"), std::string::npos) << served;
+}
+
 }  // namespace
 }  // namespace torvin::serving_test

@@ -50,7 +50,9 @@ TEST(JournalReplay, RequestsAStepHeldAreInFlightUntilTheirMailLeavesOrTheyEnd) {
       {"taken, the mail not yet sent", {}, true, false, {"bob - 5", "cat - 5"}},
       {"the send pressed", {j::SendPressed()}, true, true, {"bob - 5", "cat - 5"}},
       {"the request ended", {j::SendPressed(), j::Ended(RequestKind::Mail)}, false, false, {}},
-      {"put back after a sign-off", {j::QueueInsert(0, 0, "bob - 5"), j::QueueInsert(0, 1, "cat - 5")}, true, false, {}},
+      {"put back after a sign-off", {j::Returned(RequestKind::Mail), j::QueueInsert(0, 0, "bob - 5"), j::QueueInsert(0, 1, "cat - 5")}, false, false, {}},
+      // The same chatter asking again for the same mail while the step holds it is a new request.
+      {"asked again meanwhile", {j::QueueInsert(0, 0, "bob - 5")}, true, false, {"bob - 5", "cat - 5"}},
   };
   for (const Case& c : cases) {
     std::string bytes = Journal({j::Taken(RequestKind::Mail, {"bob - 5", "cat - 5"})});

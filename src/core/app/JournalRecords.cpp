@@ -18,6 +18,7 @@ enum Letter : char {
   kLists = 'L',
   kTaken = 'T',
   kPressed = 'S',
+  kReturned = 'U',
   kEnded = 'D',
   kStoring = 'P',
   kStored = 'W',
@@ -117,14 +118,6 @@ bool Apply(std::string_view payload, Replayed& state) {
       auto& items = state.queues[static_cast<std::size_t>(queue)];
       auto& subjects = state.subjects[static_cast<std::size_t>(queue)];
       const auto at = static_cast<std::size_t>(std::clamp<long long>(index, 0, static_cast<long long>(items.size())));
-      // A request the step had taken and now puts back is no longer in its hands.
-      if (state.inFlight && QueueOf(state.inFlight->kind) == queue) {
-        auto& entries = state.inFlight->entries;
-        if (auto found = std::find(entries.begin(), entries.end(), text); found != entries.end()) {
-          state.inFlight->subjects.erase(state.inFlight->subjects.begin() + (found - entries.begin()));
-          entries.erase(found);
-        }
-      }
       items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
       subjects.insert(subjects.begin() + static_cast<std::ptrdiff_t>(at), std::move(subject));
       return true;
@@ -169,6 +162,12 @@ bool Apply(std::string_view payload, Replayed& state) {
     case kPressed:
       if (state.inFlight) state.inFlight->pressed = true;
       return true;
+    case kReturned: {
+      const long long kind = fields.Number();
+      if (!fields.Ok()) return false;
+      if (state.inFlight && QueueOf(state.inFlight->kind) == kind) state.inFlight.reset();
+      return true;
+    }
     case kEnded: {
       const long long kind = fields.Number();
       if (!fields.Ok()) return false;
@@ -216,6 +215,8 @@ std::string Taken(RequestKind kind, const std::vector<std::string>& entries, con
 }
 
 std::string SendPressed() { return Payload(kPressed).Framed(); }
+
+std::string Returned(RequestKind kind) { return Payload(kReturned).Number(QueueOf(kind)).Framed(); }
 
 std::string Ended(RequestKind kind) { return Payload(kEnded).Number(QueueOf(kind)).Framed(); }
 

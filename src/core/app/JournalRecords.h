@@ -32,6 +32,7 @@ std::string MailsSent(std::string_view caption);
 std::string ListsSent(std::int16_t count);
 std::string Taken(RequestKind kind, const std::vector<std::string>& entries, const std::vector<std::string>& subjects = {});
 std::string SendPressed();
+std::string Returned(RequestKind kind);
 std::string Ended(RequestKind kind);
 // The totals about to be stored; `orderly` when the program is ending through Exit or the close
 // handling, after which nothing of the run is restored.

@@ -97,6 +97,8 @@ void RunJournal::Taken(RequestKind kind, const std::vector<Request>& requests) {
 
 void RunJournal::SendPressed() { Write(journal::SendPressed()); }
 
+void RunJournal::Returned(RequestKind kind) { Write(journal::Returned(kind)); }
+
 // The queue's change is in the journal already; only the log of served requests hears of it.
 void RunJournal::Withdrawn(const ServedRequest& request) {
   if (!cut_) served_.Add(request);

@@ -58,6 +58,7 @@ class RunJournal final : public ServingRecord {
 
   void Taken(RequestKind kind, const std::vector<Request>& requests) override;
   void SendPressed() override;
+  void Returned(RequestKind kind) override;
   void Ended(const ServedRequest& request) override;
   void Withdrawn(const ServedRequest& request) override;
 

@@ -68,11 +68,11 @@ void SettleInFlight(MainState& state, const journal::InFlight& held, RunJournal&
     queue.Requeue(requests);
     return;
   }
-  for (const Request& request : requests) {
-    const auto& waiting = queue.Requests();
-    const auto found = std::find_if(waiting.begin(), waiting.end(),
-                                    [&](const Request& other) { return other.Entry() == request.Entry(); });
-    if (found != waiting.end()) queue.Remove(static_cast<int>(found - waiting.begin()));
+  // A find stays first in its queue while a step holds it; a mail or list request waiting there
+  // is one its chatter made again meanwhile, and waits.
+  if (held.kind == RequestKind::Find && !requests.empty() && !queue.Empty() &&
+      queue.At(0).Entry() == requests.front().Entry()) {
+    queue.Remove(0);
   }
   EndPressed(held, requests, journal, log);
 }

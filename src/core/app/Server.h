@@ -107,6 +107,9 @@ class Server {
     void SendPressed() override {
       if (to) to->SendPressed();
     }
+    void Returned(RequestKind kind) override {
+      if (to) to->Returned(kind);
+    }
     void Ended(const ServedRequest& request) override {
       if (to) to->Ended(request);
     }

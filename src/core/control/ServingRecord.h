@@ -38,6 +38,9 @@ class ServingRecord {
   // The send of the mail of the requests taken last is about to be pressed: from here on the mail
   // may leave at any moment, and the requests are never put back.
   virtual void SendPressed() = 0;
+  // The step put the requests of its kind it held back at the front of their queue (their send
+  // was never pressed): they are no longer in its hands.
+  virtual void Returned(RequestKind kind) = 0;
   // A request of the step's in hand ended.
   virtual void Ended(const ServedRequest& request) = 0;
   // A request that no step held left its queue for good (its chatter was banned); its queue's
@@ -51,6 +54,7 @@ class NoServingRecord final : public ServingRecord {
  public:
   void Taken(RequestKind, const std::vector<Request>&) override {}
   void SendPressed() override {}
+  void Returned(RequestKind) override {}
   void Ended(const ServedRequest&) override {}
   void Withdrawn(const ServedRequest&) override {}
 };

@@ -204,6 +204,7 @@ void ServingLoop::EndListsStep() {
 void ServingLoop::RequeueListRequests(const std::vector<Request>& requests) {
   MainState& state = ctx_.state;
   // Requests that came in meanwhile stay behind the ones already waiting, and none twice.
+  ctx_.record.Returned(RequestKind::List);
   state.listQueue.Requeue(requests);
   state.ListsDue = true;
   state.Lists.SetEnabled(true);
@@ -321,7 +322,7 @@ bool ServingLoop::MailStep() {
   const std::string key = std::to_string(mail);
   const std::optional<std::string> subject = OpenForForwarding(item);
   if (!subject) {
-    state.mailQueue.Requeue(served);
+    ReturnMailRequests(served);
     return true;
   }
   const std::string listed = mail >= 0 && mail < state.List5.Count() ? std::string(state.List5.Item(mail)) : std::string();
@@ -339,12 +340,12 @@ bool ServingLoop::MailStep() {
   // its requests go back to the front of the queue. One whose windows did not come goes back too,
   // a few times. From the press of its send on, the mail is only ever settled.
   if (result == ForwardResult::SignedOff) {
-    state.mailQueue.Requeue(served);
+    ReturnMailRequests(served);
     return true;
   }
   if (result == ForwardResult::Failed) {
     if (retries_.Failed(key)) {
-      state.mailQueue.Requeue(served);
+      ReturnMailRequests(served);
     } else {
       DropMailRequests(recipients, number, "it did not leave in " + std::to_string(kTries) + " tries", mail);
     }
@@ -370,6 +371,12 @@ bool ServingLoop::MailStep() {
 
   forwarding_.Announce(forward, forwarded);
   return true;
+}
+
+void ServingLoop::ReturnMailRequests(const std::vector<Request>& served) {
+  // Requests that came in meanwhile stay behind the ones already waiting, and none twice.
+  ctx_.record.Returned(RequestKind::Mail);
+  ctx_.state.mailQueue.Requeue(served);
 }
 
 std::optional<int> ServingLoop::MailAskedFor(const Request& request) {

@@ -45,6 +45,8 @@ class ServingLoop {
   // closed and the log says what was found.
   void NotTheListedMail(int item, const std::string& found, const std::string& listed);
   void AddToMailsSent();
+  // A mail step whose send was never pressed gives its requests back, first in their queue.
+  void ReturnMailRequests(const std::vector<Request>& served);
   // The client signed off in the middle of a lists step: the requesters wait for the next one.
   void RequeueListRequests(const std::vector<Request>& requests);
   // The number the mail `request` asked for has in the catalogue now: the number asked for while
