@@ -13,18 +13,10 @@ outdir=${1:-$root/build-win/gone-cpu}
 mkdir -p "$outdir"
 outdir=$(realpath "$outdir")
 
-pid_file=$outdir/server.pid
-rm -f "$pid_file"
-TORVIN_E2E_SERVER_PID=$pid_file \
-  bash "$root/scripts/win-e2e.sh" "$root/examples/windows-client-gone.txt" "$root/examples/mails-small.txt" "$outdir/run" \
-  >"$outdir/run.log" 2>&1 &
-e2e=$!
-
-# The end-to-end script names this run's server process once it runs.
-while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
-started=$(date +%s)
-pid=$(cat "$pid_file" 2>/dev/null || true)
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
+# shellcheck source=lib/server-process.sh
+source "$root/scripts/lib/server-process.sh"
+torvin_e2e_measured "$root/examples/windows-client-gone.txt" "$outdir"
+ticks() { torvin_cpu_ticks "$pid"; }
 wakes() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0; }
 until_elapsed() { while [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && [ $(($(date +%s) - started)) -lt "$1" ]; do sleep 0.5; done; }
 cpu=unmeasured

@@ -14,19 +14,11 @@ outdir=${1:-$root/build-win/wait-cpu}
 mkdir -p "$outdir"
 outdir=$(realpath "$outdir")
 
-pid_file=$outdir/server.pid
-rm -f "$pid_file"
-TORVIN_AOLSIM_OPTIONS="--silence 27.3 90" TORVIN_E2E_SERVER_PID=$pid_file \
-  bash "$root/scripts/win-e2e.sh" "$root/examples/windows-freeze.txt" "$root/examples/mails-small.txt" "$outdir/run" \
-  >"$outdir/run.log" 2>&1 &
-e2e=$!
-
-# The end-to-end script names the server's process once it runs.
-while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
+# shellcheck source=lib/server-process.sh
+source "$root/scripts/lib/server-process.sh"
 # The script's times count from the client's start, a few seconds before the server's.
-started=$(date +%s)
-pid=$(cat "$pid_file" 2>/dev/null || true)
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
+TORVIN_AOLSIM_OPTIONS="--silence 27.3 90" torvin_e2e_measured "$root/examples/windows-freeze.txt" "$outdir"
+ticks() { torvin_cpu_ticks "$pid"; }
 # "FROM TO" stretches, in seconds since the server started; the CPU of each once it is over.
 stretches=("35 55" "62 110")
 declare -A begin_ticks begin_at cpu
