@@ -56,21 +56,14 @@ script=$outdir/bench.txt
   echo "$((pause_at + 45)) end"
 } >"$script"
 
-pid_file=$outdir/server.pid
 latency_file=$outdir/latency.txt
 start_file=$outdir/server-start.txt
-rm -f "$pid_file" "$latency_file" "$start_file"
-TORVIN_E2E_SERVER_PID=$pid_file TORVIN_E2E_LATENCY=$latency_file TORVIN_E2E_SERVER_START=$start_file \
-  bash "$root/scripts/win-e2e.sh" "$script" "$mails" "$outdir/run" >"$outdir/run.log" 2>&1 &
-e2e=$!
-
-# The end-to-end script builds the programs first, which may take minutes; it names the server's
-# process once it runs.
-while [ ! -s "$pid_file" ] && kill -0 "$e2e" 2>/dev/null; do sleep 0.5; done
+rm -f "$latency_file" "$start_file"
+# shellcheck source=lib/server-process.sh
+source "$root/scripts/lib/server-process.sh"
 # The script's times count from the client's start, a few seconds before the server's.
-started=$(date +%s)
-pid=$(cat "$pid_file" 2>/dev/null || true)
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
+TORVIN_E2E_LATENCY=$latency_file TORVIN_E2E_SERVER_START=$start_file torvin_e2e_measured "$script" "$mails" "$outdir"
+ticks() { torvin_cpu_ticks "$pid"; }
 peak_kb=0
 idle_start_ticks=
 idle_start_at=

@@ -15,7 +15,7 @@ outdir=$(realpath "$outdir")
 
 # shellcheck source=lib/server-process.sh
 source "$root/scripts/lib/server-process.sh"
-torvin_e2e_measured "$root/examples/windows-client-gone.txt" "$outdir"
+torvin_e2e_measured "$root/examples/windows-client-gone.txt" "$root/examples/mails-small.txt" "$outdir"
 ticks() { torvin_cpu_ticks "$pid"; }
 wakes() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0; }
 until_elapsed() { while [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && [ $(($(date +%s) - started)) -lt "$1" ]; do sleep 0.5; done; }

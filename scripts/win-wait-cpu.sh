@@ -17,7 +17,7 @@ outdir=$(realpath "$outdir")
 # shellcheck source=lib/server-process.sh
 source "$root/scripts/lib/server-process.sh"
 # The script's times count from the client's start, a few seconds before the server's.
-TORVIN_AOLSIM_OPTIONS="--silence 27.3 90" torvin_e2e_measured "$root/examples/windows-freeze.txt" "$outdir"
+TORVIN_AOLSIM_OPTIONS="--silence 27.3 90" torvin_e2e_measured "$root/examples/windows-freeze.txt" "$root/examples/mails-small.txt" "$outdir"
 ticks() { torvin_cpu_ticks "$pid"; }
 # "FROM TO" stretches, in seconds since the server started; the CPU of each once it is over.
 stretches=("35 55" "62 110")

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,17 @@ class Machine : public ::testing::Test {
     rig.UseFolderAsCatalogue();
     rig.Click(rig.state().Start);
     ASSERT_TRUE(rig.RunUntil([&] { return rig.state().Req.Enabled(); }, 120));
+  }
+  // Hears the letter of each journal record as the disk takes it.
+  void OnRecord(std::function<void(char letter)> heard) {
+    disk.onAppend = [heard = std::move(heard)](const std::string&, std::string_view bytes) {
+      if (bytes.size() > 8) heard(bytes[8]);
+    };
+  }
+  // The power goes at this very moment: nothing of the run goes on.
+  static void CutPowerNow(ServerRig& rig) {
+    rig.server->CutPower();
+    rig.loop.Quit();
   }
   // The power goes: the server writes nothing more, and the run is gone without its close handling.
   void Crash(std::unique_ptr<ServerRig>& rig) {
@@ -122,14 +134,12 @@ TEST_F(Machine, ARequestCutOffMidForwardIsServedOnceAcrossTheCrash) {
     first->client->Say("bob", "/srv send 2");
     first->client->Say("amy", "/srv send 2");
     first->client->Say("cat", "/srv send 4");
-    // The power goes the moment the journal records the step taking the requests, or their mail leaving.
+    // The power goes the moment the journal records the step taking the requests, or the press of
+    // their send.
     const char record = afterTheSend ? 'S' : 'T';
-    disk.onAppend = [&](const std::string&, std::string_view bytes) {
-      if (bytes.size() > 8 && bytes[8] == record) {
-        first->server->CutPower();
-        first->loop.Quit();
-      }
-    };
+    OnRecord([&](char letter) {
+      if (letter == record) CutPowerNow(*first);
+    });
     first->RunFor(300);
     disk.onAppend = nullptr;
     ASSERT_EQ(first->Delivered().size(), afterTheSend ? 1u : 0u);
@@ -291,15 +301,14 @@ TEST_F(Machine, APowerCutAtAnyMomentOfAForwardEndsTheRequestOnceAndCountsItOnce)
     Serve(*first);
     int writes = -1;  // counted from the record of the request's taking
     bool cut = false;
-    disk.onAppend = [&](const std::string&, std::string_view bytes) {
-      if (writes < 0 && bytes.size() > 8 && bytes[8] == 'T') writes = 0;
+    OnRecord([&](char letter) {
+      if (writes < 0 && letter == 'T') writes = 0;
       if (writes < 0 || cut) return;
       if (writes++ == cutAfter) {
         cut = true;
-        first->server->CutPower();
-        first->loop.Quit();
+        CutPowerNow(*first);
       }
-    };
+    });
     first->client->Say("bob", "/srv send 2");
     first->RunFor(300);
     disk.onAppend = nullptr;
@@ -328,14 +337,10 @@ TEST_F(Machine, APowerCutAtAnyMomentOfAForwardEndsTheRequestOnceAndCountsItOnce)
 TEST_F(Machine, ARequestMadeAgainWhileItsForwardIsUnderWayOutlivesThePowerCut) {
   auto first = Boot();
   Serve(*first);
-  disk.onAppend = [&](const std::string&, std::string_view bytes) {
-    if (bytes.size() <= 8) return;
-    if (bytes[8] == 'T') first->client->At(first->loop.Now(), [&] { first->client->Say("bob", "/srv send 2"); });
-    if (bytes[8] == 'S') {
-      first->server->CutPower();
-      first->loop.Quit();
-    }
-  };
+  OnRecord([&](char letter) {
+    if (letter == 'T') first->client->At(first->loop.Now(), [&] { first->client->Say("bob", "/srv send 2"); });
+    if (letter == 'S') CutPowerNow(*first);
+  });
   first->client->Say("bob", "/srv send 2");
   first->RunFor(300);
   disk.onAppend = nullptr;

@@ -2,18 +2,6 @@
 
 namespace torvin {
 
-namespace {
-
-RequestQueue& Queue(MainState& state, int queue) {
-  switch (queue) {
-    case 0: return state.mailQueue;
-    case 1: return state.listQueue;
-    default: return state.findQueue;
-  }
-}
-
-}  // namespace
-
 std::string JournalPathFor(const std::string& settingsPath) {
   const std::size_t nameAt = settingsPath.find_last_of("/\\");
   const std::size_t dot = settingsPath.find_last_of('.');
@@ -21,19 +9,11 @@ std::string JournalPathFor(const std::string& settingsPath) {
   return (extension ? settingsPath.substr(0, dot) : settingsPath) + ".JNL";
 }
 
-std::vector<std::string> SubjectsOf(const std::vector<Request>& requests) {
-  std::vector<std::string> subjects;
-  subjects.reserve(requests.size());
-  for (const Request& request : requests) subjects.push_back(request.subject);
-  return subjects;
-}
-
 void RunJournal::Begin(MainState& state, const std::string& opening) {
   std::string records = journal::Begin();
   for (int queue = 0; queue < 3; ++queue) {
-    const RequestQueue& requests = Queue(state, queue);
-    const std::vector<Request> held(requests.Requests().begin(), requests.Requests().end());
-    records += journal::QueueReset(queue, EntriesOf(held), SubjectsOf(held));
+    const RequestQueue& requests = state.QueueOf(static_cast<RequestKind>(queue));
+    records += journal::QueueReset(queue, requests.Entries(), requests.Subjects());
   }
   records += journal::MailsSent(state.TTMail.Caption());
   records += journal::ListsSent(state.ListsSent);
@@ -51,18 +31,14 @@ void RunJournal::Follow(MainState& state) {
   if (following_) return;
   following_ = true;
   for (int queue = 0; queue < 3; ++queue) {
-    RequestQueue& requests = Queue(state, queue);
+    RequestQueue& requests = state.QueueOf(static_cast<RequestKind>(queue));
     requests.onEdit = [this, queue, &requests](const ListEdit& edit) {
       switch (edit.kind) {
         case ListEdit::Kind::Insert:
           Write(journal::QueueInsert(queue, edit.index, edit.text, requests.At(edit.index).subject));
           break;
         case ListEdit::Kind::Remove: Write(journal::QueueRemove(queue, edit.index)); break;
-        case ListEdit::Kind::Reset: {
-          const std::vector<Request> held(requests.Requests().begin(), requests.Requests().end());
-          Write(journal::QueueReset(queue, EntriesOf(held), SubjectsOf(held)));
-          break;
-        }
+        case ListEdit::Kind::Reset: Write(journal::QueueReset(queue, requests.Entries(), requests.Subjects())); break;
       }
     };
   }

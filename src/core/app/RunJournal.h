@@ -25,9 +25,6 @@ namespace torvin {
 // name with its extension, if any, replaced by ".JNL".
 std::string JournalPathFor(const std::string& settingsPath);
 
-// The subjects the requests asked for, in their order.
-std::vector<std::string> SubjectsOf(const std::vector<Request>& requests);
-
 class RunJournal final : public ServingRecord {
  public:
   // Past this size the journal starts afresh from the state as it stands, once no step holds a

@@ -1,6 +1,5 @@
 #include "app/RunRestore.h"
 
-#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
@@ -10,15 +9,6 @@
 namespace torvin {
 
 namespace {
-
-RequestQueue& Queue(MainState& state, RequestKind kind) {
-  switch (kind) {
-    case RequestKind::Mail: return state.mailQueue;
-    case RequestKind::List: return state.listQueue;
-    case RequestKind::Find: return state.findQueue;
-  }
-  return state.mailQueue;
-}
 
 std::vector<Request> RequestsOf(RequestKind kind, const std::vector<std::string>& entries,
                                 const std::vector<std::string>& subjects) {
@@ -62,7 +52,7 @@ void EndPressed(const journal::InFlight& held, const std::vector<Request>& reque
 // The requests a step held: back at the front of their queue, in their order, unless their send
 // had been pressed; then they are settled, once, and a find still first in its queue goes.
 void SettleInFlight(MainState& state, const journal::InFlight& held, RunJournal& journal, Log& log) {
-  RequestQueue& queue = Queue(state, held.kind);
+  RequestQueue& queue = state.QueueOf(held.kind);
   const std::vector<Request> requests = RequestsOf(held.kind, held.entries, held.subjects);
   if (!held.pressed) {
     queue.Requeue(requests);
@@ -100,7 +90,7 @@ void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, 
 
   const std::array<RequestKind, 3> kinds{RequestKind::Mail, RequestKind::List, RequestKind::Find};
   for (std::size_t q = 0; q < kinds.size(); ++q) {
-    RequestQueue& queue = Queue(state, kinds[q]);
+    RequestQueue& queue = state.QueueOf(kinds[q]);
     for (Request& request : RequestsOf(kinds[q], last.queues[q], last.subjects[q])) queue.Add(std::move(request));
   }
   if (last.inFlight) SettleInFlight(state, *last.inFlight, journal, log);

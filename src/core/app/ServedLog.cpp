@@ -6,15 +6,6 @@ namespace torvin {
 
 namespace {
 
-const char* KindName(RequestKind kind) {
-  switch (kind) {
-    case RequestKind::Mail: return "mail";
-    case RequestKind::List: return "list";
-    case RequestKind::Find: return "find";
-  }
-  return "";
-}
-
 const char* OutcomeName(ServedOutcome outcome) {
   switch (outcome) {
     case ServedOutcome::Sent: return "sent";
@@ -46,7 +37,7 @@ std::string CsvField(const std::string& text) {
 }
 
 std::string ServedLine(const std::string& time, const ServedRequest& request) {
-  return time + "," + KindName(request.kind) + "," + CsvField(request.requesters) + "," + CsvField(request.item) +
+  return time + "," + RequestKindName(request.kind) + "," + CsvField(request.requesters) + "," + CsvField(request.item) +
          "," + OutcomeName(request.outcome) + "," + CsvField(request.subject);
 }
 
@@ -66,12 +57,13 @@ std::string ServedLog::FullPath() const {
 bool ServedLog::EndsWith(const ServedRequest& request) {
   const std::optional<std::string> bytes = files_.Read(path_);
   if (!bytes || bytes->size() < 2) return false;
-  const std::size_t end = bytes->size() - 2;  // before the last CR LF
-  const std::size_t start = bytes->rfind("\r\n", end == 0 ? 0 : end - 1);
-  const std::string last = bytes->substr(start == std::string::npos ? 0 : start + 2, end - (start == std::string::npos ? 0 : start + 2));
-  const std::string wanted = Utf8ToCp1252(ServedLine({}, request));
-  const std::size_t comma = last.find(',');
-  return comma != std::string::npos && last.substr(comma) == wanted;
+  // The last line, without its CR LF, and after its time.
+  const std::string_view text(*bytes);
+  const std::string_view last = text.substr(0, text.size() - 2);
+  const std::size_t lineStart = last.rfind("\r\n");
+  const std::string_view line = lineStart == std::string_view::npos ? last : last.substr(lineStart + 2);
+  const std::size_t comma = line.find(',');
+  return comma != std::string_view::npos && line.substr(comma) == Utf8ToCp1252(ServedLine({}, request));
 }
 
 void ServedLog::Add(const ServedRequest& request) {

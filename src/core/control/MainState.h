@@ -33,6 +33,15 @@ struct MainState final : MainWindowLink {
 
   void SetStatus(std::string text) override { Status.SetCaption(std::move(text)); }
   const std::string& ChatDecoration() const override { return Ascii; }
+  // The queue of requests of `kind`.
+  RequestQueue& QueueOf(RequestKind kind) {
+    switch (kind) {
+      case RequestKind::Mail: return mailQueue;
+      case RequestKind::List: return listQueue;
+      case RequestKind::Find: break;
+    }
+    return findQueue;
+  }
   bool Serving() const { return Start.Caption() == "&stop"; }
   // Puts the window's size and its visible controls' places in order.
   void LayOut();

@@ -11,6 +11,13 @@
 
 namespace torvin {
 
+// The three kinds of request, each with its queue: mails (shown in `List1`), lists (`List2`),
+// finds (`List3`).
+enum class RequestKind { Mail, List, Find };
+
+// The kind as the operator reads it: "mail", "list" or "find".
+const char* RequestKindName(RequestKind kind);
+
 // One chatter's request as the room gave it: who asked, and what for (a mail number as typed,
 // "list", or a search text). Its entry "who - what" is how the operator sees it, and requests
 // are told apart by their entries, letter case ignored. A mail request also carries the subject
@@ -25,8 +32,9 @@ struct Request {
   bool operator==(const Request& other) const = default;
 };
 
-// The entries of the requests, in their order.
+// The entries of the requests, and the subjects they asked for, in their order.
 std::vector<std::string> EntriesOf(const std::vector<Request>& requests);
+std::vector<std::string> SubjectsOf(const std::vector<Request>& requests);
 
 // The requests of one kind waiting to be served, in order. The queue owns them; the list box it
 // is given shows their entries and is written by the queue alone, each change as it is made, so
@@ -46,6 +54,8 @@ class RequestQueue {
   const Request& At(int i) const { return requests_[static_cast<std::size_t>(i)]; }
   const std::deque<Request>& Requests() const { return requests_; }
   std::vector<std::string> Entries() const;
+  // The subjects the requests asked for, beside their entries.
+  std::vector<std::string> Subjects() const;
   // Whether a request with this entry waits, letter case ignored. False for an empty entry. Costs
   // the same whatever the queue's length.
   bool Contains(std::string_view entry) const;

@@ -7,10 +7,6 @@
 
 namespace torvin {
 
-// The three kinds of request, each with its queue: mails (shown in `List1`), lists (`List2`),
-// finds (`List3`).
-enum class RequestKind { Mail, List, Find };
-
 // How a request ended: its mail went out (`Sent`); went out, but the client said a requester
 // could not receive it (`Dead`); the client refused the mail (`Refused`); or the server gave the
 // request up without a mail (`Dropped`); or the client stopped answering after the send, so that

@@ -12,15 +12,6 @@ namespace {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-const char* QueueName(RequestKind kind) {
-  switch (kind) {
-    case RequestKind::Mail: return "mail";
-    case RequestKind::List: return "list";
-    case RequestKind::Find: return "find";
-  }
-  return "";
-}
-
 }  // namespace
 
 ChatIntake::ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()> banRules, ServingRecord& record,
@@ -28,12 +19,10 @@ ChatIntake::ChatIntake(MainState& main, MenuForm& menu, std::function<BanRules()
     : main_(main), menu_(menu), banRules_(std::move(banRules)), record_(record), log_(log) {}
 
 bool ChatIntake::Queue(RequestKind kind, const std::string& who, Request request) {
-  RequestQueue& queue = kind == RequestKind::Mail   ? main_.mailQueue
-                        : kind == RequestKind::List ? main_.listQueue
-                                                    : main_.findQueue;
+  RequestQueue& queue = main_.QueueOf(kind);
   const std::string entry = request.Entry();
   if (queue.Add(std::move(request))) return true;
-  log_.Write("The request \"" + entry + "\" was not queued: the " + QueueName(kind) + " queue holds " +
+  log_.Write("The request \"" + entry + "\" was not queued: the " + RequestKindName(kind) + " queue holds " +
              std::to_string(queue.Count()) + " requests, as many as it can");
   main_.chatQueue.Append(who + kQueueFullReply);
   return false;

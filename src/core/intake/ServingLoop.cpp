@@ -381,8 +381,7 @@ void ServingLoop::ReturnMailRequests(const std::vector<Request>& served) {
 
 std::optional<int> ServingLoop::MailAskedFor(const Request& request) {
   const TextList& catalogue = ctx_.state.List5;
-  // A fractional number picks its mail as a range's ends do: rounded, halves to even.
-  const int asked = static_cast<int>(RoundHalfEven(NumericValue(request.what)));
+  const auto asked = static_cast<int>(MailNumber(request.what));
   const bool listed = asked >= 0 && asked < catalogue.Count();
   // A request restored from an older journal knows its number alone.
   if (request.subject.empty() || (listed && catalogue.Item(asked) == request.subject)) return asked;
