@@ -17,10 +17,10 @@
 #include "scenario/ScriptedDialogs.h"
 #include "scenario/SimulatedProgram.h"
 #include "program/TemporaryFile.h"
-#include "settings/ProfileFileStore.h"
+#include "core/settings/ProfileFileStore.h"
 #include "sim/Chatters.h"
 #include "support/MemoryDurableFiles.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 namespace {

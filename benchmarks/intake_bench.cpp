@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "control/MainState.h"
-#include "forms/MenuForm.h"
-#include "intake/ChatIntake.h"
-#include "winsys/Log.h"
-#include "winsys/Clock.h"
-#include "winsys/EventLoop.h"
+#include "core/control/MainState.h"
+#include "core/forms/MenuForm.h"
+#include "core/intake/ChatIntake.h"
+#include "core/winsys/Log.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin {
 namespace {

@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "app/RunJournal.h"
-#include "app/ServedLog.h"
-#include "control/MainState.h"
+#include "core/app/RunJournal.h"
+#include "core/app/ServedLog.h"
+#include "core/control/MainState.h"
 #include "program/TemporaryFile.h"
 #include "support/MemoryDurableFiles.h"
-#include "winsys/Clock.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 namespace {

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "../tests/tools/LiteralProcedures.h"
-#include "app/Server.h"
+#include "core/app/Server.h"
 #include "sim/AolClient.h"
 #include "support/MemorySettingsStore.h"
-#include "tools/TopMovePlan.h"
-#include "winsys/Clock.h"
-#include "winsys/Messages.h"
+#include "core/tools/TopMovePlan.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/Messages.h"
 #include "wintree/WindowTree.h"
 
 namespace torvin {

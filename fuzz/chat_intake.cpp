@@ -19,15 +19,15 @@
 #include <string>
 #include <string_view>
 
-#include "control/MainState.h"
-#include "forms/MenuForm.h"
-#include "intake/ChatIntake.h"
-#include "intake/RequestQueues.h"
-#include "util/Numeric.h"
-#include "util/Text.h"
-#include "winsys/Clock.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
+#include "core/control/MainState.h"
+#include "core/forms/MenuForm.h"
+#include "core/intake/ChatIntake.h"
+#include "core/intake/RequestQueues.h"
+#include "core/util/Numeric.h"
+#include "core/util/Text.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "settings/ProfileFormat.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/ProfileFormat.h"
+#include "core/settings/SettingsStore.h"
 #include "support/MemorySettingsStore.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves that the folders of the core depend on one another without a cycle. Each
-# `#include "folder/File.h"` in src/core/<from>/ is an edge from <from> to <folder>; the core may
+# `#include "core/folder/File.h"` in src/core/<from>/ is an edge from <from> to <folder>; the core may
 # also name nothing outside itself but the generated Version.h. Prints the folders in an order in
 # which each depends only on those before it, or the cycle found, and then fails.
 # Usage: scripts/check-includes.sh [core folder]   (default: src/core beside this script)
@@ -17,14 +17,10 @@ status=0
 graph=""
 while read -r from target; do
   [[ -z "$from" ]] && continue
-  to=${target%%/*}
-  if [[ "$to" == "$target" ]]; then
-    [[ "$target" == "Version.h" ]] && continue
-    echo "src/core/$from includes \"$target\", which names no folder" >&2
-    status=1
-    continue
-  fi
-  if ! grep -qx "$to" <<<"$folders"; then
+  [[ "$target" == "Version.h" ]] && continue
+  inside=${target#core/}
+  to=${inside%%/*}
+  if [[ "$inside" == "$target" || "$to" == "$inside" ]] || ! grep -qx "$to" <<<"$folders"; then
     echo "src/core/$from includes \"$target\", outside the core" >&2
     status=1
     continue

@@ -5,8 +5,8 @@
 
 #include "scenario/ScriptedDialogs.h"
 #include "scenario/SimulatedProgram.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

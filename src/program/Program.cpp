@@ -9,7 +9,7 @@
 #include "program/StreamLog.h"
 #include "program/TemporaryFile.h"
 #include "scenario/TextFiles.h"
-#include "winsys/LookRest.h"
+#include "core/winsys/LookRest.h"
 
 namespace torvin {
 

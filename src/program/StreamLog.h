@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "winsys/Log.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

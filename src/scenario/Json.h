@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin {
 

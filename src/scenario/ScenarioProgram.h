@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Server.h"
+#include "core/app/Server.h"
 #include "scenario/ScenarioScript.h"
 #include "scenario/Transcript.h"
 

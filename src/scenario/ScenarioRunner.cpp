@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "control/ClientWatch.h"
+#include "core/control/ClientWatch.h"
 #include "scenario/TranscriptWindows.h"
 #include "scenario/WindowControls.h"
 

@@ -10,8 +10,8 @@
 #include "scenario/ScriptedDialogs.h"
 #include "scenario/SimulatedProgram.h"
 #include "scenario/Transcript.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

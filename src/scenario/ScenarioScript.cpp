@@ -3,8 +3,8 @@
 #include <charconv>
 #include <map>
 
-#include "forms/MenuForm.h"
-#include "util/Text.h"
+#include "core/forms/MenuForm.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "control/Dialogs.h"
-#include "winsys/EventLoop.h"
+#include "core/control/Dialogs.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "aol/Timeouts.h"
-#include "app/Server.h"
-#include "control/Dialogs.h"
+#include "core/aol/Timeouts.h"
+#include "core/app/Server.h"
+#include "core/control/Dialogs.h"
 #include "scenario/ScenarioProgram.h"
-#include "settings/DurableFiles.h"
-#include "settings/ProfileFileStore.h"
+#include "core/settings/DurableFiles.h"
+#include "core/settings/ProfileFileStore.h"
 #include "sim/AolClient.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 #include "wintree/WindowTree.h"
 
 namespace torvin {

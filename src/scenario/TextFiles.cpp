@@ -1,7 +1,7 @@
 #include "scenario/TextFiles.h"
 
-#include "settings/DurableFiles.h"
-#include "util/Text.h"
+#include "core/settings/DurableFiles.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

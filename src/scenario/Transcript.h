@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "control/MainState.h"
-#include "forms/MenuForm.h"
+#include "core/control/MainState.h"
+#include "core/forms/MenuForm.h"
 #include "scenario/Json.h"
 #include "scenario/ScriptedDialogs.h"
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin {
 

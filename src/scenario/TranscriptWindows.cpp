@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "scenario/Transcript.h"
-#include "windows/OperatorControls.h"
+#include "core/windows/OperatorControls.h"
 
 namespace torvin {
 

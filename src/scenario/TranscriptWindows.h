@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Server.h"
+#include "core/app/Server.h"
 #include "scenario/Json.h"
 
 namespace torvin {

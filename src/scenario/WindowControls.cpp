@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "app/Server.h"
-#include "windows/OperatorControls.h"
+#include "core/app/Server.h"
+#include "core/windows/OperatorControls.h"
 
 namespace torvin {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/ControlTable.h"
-#include "forms/WindowForm.h"
+#include "core/forms/ControlTable.h"
+#include "core/forms/WindowForm.h"
 
 namespace torvin {
 

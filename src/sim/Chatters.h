@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin::sim {
 

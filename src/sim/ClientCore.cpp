@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "winsys/Messages.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::sim {
 

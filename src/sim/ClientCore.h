@@ -10,7 +10,7 @@
 #include "sim/ClientOptions.h"
 #include "sim/Jitter.h"
 #include "sim/Mail.h"
-#include "winsys/EventLoop.h"
+#include "core/winsys/EventLoop.h"
 #include "wintree/Scheduler.h"
 #include "wintree/WindowHost.h"
 

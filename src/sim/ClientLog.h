@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sim/Mail.h"
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin::sim {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin::sim {
 

@@ -4,7 +4,7 @@
 
 #include "sim/AolClient.h"
 #include "sim/Dialogs.h"
-#include "winsys/Messages.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::sim {
 

@@ -1,7 +1,7 @@
 #include "sim/Frame.h"
 
 #include "sim/AolClient.h"
-#include "winsys/Messages.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::sim {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin::sim {
 

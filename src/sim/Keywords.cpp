@@ -2,7 +2,7 @@
 
 #include "sim/AolClient.h"
 #include "sim/Dialogs.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin::sim {
 

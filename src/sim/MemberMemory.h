@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "aol/ClientMemory.h"
+#include "core/aol/ClientMemory.h"
 #include "wintree/WindowHost.h"
 
 namespace torvin::sim {

@@ -1,6 +1,6 @@
 #include "sim/PopupMenu.h"
 
-#include "winsys/Messages.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::sim {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "sim/AolClient.h"
-#include "winsys/Messages.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::sim {
 

@@ -2,8 +2,8 @@
 
 #include "sim/AolClient.h"
 #include "sim/LookAlikes.h"
-#include "util/Text.h"
-#include "winsys/Messages.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::sim {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "winsys/Log.h"
+#include "core/winsys/Log.h"
 
 namespace torvin::win32 {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "Version.h"
-#include "settings/SettingsPath.h"
-#include "tools/SystemDate.h"
-#include "util/Text.h"
-#include "winsys/Clock.h"
-#include "winsys/EventLoop.h"
+#include "core/settings/SettingsPath.h"
+#include "core/tools/SystemDate.h"
+#include "core/util/Text.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/EventLoop.h"
 
 namespace {
 

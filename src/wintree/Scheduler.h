@@ -6,7 +6,7 @@
 #include <queue>
 #include <vector>
 
-#include "winsys/World.h"
+#include "core/winsys/World.h"
 
 namespace torvin {
 

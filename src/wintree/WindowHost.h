@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "util/Time.h"
-#include "winsys/WindowSystem.h"
+#include "core/util/Time.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin::sim {
 

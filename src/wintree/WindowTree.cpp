@@ -8,8 +8,8 @@
 #include <utility>
 #include <unordered_map>
 
-#include "util/Text.h"
-#include "winsys/Messages.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
 #include "wintree/Scheduler.h"
 
 namespace torvin::sim {

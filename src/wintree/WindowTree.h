@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "winsys/EventLoop.h"
-#include "winsys/WindowSystem.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/WindowSystem.h"
 #include "wintree/WindowHost.h"
 
 namespace torvin::sim {

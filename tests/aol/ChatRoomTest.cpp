@@ -1,6 +1,6 @@
 #include "SimClientFixture.h"
-#include "control/ChatLines.h"
-#include "winsys/Messages.h"
+#include "core/control/ChatLines.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::testing {
 namespace {

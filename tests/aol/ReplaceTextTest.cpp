@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "aol/Mailbox.h"
+#include "core/aol/Mailbox.h"
 
 namespace torvin {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "aol/RoomLines.h"
+#include "core/aol/RoomLines.h"
 
 namespace torvin {
 namespace {

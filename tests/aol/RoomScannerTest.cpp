@@ -1,5 +1,5 @@
 #include "SimClientFixture.h"
-#include "aol/RoomScanner.h"
+#include "core/aol/RoomScanner.h"
 
 namespace torvin::testing {
 namespace {

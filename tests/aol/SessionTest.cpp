@@ -1,6 +1,6 @@
 #include "SimClientFixture.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin::testing {
 namespace {

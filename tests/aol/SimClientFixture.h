@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ClientFaults.h"
-#include "aol/Automation.h"
-#include "control/MainState.h"
+#include "core/aol/Automation.h"
+#include "core/control/MainState.h"
 #include "sim/AolClient.h"
 #include "wintree/WindowTree.h"
 

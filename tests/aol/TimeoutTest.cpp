@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "SimClientFixture.h"
-#include "winsys/WindowOps.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin::testing {
 namespace {

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "aol/Waiter.h"
-#include "control/MainState.h"
-#include "winsys/Clock.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
+#include "core/aol/Waiter.h"
+#include "core/control/MainState.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 
 namespace torvin::testing {
 namespace {

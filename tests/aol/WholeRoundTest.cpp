@@ -1,7 +1,7 @@
 #include "SimClientFixture.h"
-#include "util/Text.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin::testing {
 namespace {

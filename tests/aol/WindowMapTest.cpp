@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "aol/Automation.h"
-#include "control/MainState.h"
+#include "core/aol/Automation.h"
+#include "core/control/MainState.h"
 #include "wintree/WindowTree.h"
 
 namespace torvin {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "winsys/EventLoop.h"
-#include "winsys/WindowSystem.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin::contract {
 

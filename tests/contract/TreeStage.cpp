@@ -6,8 +6,8 @@
 
 #include "contract/ContractStage.h"
 #include "contract/Scene.h"
-#include "util/Text.h"
-#include "winsys/Messages.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
 #include "wintree/WindowTree.h"
 
 namespace torvin::contract {

@@ -12,9 +12,9 @@
 
 #include "contract/ContractStage.h"
 #include "contract/Scene.h"
-#include "util/Text.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin::contract {
 namespace {

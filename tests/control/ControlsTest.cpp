@@ -1,4 +1,4 @@
-#include "forms/Controls.h"
+#include "core/forms/Controls.h"
 
 #include <gtest/gtest.h>
 

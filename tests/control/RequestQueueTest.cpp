@@ -1,4 +1,4 @@
-#include "control/RequestQueue.h"
+#include "core/control/RequestQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "forms/TextList.h"
+#include "core/forms/TextList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "intake/ChatIntake.h"
+#include "core/intake/ChatIntake.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "control/MainState.h"
-#include "forms/MenuForm.h"
-#include "intake/ChatIntake.h"
+#include "core/control/MainState.h"
+#include "core/forms/MenuForm.h"
+#include "core/intake/ChatIntake.h"
 #include "support/RecordedServing.h"
-#include "winsys/Clock.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "intake/RequestQueues.h"
+#include "core/intake/RequestQueues.h"
 
 #include <gtest/gtest.h>
 

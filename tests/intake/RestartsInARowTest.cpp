@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "intake/RestartsInARow.h"
+#include "core/serving/RestartsInARow.h"
 
 namespace torvin {
 namespace {

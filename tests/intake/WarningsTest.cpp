@@ -1,4 +1,4 @@
-#include "intake/Warnings.h"
+#include "core/intake/Warnings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "IntakeFixture.h"
-#include "intake/RequestQueues.h"
+#include "core/intake/RequestQueues.h"
 
 namespace torvin {
 namespace {

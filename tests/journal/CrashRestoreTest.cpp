@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/JournalRecords.h"
+#include "core/app/JournalRecords.h"
 #include "serving/ServerRig.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 #include "support/MemoryDurableFiles.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin::serving_test {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/JournalRecords.h"
+#include "core/app/JournalRecords.h"
 
 namespace torvin {
 namespace {

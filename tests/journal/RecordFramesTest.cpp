@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "util/Crc32.h"
-#include "util/RecordFrames.h"
+#include "core/util/Crc32.h"
+#include "core/util/RecordFrames.h"
 
 namespace torvin {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/ServedLog.h"
+#include "core/app/ServedLog.h"
 #include "support/MemoryDurableFiles.h"
-#include "winsys/Log.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "forms/FormOps.h"
+#include "core/forms/FormOps.h"
 #include "serving/ServerRig.h"
-#include "settings/SettingsStore.h"
-#include "winsys/WindowOps.h"
+#include "core/settings/SettingsStore.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin::serving_test {
 namespace {

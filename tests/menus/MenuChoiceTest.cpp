@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "forms/MenuForm.h"
+#include "core/forms/MenuForm.h"
 
 namespace torvin {
 namespace {

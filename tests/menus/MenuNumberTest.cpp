@@ -1,4 +1,4 @@
-#include "menus/MenuNumber.h"
+#include "core/menus/MenuNumber.h"
 
 #include <gtest/gtest.h>
 

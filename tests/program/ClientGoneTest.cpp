@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "ScenarioHarness.h"
-#include "intake/RestartsInARow.h"
+#include "core/serving/RestartsInARow.h"
 
 namespace torvin::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "JsonReader.h"
-#include "control/CatalogueSubjects.h"
+#include "core/catalogue/CatalogueSubjects.h"
 #include "scenario/ScenarioRunner.h"
 #include "program/TemporaryFile.h"
 #include "scenario/TextFiles.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioHarness.h"
-#include "control/CatalogueBuilder.h"
+#include "core/catalogue/CatalogueBuilder.h"
 
 namespace torvin::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "control/CatalogueBuilder.h"
+#include "core/catalogue/CatalogueBuilder.h"
 #include "serving/ServerRig.h"
 #include "support/TextListItems.h"
-#include "winsys/WindowOps.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin::serving_test {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "serving/ServerRig.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 #include "support/MemoryDurableFiles.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin::serving_test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "control/CatalogueSubjects.h"
+#include "core/catalogue/CatalogueSubjects.h"
 #include "serving/ServerRig.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin::serving_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerRig.h"
-#include "winsys/WindowOps.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin::serving_test {
 namespace {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "ClientFaults.h"
-#include "app/Server.h"
-#include "control/CatalogueSubjects.h"
+#include "core/app/Server.h"
+#include "core/catalogue/CatalogueSubjects.h"
 #include "sim/AolClient.h"
 #include "sim/ClientLog.h"
 #include "support/MemorySettingsStore.h"
-#include "winsys/Clock.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 #include "wintree/WindowTree.h"
 
 namespace torvin::serving_test {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "control/CatalogueSubjects.h"
-#include "intake/MailForwarding.h"
-#include "intake/RequestQueues.h"
+#include "core/catalogue/CatalogueSubjects.h"
+#include "core/serving/MailForwarding.h"
+#include "core/intake/RequestQueues.h"
 #include "serving/ServerRig.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin::serving_test {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/StartupSettings.h"
-#include "control/MainState.h"
-#include "forms/MenuForm.h"
-#include "windows/BanOptions.h"
-#include "winsys/Clock.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
+#include "core/app/StartupSettings.h"
+#include "core/control/MainState.h"
+#include "core/forms/MenuForm.h"
+#include "core/windows/BanOptions.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 
 namespace torvin::fixtures {
 

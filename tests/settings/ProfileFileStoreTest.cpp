@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string>
 
-#include "settings/ProfileFileStore.h"
-#include "settings/SettingsFolder.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/ProfileFileStore.h"
+#include "core/settings/SettingsFolder.h"
+#include "core/settings/SettingsStore.h"
 
 namespace torvin {
 namespace {

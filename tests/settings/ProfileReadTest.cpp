@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/ProfileFormat.h"
+#include "core/settings/ProfileFormat.h"
 
 namespace torvin {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ShutdownSettings.h"
+#include "core/app/ShutdownSettings.h"
 #include "settings/MainFixture.h"
-#include "settings/ProfileFormat.h"
+#include "core/settings/ProfileFormat.h"
 #include "settings/RecordingStore.h"
 
 namespace torvin {

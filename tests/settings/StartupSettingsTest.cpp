@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "settings/MainFixture.h"
-#include "settings/ProfileFormat.h"
+#include "core/settings/ProfileFormat.h"
 #include "settings/RecordingStore.h"
 
 namespace torvin {

@@ -2,7 +2,7 @@
 
 #include "SimFixture.h"
 #include "sim/Chatters.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin::sim {
 namespace {

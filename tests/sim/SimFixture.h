@@ -10,10 +10,10 @@
 
 #include "ClientFaults.h"
 #include "sim/AolClient.h"
-#include "winsys/Clock.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 #include "wintree/WindowTree.h"
 
 namespace torvin::sim {

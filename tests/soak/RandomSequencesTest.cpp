@@ -24,16 +24,16 @@
 #include <string>
 #include <vector>
 
-#include "app/JournalRecords.h"
-#include "app/RunJournal.h"
-#include "app/ServedLog.h"
-#include "intake/RequestQueues.h"
+#include "core/app/JournalRecords.h"
+#include "core/app/RunJournal.h"
+#include "core/app/ServedLog.h"
+#include "core/intake/RequestQueues.h"
 #include "serving/ServerRig.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 #include "soak/SequencePlan.h"
 #include "support/MemoryDurableFiles.h"
 #include "support/ServingInvariants.h"
-#include "util/Numeric.h"
+#include "core/util/Numeric.h"
 
 namespace torvin::serving_test {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin::serving_test {
 

@@ -23,17 +23,17 @@
 #include <string>
 #include <vector>
 
-#include "app/JournalRecords.h"
-#include "app/RunJournal.h"
-#include "control/ClientWatch.h"
-#include "intake/RequestQueues.h"
+#include "core/app/JournalRecords.h"
+#include "core/app/RunJournal.h"
+#include "core/control/ClientWatch.h"
+#include "core/intake/RequestQueues.h"
 #include "serving/ServerRig.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 #include "sim/ClientOptions.h"
 #include "support/MemoryDurableFiles.h"
 #include "support/ServingInvariants.h"
 #include "support/TextListItems.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin::serving_test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/DurableFiles.h"
+#include "core/settings/DurableFiles.h"
 
 namespace torvin {
 

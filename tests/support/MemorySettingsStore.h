@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/ProfileFormat.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/ProfileFormat.h"
+#include "core/settings/SettingsStore.h"
 
 namespace torvin {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control/ServingRecord.h"
+#include "core/control/ServingRecord.h"
 
 namespace torvin {
 

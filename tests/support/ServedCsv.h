@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin::testing {
 

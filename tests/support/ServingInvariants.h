@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "control/CatalogueSubjects.h"
-#include "control/ServingRecord.h"
+#include "core/catalogue/CatalogueSubjects.h"
+#include "core/control/ServingRecord.h"
 #include "support/ServedCsv.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin::testing {
 

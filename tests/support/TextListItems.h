@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/TextList.h"
+#include "core/forms/TextList.h"
 
 namespace torvin {
 

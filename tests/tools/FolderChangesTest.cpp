@@ -8,7 +8,7 @@
 
 #include "LiteralProcedures.h"
 #include "ToolRig.h"
-#include "tools/TopMovePlan.h"
+#include "core/tools/TopMovePlan.h"
 
 namespace torvin::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "control/CatalogueBuilder.h"
-#include "forms/Controls.h"
+#include "core/catalogue/CatalogueBuilder.h"
+#include "core/forms/Controls.h"
 
 namespace torvin::testing {
 

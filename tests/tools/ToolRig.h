@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "serving/ServerRig.h"
-#include "winsys/Messages.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::testing {
 

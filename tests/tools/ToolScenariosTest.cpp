@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "control/CatalogueBuilder.h"
+#include "core/catalogue/CatalogueBuilder.h"
 #include "program/ScenarioHarness.h"
 
 namespace torvin::testing {

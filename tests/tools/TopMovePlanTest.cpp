@@ -10,7 +10,7 @@
 #include <random>
 
 #include "LiteralProcedures.h"
-#include "tools/TopMovePlan.h"
+#include "core/tools/TopMovePlan.h"
 
 namespace torvin::testing {
 namespace {

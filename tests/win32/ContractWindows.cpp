@@ -12,7 +12,7 @@
 
 #include "contract/Scene.h"
 #include "platform/win32/WideText.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "win32/SystemThread.h"
 #include "platform/win32/ThreadFiber.h"
 #include "platform/win32/WindowsApi.h"
-#include "winsys/EventLoop.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "aol/Timeouts.h"
-#include "app/Server.h"
+#include "core/aol/Timeouts.h"
+#include "core/app/Server.h"
 #include "platform/win32/Win32WindowSystem.h"
 #include "platform/win32/WideText.h"
 #include "support/MemorySettingsStore.h"
@@ -19,7 +19,7 @@
 #include "win32/ui/NativeDialogs.h"
 #include "win32/ui/OperatorWindows.h"
 #include "win32/ui/PopupMenu.h"
-#include "winsys/Log.h"
+#include "core/winsys/Log.h"
 
 namespace torvin::win32::ui {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/win32/WindowsApi.h"
 
 #include "win32/SystemThread.h"
-#include "winsys/EventLoop.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin {
 namespace {

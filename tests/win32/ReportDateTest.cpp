@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "tools/SystemDate.h"
+#include "core/tools/SystemDate.h"
 #include "win32/server/RealClientProgram.h"
 
 namespace torvin {

@@ -11,7 +11,7 @@
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowsFiles.h"
-#include "settings/ProfileFileStore.h"
+#include "core/settings/ProfileFileStore.h"
 
 namespace torvin::win32 {
 namespace {

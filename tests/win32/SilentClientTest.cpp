@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "contract/Scene.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 #include "win32/UserStage.h"
-#include "winsys/Messages.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::contract {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "contract/Scene.h"
 #include "platform/win32/WideText.h"
-#include "winsys/Messages.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::contract {
 

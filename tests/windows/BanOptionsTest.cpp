@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "settings/ProfileFormat.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/ProfileFormat.h"
+#include "core/settings/SettingsStore.h"
 #include "settings/RecordingStore.h"
-#include "windows/BanOptions.h"
+#include "core/windows/BanOptions.h"
 
 namespace torvin {
 namespace {

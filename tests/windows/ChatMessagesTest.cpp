@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/ProfileFormat.h"
+#include "core/settings/ProfileFormat.h"
 #include "settings/RecordingStore.h"
-#include "windows/ChatMessages.h"
+#include "core/windows/ChatMessages.h"
 
 namespace torvin {
 namespace {

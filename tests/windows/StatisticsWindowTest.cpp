@@ -1,4 +1,4 @@
-#include "windows/StatisticsWindow.h"
+#include "core/windows/StatisticsWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/MemorySettingsStore.h"
-#include "winsys/Clock.h"
+#include "core/winsys/Clock.h"
 
 namespace torvin {
 namespace {

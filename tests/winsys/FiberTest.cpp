@@ -2,7 +2,7 @@
 // at once, with what they keep in locals, floating-point values and exceptions that stay on
 // their own stack, and fibers dropped before their bodies end.
 
-#include "winsys/Fiber.h"
+#include "core/winsys/Fiber.h"
 
 #include <gtest/gtest.h>
 

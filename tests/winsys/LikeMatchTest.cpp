@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "winsys/LikeMatch.h"
-#include "util/Text.h"
+#include "core/winsys/LikeMatch.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 namespace {

@@ -1,4 +1,4 @@
-#include "winsys/WindowOps.h"
+#include "core/winsys/WindowOps.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "winsys/Messages.h"
+#include "core/winsys/Messages.h"
 #include "wintree/WindowTree.h"
 
 namespace torvin {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "util/Text.h"
-#include "winsys/LikeMatch.h"
-#include "winsys/Messages.h"
+#include "core/util/Text.h"
+#include "core/winsys/LikeMatch.h"
+#include "core/winsys/Messages.h"
 #include "wintree/Scheduler.h"
 
 namespace torvin::sim {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "aol/ChatRoomIo.h"
-#include "aol/ClientContext.h"
-#include "aol/ClientSession.h"
-#include "aol/ClientWindows.h"
-#include "aol/Mailbox.h"
+#include "core/aol/ChatRoomIo.h"
+#include "core/aol/ClientContext.h"
+#include "core/aol/ClientSession.h"
+#include "core/aol/ClientWindows.h"
+#include "core/aol/Mailbox.h"
 
 namespace torvin {
 

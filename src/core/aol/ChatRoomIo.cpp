@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "aol/ChatRoomIo.h"
-#include "aol/ClientMemory.h"
-#include "util/Text.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/ChatRoomIo.h"
+#include "core/aol/ClientMemory.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

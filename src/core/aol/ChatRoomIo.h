@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "aol/ClientContext.h"
-#include "aol/ClientWindows.h"
+#include "core/aol/ClientContext.h"
+#include "core/aol/ClientWindows.h"
 
 namespace torvin {
 

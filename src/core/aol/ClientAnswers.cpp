@@ -1,5 +1,5 @@
-#include "aol/ClientContext.h"
-#include "aol/WindowMap.h"
+#include "core/aol/ClientContext.h"
+#include "core/aol/WindowMap.h"
 
 namespace torvin {
 

@@ -1,6 +1,6 @@
-#include "aol/ClientContext.h"
+#include "core/aol/ClientContext.h"
 
-#include "aol/WindowMap.h"
+#include "core/aol/WindowMap.h"
 
 namespace torvin {
 

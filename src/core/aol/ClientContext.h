@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "aol/MainWindowLink.h"
-#include "aol/Timeouts.h"
-#include "aol/Waiter.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
-#include "winsys/WindowSystem.h"
+#include "core/aol/MainWindowLink.h"
+#include "core/aol/Timeouts.h"
+#include "core/aol/Waiter.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin {
 

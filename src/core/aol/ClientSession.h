@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "aol/ClientContext.h"
-#include "aol/ClientWindows.h"
-#include "aol/Mailbox.h"
-#include "aol/Outcome.h"
+#include "core/aol/ClientContext.h"
+#include "core/aol/ClientWindows.h"
+#include "core/aol/Mailbox.h"
+#include "core/aol/Outcome.h"
 
 namespace torvin {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "aol/ClientContext.h"
+#include "core/aol/ClientContext.h"
 
 namespace torvin {
 

@@ -1,8 +1,8 @@
-#include "aol/FolderItems.h"
+#include "core/aol/FolderItems.h"
 
 #include <algorithm>
 
-#include "winsys/Messages.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::aolwin {
 

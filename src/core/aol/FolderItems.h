@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "winsys/WindowSystem.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin::aolwin {
 

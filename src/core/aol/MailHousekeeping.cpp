@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "aol/Mailbox.h"
-#include "aol/FolderItems.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/Mailbox.h"
+#include "core/aol/FolderItems.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "aol/Mailbox.h"
-#include "aol/WindowMap.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/Mailbox.h"
+#include "core/aol/WindowMap.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

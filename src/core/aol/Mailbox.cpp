@@ -1,8 +1,8 @@
-#include "aol/Mailbox.h"
-#include "aol/FolderItems.h"
-#include "util/Text.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/Mailbox.h"
+#include "core/aol/FolderItems.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "aol/ClientContext.h"
-#include "aol/ClientWindows.h"
-#include "aol/Forward.h"
+#include "core/aol/ClientContext.h"
+#include "core/aol/ClientWindows.h"
+#include "core/aol/Forward.h"
 
 namespace torvin {
 

@@ -1,8 +1,8 @@
-#include "aol/ClientWindows.h"
-#include "aol/WindowMap.h"
-#include "util/Text.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/ClientWindows.h"
+#include "core/aol/WindowMap.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

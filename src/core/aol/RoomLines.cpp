@@ -1,4 +1,4 @@
-#include "aol/RoomLines.h"
+#include "core/aol/RoomLines.h"
 
 #include <algorithm>
 

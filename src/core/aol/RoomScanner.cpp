@@ -1,7 +1,7 @@
-#include "aol/RoomScanner.h"
+#include "core/aol/RoomScanner.h"
 
-#include "aol/WindowMap.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/WindowMap.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

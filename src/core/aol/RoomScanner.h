@@ -1,9 +1,9 @@
 #pragma once
 
-#include "aol/ChatScanner.h"
-#include "aol/RoomLines.h"
-#include "winsys/EventLoop.h"
-#include "winsys/WindowSystem.h"
+#include "core/aol/ChatScanner.h"
+#include "core/aol/RoomLines.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "aol/ClientSession.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/ClientSession.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "aol/ClientContext.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/ClientContext.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "aol/Waiter.h"
+#include "core/aol/Waiter.h"
 
 #include <algorithm>
 #include <utility>

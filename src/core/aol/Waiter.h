@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "aol/MainWindowLink.h"
-#include "util/Time.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
+#include "core/aol/MainWindowLink.h"
+#include "core/util/Time.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "aol/WindowMap.h"
+#include "core/aol/WindowMap.h"
 
 namespace torvin::aolwin {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "winsys/WindowSystem.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin::aolwin {
 

@@ -1,9 +1,9 @@
-#include "app/JournalRecords.h"
+#include "core/app/JournalRecords.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "util/RecordFrames.h"
+#include "core/util/RecordFrames.h"
 
 namespace torvin::journal {
 

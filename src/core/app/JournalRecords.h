@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ShutdownSettings.h"
-#include "control/ServingRecord.h"
+#include "core/app/ShutdownSettings.h"
+#include "core/control/ServingRecord.h"
 
 namespace torvin {
 

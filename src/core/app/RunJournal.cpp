@@ -1,4 +1,4 @@
-#include "app/RunJournal.h"
+#include "core/app/RunJournal.h"
 
 namespace torvin {
 

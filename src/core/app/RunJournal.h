@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/JournalRecords.h"
-#include "app/ServedLog.h"
-#include "control/MainState.h"
-#include "control/ServingRecord.h"
-#include "settings/DurableFiles.h"
-#include "winsys/Log.h"
+#include "core/app/JournalRecords.h"
+#include "core/app/ServedLog.h"
+#include "core/control/MainState.h"
+#include "core/control/ServingRecord.h"
+#include "core/settings/DurableFiles.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

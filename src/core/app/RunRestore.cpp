@@ -1,10 +1,10 @@
-#include "app/RunRestore.h"
+#include "core/app/RunRestore.h"
 
 #include <string_view>
 #include <unordered_set>
 
-#include "intake/RequestQueues.h"
-#include "util/Numeric.h"
+#include "core/intake/RequestQueues.h"
+#include "core/util/Numeric.h"
 
 namespace torvin {
 

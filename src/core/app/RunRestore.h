@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/RunJournal.h"
-#include "control/MainState.h"
-#include "settings/DurableFiles.h"
-#include "settings/SettingsStore.h"
-#include "winsys/Log.h"
+#include "core/app/RunJournal.h"
+#include "core/control/MainState.h"
+#include "core/settings/DurableFiles.h"
+#include "core/settings/SettingsStore.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

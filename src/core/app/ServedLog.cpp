@@ -1,6 +1,6 @@
-#include "app/ServedLog.h"
+#include "core/app/ServedLog.h"
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "control/ServingRecord.h"
-#include "settings/DurableFiles.h"
-#include "winsys/Log.h"
+#include "core/control/ServingRecord.h"
+#include "core/settings/DurableFiles.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

@@ -1,12 +1,12 @@
-#include "app/Server.h"
+#include "core/app/Server.h"
 
-#include "app/RunRestore.h"
-#include "app/ShutdownSettings.h"
-#include "app/StartupSettings.h"
-#include "control/Announcements.h"
-#include "forms/FormOps.h"
-#include "intake/Warnings.h"
-#include "menus/ScreenNameMenu.h"
+#include "core/app/RunRestore.h"
+#include "core/app/ShutdownSettings.h"
+#include "core/app/StartupSettings.h"
+#include "core/control/Announcements.h"
+#include "core/forms/FormOps.h"
+#include "core/intake/Warnings.h"
+#include "core/menus/ScreenNameMenu.h"
 
 namespace torvin {
 

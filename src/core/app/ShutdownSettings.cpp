@@ -1,4 +1,4 @@
-#include "app/ShutdownSettings.h"
+#include "core/app/ShutdownSettings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "util/Numeric.h"
+#include "core/util/Numeric.h"
 
 namespace torvin {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "control/MainState.h"
-#include "forms/MenuForm.h"
-#include "settings/SettingsStore.h"
-#include "windows/BanOptions.h"
+#include "core/control/MainState.h"
+#include "core/forms/MenuForm.h"
+#include "core/settings/SettingsStore.h"
+#include "core/windows/BanOptions.h"
 
 namespace torvin {
 

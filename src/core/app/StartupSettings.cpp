@@ -1,11 +1,11 @@
-#include "app/StartupSettings.h"
+#include "core/app/StartupSettings.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "menus/MenuNumber.h"
+#include "core/menus/MenuNumber.h"
 
 namespace torvin {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "control/MainState.h"
-#include "forms/MenuForm.h"
-#include "settings/SettingsStore.h"
-#include "windows/BanOptions.h"
-#include "winsys/Log.h"
+#include "core/control/MainState.h"
+#include "core/forms/MenuForm.h"
+#include "core/settings/SettingsStore.h"
+#include "core/windows/BanOptions.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

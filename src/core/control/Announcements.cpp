@@ -1,4 +1,4 @@
-#include "control/Announcements.h"
+#include "core/control/Announcements.h"
 
 namespace torvin {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "control/MainState.h"
+#include "core/control/MainState.h"
 
 namespace torvin {
 

@@ -1,8 +1,8 @@
-#include "control/BannedList.h"
+#include "core/control/BannedList.h"
 
 #include <string>
 
-#include "forms/FormOps.h"
+#include "core/forms/FormOps.h"
 
 namespace torvin {
 

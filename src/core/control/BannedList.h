@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "control/ServerContext.h"
-#include "forms/Controls.h"
+#include "core/control/ServerContext.h"
+#include "core/forms/Controls.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "control/ChatLines.h"
+#include "core/control/ChatLines.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "aol/ChatRoomIo.h"
-#include "control/MainState.h"
-#include "winsys/EventLoop.h"
+#include "core/aol/ChatRoomIo.h"
+#include "core/control/MainState.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin {
 

@@ -1,9 +1,9 @@
-#include "control/ChatRhythm.h"
+#include "core/control/ChatRhythm.h"
 
 #include <string>
 
-#include "control/ChatLines.h"
-#include "winsys/WindowOps.h"
+#include "core/control/ChatLines.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

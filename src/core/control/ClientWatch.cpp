@@ -1,4 +1,4 @@
-#include "control/ClientWatch.h"
+#include "core/control/ClientWatch.h"
 
 namespace torvin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/MainState.h"
-#include "forms/ControlTable.h"
+#include "core/control/MainState.h"
+#include "core/forms/ControlTable.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "control/MainState.h"
+#include "core/control/MainState.h"
 
 namespace torvin {
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "aol/MainWindowLink.h"
-#include "control/ChatQueue.h"
-#include "control/RequestQueue.h"
-#include "forms/Controls.h"
-#include "forms/Counter.h"
-#include "forms/TextList.h"
-#include "winsys/EventLoop.h"
-#include "winsys/WindowSystem.h"
+#include "core/aol/MainWindowLink.h"
+#include "core/control/ChatQueue.h"
+#include "core/control/RequestQueue.h"
+#include "core/forms/Controls.h"
+#include "core/forms/Counter.h"
+#include "core/forms/TextList.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin {
 

@@ -1,7 +1,7 @@
-#include "control/PauseControl.h"
+#include "core/control/PauseControl.h"
 
-#include "control/Announcements.h"
-#include "control/RoomWait.h"
+#include "core/control/Announcements.h"
+#include "core/control/RoomWait.h"
 
 namespace torvin {
 

@@ -1,10 +1,10 @@
-#include "control/RequestQueue.h"
+#include "core/control/RequestQueue.h"
 
 #include <algorithm>
 #include <iterator>
 #include <unordered_set>
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "forms/Controls.h"
+#include "core/forms/Controls.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "control/RoomWait.h"
+#include "core/control/RoomWait.h"
 
 #include <string>
 

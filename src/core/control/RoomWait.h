@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/ServerContext.h"
+#include "core/control/ServerContext.h"
 
 namespace torvin {
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "aol/Automation.h"
-#include "aol/ChatScanner.h"
-#include "aol/Timeouts.h"
-#include "aol/Waiter.h"
-#include "control/Dialogs.h"
-#include "control/MainState.h"
-#include "control/ServingRecord.h"
-#include "forms/MenuForm.h"
-#include "winsys/EventLoop.h"
-#include "winsys/Log.h"
-#include "winsys/WindowSystem.h"
+#include "core/aol/Automation.h"
+#include "core/aol/ChatScanner.h"
+#include "core/aol/Timeouts.h"
+#include "core/aol/Waiter.h"
+#include "core/control/Dialogs.h"
+#include "core/control/MainState.h"
+#include "core/control/ServingRecord.h"
+#include "core/forms/MenuForm.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control/RequestQueue.h"
+#include "core/control/RequestQueue.h"
 
 namespace torvin {
 

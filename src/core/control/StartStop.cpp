@@ -1,10 +1,10 @@
-#include "control/StartStop.h"
+#include "core/control/StartStop.h"
 
 #include <string>
 
-#include "control/Announcements.h"
-#include "control/RoomWait.h"
-#include "winsys/WindowOps.h"
+#include "core/control/Announcements.h"
+#include "core/control/RoomWait.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "forms/Controls.h"
+#include "core/forms/Controls.h"
 
 namespace torvin {
 

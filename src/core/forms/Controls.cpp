@@ -1,8 +1,8 @@
-#include "forms/Controls.h"
+#include "core/forms/Controls.h"
 
 #include <algorithm>
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

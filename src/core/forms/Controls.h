@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "winsys/EventLoop.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "forms/FormOps.h"
+#include "core/forms/FormOps.h"
 
 namespace torvin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forms/Controls.h"
-#include "forms/WindowForm.h"
-#include "winsys/WindowSystem.h"
+#include "core/forms/Controls.h"
+#include "core/forms/WindowForm.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin {
 

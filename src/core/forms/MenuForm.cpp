@@ -1,4 +1,4 @@
-#include "forms/MenuForm.h"
+#include "core/forms/MenuForm.h"
 
 namespace torvin {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "winsys/WindowSystem.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin {
 

@@ -1,10 +1,10 @@
-#include "intake/ChatIntake.h"
+#include "core/intake/ChatIntake.h"
 
 #include <string_view>
 
-#include "intake/RequestQueues.h"
-#include "util/Numeric.h"
-#include "util/Text.h"
+#include "core/intake/RequestQueues.h"
+#include "core/util/Numeric.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

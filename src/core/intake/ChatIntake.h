@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "aol/ChatScanner.h"
-#include "control/MainState.h"
-#include "control/ServingRecord.h"
-#include "forms/MenuForm.h"
-#include "intake/Warnings.h"
-#include "winsys/Log.h"
+#include "core/aol/ChatScanner.h"
+#include "core/control/MainState.h"
+#include "core/control/ServingRecord.h"
+#include "core/forms/MenuForm.h"
+#include "core/intake/Warnings.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

@@ -1,7 +1,7 @@
-#include "intake/RequestQueues.h"
+#include "core/intake/RequestQueues.h"
 
-#include "util/Numeric.h"
-#include "util/Text.h"
+#include "core/util/Numeric.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "control/RequestQueue.h"
-#include "control/ServingRecord.h"
-#include "forms/Controls.h"
+#include "core/control/RequestQueue.h"
+#include "core/control/ServingRecord.h"
+#include "core/forms/Controls.h"
 
 namespace torvin {
 

@@ -1,8 +1,8 @@
-#include "intake/Warnings.h"
+#include "core/intake/Warnings.h"
 
-#include "intake/RequestQueues.h"
-#include "util/Numeric.h"
-#include "util/Text.h"
+#include "core/intake/RequestQueues.h"
+#include "core/util/Numeric.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

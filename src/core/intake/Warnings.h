@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "control/MainState.h"
-#include "control/RequestQueue.h"
-#include "control/ServingRecord.h"
-#include "forms/Controls.h"
+#include "core/control/MainState.h"
+#include "core/control/RequestQueue.h"
+#include "core/control/ServingRecord.h"
+#include "core/forms/Controls.h"
 
 namespace torvin {
 

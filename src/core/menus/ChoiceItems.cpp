@@ -1,6 +1,6 @@
-#include "menus/ChoiceItems.h"
+#include "core/menus/ChoiceItems.h"
 
-#include "forms/FormOps.h"
+#include "core/forms/FormOps.h"
 
 namespace torvin {
 

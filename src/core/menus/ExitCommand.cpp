@@ -1,9 +1,9 @@
-#include "menus/ExitCommand.h"
+#include "core/menus/ExitCommand.h"
 
 #include <string>
 
-#include "control/Announcements.h"
-#include "winsys/WindowOps.h"
+#include "core/control/Announcements.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "control/ServerContext.h"
-#include "settings/SettingsStore.h"
+#include "core/control/ServerContext.h"
+#include "core/settings/SettingsStore.h"
 
 namespace torvin {
 

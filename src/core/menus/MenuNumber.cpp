@@ -1,10 +1,10 @@
-#include "menus/MenuNumber.h"
+#include "core/menus/MenuNumber.h"
 
 #include <charconv>
 #include <limits>
 #include <string>
 
-#include "util/Numeric.h"
+#include "core/util/Numeric.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "menus/PauseItems.h"
+#include "core/menus/PauseItems.h"
 
 namespace torvin {
 

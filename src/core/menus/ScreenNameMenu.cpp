@@ -1,7 +1,7 @@
-#include "menus/ScreenNameMenu.h"
+#include "core/menus/ScreenNameMenu.h"
 
-#include "intake/RequestQueues.h"
-#include "util/Text.h"
+#include "core/intake/RequestQueues.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "control/MainState.h"
-#include "control/ServingRecord.h"
-#include "forms/MenuForm.h"
+#include "core/control/MainState.h"
+#include "core/control/ServingRecord.h"
+#include "core/forms/MenuForm.h"
 
 namespace torvin {
 

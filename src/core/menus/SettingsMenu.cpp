@@ -1,6 +1,6 @@
-#include "menus/SettingsMenu.h"
+#include "core/menus/SettingsMenu.h"
 
-#include "forms/FormOps.h"
+#include "core/forms/FormOps.h"
 
 namespace torvin {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "control/ServerContext.h"
-#include "menus/ChoiceItems.h"
-#include "menus/PauseItems.h"
-#include "menus/ValueItems.h"
+#include "core/control/ServerContext.h"
+#include "core/menus/ChoiceItems.h"
+#include "core/menus/PauseItems.h"
+#include "core/menus/ValueItems.h"
 
 namespace torvin {
 

@@ -1,10 +1,10 @@
-#include "menus/ValueItems.h"
+#include "core/menus/ValueItems.h"
 
 #include <cstdint>
 
-#include "forms/FormOps.h"
-#include "menus/MenuNumber.h"
-#include "util/Text.h"
+#include "core/forms/FormOps.h"
+#include "core/menus/MenuNumber.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

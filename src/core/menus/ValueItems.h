@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "control/ServerContext.h"
+#include "core/control/ServerContext.h"
 
 namespace torvin {
 

@@ -1,8 +1,8 @@
-#include "settings/ProfileFileStore.h"
+#include "core/settings/ProfileFileStore.h"
 
 #include <optional>
 
-#include "settings/ProfileFormat.h"
+#include "core/settings/ProfileFormat.h"
 
 namespace torvin {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/DurableFiles.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/DurableFiles.h"
+#include "core/settings/SettingsStore.h"
 
 namespace torvin {
 

@@ -1,9 +1,9 @@
-#include "settings/ProfileFormat.h"
+#include "core/settings/ProfileFormat.h"
 
 #include <optional>
 #include <vector>
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

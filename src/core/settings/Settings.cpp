@@ -1,6 +1,6 @@
-#include "settings/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "settings/SettingsLocation.h"
+#include "core/settings/SettingsLocation.h"
 
 namespace torvin {
 

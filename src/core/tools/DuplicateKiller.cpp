@@ -1,15 +1,15 @@
-#include "tools/DuplicateKiller.h"
+#include "core/tools/DuplicateKiller.h"
 
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
-#include "control/Announcements.h"
-#include "tools/FlashmailFolder.h"
-#include "tools/FolderToolRun.h"
-#include "tools/SteadyPump.h"
-#include "winsys/WindowOps.h"
+#include "core/control/Announcements.h"
+#include "core/tools/FlashmailFolder.h"
+#include "core/tools/FolderToolRun.h"
+#include "core/tools/SteadyPump.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/ServerContext.h"
-#include "forms/MenuForm.h"
+#include "core/control/ServerContext.h"
+#include "core/forms/MenuForm.h"
 
 namespace torvin {
 

@@ -1,10 +1,10 @@
-#include "tools/FlashmailFolder.h"
+#include "core/tools/FlashmailFolder.h"
 
 #include <algorithm>
 
-#include "aol/FolderItems.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/FolderItems.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

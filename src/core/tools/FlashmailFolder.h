@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "control/ServerContext.h"
+#include "core/control/ServerContext.h"
 
 namespace torvin {
 

@@ -1,13 +1,13 @@
-#include "tools/FlashmailSorter.h"
+#include "core/tools/FlashmailSorter.h"
 
 #include <algorithm>
 
-#include "aol/FolderItems.h"
-#include "control/Announcements.h"
-#include "tools/FolderToolRun.h"
-#include "tools/SteadyPump.h"
-#include "tools/TopMovePlan.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/FolderItems.h"
+#include "core/control/Announcements.h"
+#include "core/tools/FolderToolRun.h"
+#include "core/tools/SteadyPump.h"
+#include "core/tools/TopMovePlan.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "control/ServerContext.h"
-#include "tools/FlashmailFolder.h"
+#include "core/control/ServerContext.h"
+#include "core/tools/FlashmailFolder.h"
 
 namespace torvin {
 

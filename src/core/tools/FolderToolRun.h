@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "control/Announcements.h"
-#include "control/ServerContext.h"
-#include "tools/OperatorBox.h"
-#include "winsys/WindowOps.h"
+#include "core/control/Announcements.h"
+#include "core/control/ServerContext.h"
+#include "core/tools/OperatorBox.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "control/ServerContext.h"
-#include "tools/DuplicateKiller.h"
-#include "tools/FlashmailSorter.h"
-#include "tools/MailingReport.h"
-#include "tools/OldListCleaner.h"
+#include "core/control/ServerContext.h"
+#include "core/tools/DuplicateKiller.h"
+#include "core/tools/FlashmailSorter.h"
+#include "core/tools/MailingReport.h"
+#include "core/tools/OldListCleaner.h"
 
 namespace torvin {
 

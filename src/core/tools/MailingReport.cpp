@@ -1,4 +1,4 @@
-#include "tools/MailingReport.h"
+#include "core/tools/MailingReport.h"
 
 namespace torvin {
 

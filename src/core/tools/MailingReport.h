@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "control/ServerContext.h"
+#include "core/control/ServerContext.h"
 
 namespace torvin {
 

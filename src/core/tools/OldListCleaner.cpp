@@ -1,11 +1,11 @@
-#include "tools/OldListCleaner.h"
+#include "core/tools/OldListCleaner.h"
 
 #include <string>
 
-#include "control/CatalogueSubjects.h"
-#include "tools/FlashmailFolder.h"
-#include "tools/FolderToolRun.h"
-#include "tools/SteadyPump.h"
+#include "core/catalogue/CatalogueSubjects.h"
+#include "core/tools/FlashmailFolder.h"
+#include "core/tools/FolderToolRun.h"
+#include "core/tools/SteadyPump.h"
 
 namespace torvin {
 

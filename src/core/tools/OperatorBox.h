@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "control/ServerContext.h"
+#include "core/control/ServerContext.h"
 
 namespace torvin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "winsys/EventLoop.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin {
 

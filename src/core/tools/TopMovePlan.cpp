@@ -1,9 +1,9 @@
-#include "tools/TopMovePlan.h"
+#include "core/tools/TopMovePlan.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

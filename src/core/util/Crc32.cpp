@@ -1,4 +1,4 @@
-#include "util/Crc32.h"
+#include "core/util/Crc32.h"
 
 #include <array>
 

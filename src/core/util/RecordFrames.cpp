@@ -1,8 +1,8 @@
-#include "util/RecordFrames.h"
+#include "core/util/RecordFrames.h"
 
 #include <cstdint>
 
-#include "util/Crc32.h"
+#include "core/util/Crc32.h"
 
 namespace torvin {
 

@@ -1,10 +1,10 @@
-#include "windows/BanOptions.h"
+#include "core/windows/BanOptions.h"
 
 #include <algorithm>
 #include <string>
 
-#include "forms/FormOps.h"
-#include "util/Numeric.h"
+#include "core/forms/FormOps.h"
+#include "core/util/Numeric.h"
 
 namespace torvin {
 

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/ControlTable.h"
-#include "forms/Controls.h"
-#include "forms/WindowForm.h"
-#include "intake/Warnings.h"
-#include "settings/SettingsStore.h"
+#include "core/forms/ControlTable.h"
+#include "core/forms/Controls.h"
+#include "core/forms/WindowForm.h"
+#include "core/intake/Warnings.h"
+#include "core/settings/SettingsStore.h"
 
 namespace torvin {
 

@@ -1,9 +1,9 @@
-#include "windows/ChatMessages.h"
+#include "core/windows/ChatMessages.h"
 
 #include <string>
 
-#include "forms/FormOps.h"
-#include "util/Numeric.h"
+#include "core/forms/FormOps.h"
+#include "core/util/Numeric.h"
 
 namespace torvin {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/ControlTable.h"
-#include "forms/Controls.h"
-#include "forms/WindowForm.h"
-#include "settings/SettingsStore.h"
+#include "core/forms/ControlTable.h"
+#include "core/forms/Controls.h"
+#include "core/forms/WindowForm.h"
+#include "core/settings/SettingsStore.h"
 
 namespace torvin {
 

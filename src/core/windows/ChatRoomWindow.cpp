@@ -1,7 +1,7 @@
-#include "windows/ChatRoomWindow.h"
+#include "core/windows/ChatRoomWindow.h"
 
-#include "forms/FormOps.h"
-#include "util/Text.h"
+#include "core/forms/FormOps.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

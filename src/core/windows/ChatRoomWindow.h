@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "aol/ChatScanner.h"
-#include "control/ChatQueue.h"
-#include "forms/ControlTable.h"
-#include "forms/Controls.h"
-#include "forms/MenuForm.h"
-#include "forms/WindowForm.h"
-#include "winsys/EventLoop.h"
+#include "core/aol/ChatScanner.h"
+#include "core/control/ChatQueue.h"
+#include "core/forms/ControlTable.h"
+#include "core/forms/Controls.h"
+#include "core/forms/MenuForm.h"
+#include "core/forms/WindowForm.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin {
 

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "control/MainControls.h"
-#include "forms/ControlTable.h"
-#include "windows/BanOptions.h"
-#include "windows/ChatMessages.h"
-#include "windows/ChatRoomWindow.h"
-#include "windows/StatisticsWindow.h"
+#include "core/control/MainControls.h"
+#include "core/forms/ControlTable.h"
+#include "core/windows/BanOptions.h"
+#include "core/windows/ChatMessages.h"
+#include "core/windows/ChatRoomWindow.h"
+#include "core/windows/StatisticsWindow.h"
 
 namespace torvin {
 

@@ -1,9 +1,9 @@
-#include "windows/StatisticsWindow.h"
+#include "core/windows/StatisticsWindow.h"
 
 #include <string>
 
-#include "control/Announcements.h"
-#include "forms/FormOps.h"
+#include "core/control/Announcements.h"
+#include "core/forms/FormOps.h"
 
 namespace torvin {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "control/Dialogs.h"
-#include "control/MainState.h"
-#include "forms/ControlTable.h"
-#include "forms/Controls.h"
-#include "forms/WindowForm.h"
-#include "settings/SettingsStore.h"
-#include "winsys/EventLoop.h"
+#include "core/control/Dialogs.h"
+#include "core/control/MainState.h"
+#include "core/forms/ControlTable.h"
+#include "core/forms/Controls.h"
+#include "core/forms/WindowForm.h"
+#include "core/settings/SettingsStore.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin {
 

@@ -1,12 +1,12 @@
-#include "winsys/Clock.h"
+#include "core/winsys/Clock.h"
 
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <thread>
 
-#include "winsys/SteadyTime.h"
-#include "winsys/VirtualClock.h"
+#include "core/winsys/SteadyTime.h"
+#include "core/winsys/VirtualClock.h"
 
 namespace torvin {
 

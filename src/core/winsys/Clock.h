@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "winsys/EventLoop.h"
+#include "core/winsys/EventLoop.h"
 
 #include <algorithm>
 #include <array>

@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "winsys/Clock.h"
-#include "winsys/Fiber.h"
-#include "winsys/SystemQueue.h"
-#include "winsys/Tasks.h"
-#include "winsys/TimerTable.h"
-#include "winsys/VirtualClock.h"
-#include "winsys/World.h"
+#include "core/winsys/Clock.h"
+#include "core/winsys/Fiber.h"
+#include "core/winsys/SystemQueue.h"
+#include "core/winsys/Tasks.h"
+#include "core/winsys/TimerTable.h"
+#include "core/winsys/VirtualClock.h"
+#include "core/winsys/World.h"
 
 namespace torvin {
 

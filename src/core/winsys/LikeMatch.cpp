@@ -1,9 +1,9 @@
-#include "winsys/LikeMatch.h"
+#include "core/winsys/LikeMatch.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin {
 

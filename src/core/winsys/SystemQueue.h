@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin {
 

@@ -1,8 +1,8 @@
-#include "winsys/Tasks.h"
+#include "core/winsys/Tasks.h"
 
 #include <algorithm>
 
-#include "winsys/EventLoop.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "util/Time.h"
-#include "winsys/Fiber.h"
+#include "core/util/Time.h"
+#include "core/winsys/Fiber.h"
 
 namespace torvin {
 

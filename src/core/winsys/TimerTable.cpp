@@ -1,4 +1,4 @@
-#include "winsys/TimerTable.h"
+#include "core/winsys/TimerTable.h"
 
 #include <algorithm>
 

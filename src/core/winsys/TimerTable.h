@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin {
 

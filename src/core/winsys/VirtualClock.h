@@ -1,6 +1,6 @@
 #pragma once
 
-#include "winsys/Clock.h"
+#include "core/winsys/Clock.h"
 
 namespace torvin {
 

@@ -1,11 +1,11 @@
-#include "winsys/WindowOps.h"
+#include "core/winsys/WindowOps.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
 
-#include "util/Text.h"
-#include "winsys/Messages.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin {
 

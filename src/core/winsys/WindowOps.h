@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "winsys/EventLoop.h"
-#include "winsys/LikeMatch.h"
-#include "winsys/WindowSystem.h"
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/LikeMatch.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "winsys/WindowSystem.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin {
 

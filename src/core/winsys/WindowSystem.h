@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "winsys/LikeMatch.h"
+#include "core/winsys/LikeMatch.h"
 
 namespace torvin {
 

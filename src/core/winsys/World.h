@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "util/Time.h"
+#include "core/util/Time.h"
 
 namespace torvin {
 

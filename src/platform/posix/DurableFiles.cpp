@@ -1,4 +1,4 @@
-#include "settings/DurableFiles.h"
+#include "core/settings/DurableFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "winsys/Fiber.h"
+#include "core/winsys/Fiber.h"
 
 #include <ucontext.h>
 

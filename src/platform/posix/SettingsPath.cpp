@@ -1,4 +1,4 @@
-#include "settings/SettingsPath.h"
+#include "core/settings/SettingsPath.h"
 
 #include <cstdlib>
 

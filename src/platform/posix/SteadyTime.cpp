@@ -1,4 +1,4 @@
-#include "winsys/SteadyTime.h"
+#include "core/winsys/SteadyTime.h"
 
 #include <chrono>
 

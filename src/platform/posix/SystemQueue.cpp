@@ -1,4 +1,4 @@
-#include "winsys/SystemQueue.h"
+#include "core/winsys/SystemQueue.h"
 
 #include <chrono>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "settings/DurableFiles.h"
+#include "core/settings/DurableFiles.h"
 
 #include "platform/win32/WindowsApi.h"
 

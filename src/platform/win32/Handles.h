@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "winsys/WindowSystem.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin::win32 {
 

@@ -1,4 +1,4 @@
-#include "settings/SettingsFolder.h"
+#include "core/settings/SettingsFolder.h"
 
 #include "platform/win32/WindowsApi.h"
 

@@ -1,11 +1,11 @@
-#include "settings/SettingsPath.h"
+#include "core/settings/SettingsPath.h"
 
 #include "platform/win32/WindowsApi.h"
 
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowsFiles.h"
-#include "settings/SettingsFolder.h"
-#include "settings/SettingsLocation.h"
+#include "core/settings/SettingsFolder.h"
+#include "core/settings/SettingsLocation.h"
 
 namespace torvin {
 

@@ -1,4 +1,4 @@
-#include "tools/SystemDate.h"
+#include "core/tools/SystemDate.h"
 
 #include <windows.h>
 

@@ -9,8 +9,8 @@
 #include "platform/win32/Handles.h"
 #include "platform/win32/LaterSystemFunction.h"
 #include "platform/win32/WideText.h"
-#include "util/Text.h"
-#include "winsys/Messages.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::win32 {
 

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "platform/win32/UniqueHandle.h"
-#include "util/Time.h"
-#include "winsys/WindowSystem.h"
+#include "core/util/Time.h"
+#include "core/winsys/WindowSystem.h"
 
 namespace torvin::win32 {
 

@@ -4,7 +4,7 @@
 
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/WideText.h"
-#include "settings/SettingsFolder.h"
+#include "core/settings/SettingsFolder.h"
 
 namespace torvin::win32 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsLocation.h"
+#include "core/settings/SettingsLocation.h"
 
 namespace torvin::win32 {
 

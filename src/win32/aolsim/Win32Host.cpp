@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "aol/ClientMemory.h"
+#include "core/aol/ClientMemory.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/WideText.h"
-#include "util/Text.h"
-#include "winsys/Messages.h"
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
 
 namespace torvin::aolsim {
 

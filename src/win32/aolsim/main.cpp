@@ -22,7 +22,7 @@
 #include "scenario/TextFiles.h"
 #include "scenario/Transcript.h"
 #include "sim/AolClient.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 #include "win32/CommandLineArgs.h"
 #include "win32/WallClock.h"
 #include "win32/aolsim/ControlWindow.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "windows/OperatorControls.h"
+#include "core/windows/OperatorControls.h"
 
 namespace torvin::win32 {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/MenuForm.h"
+#include "core/forms/MenuForm.h"
 #include "win32/driver/PopupMenus.h"
 
 namespace torvin::win32::driver {

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "scenario/TextFiles.h"
-#include "settings/DurableFiles.h"
-#include "tools/SystemDate.h"
-#include "winsys/LookRest.h"
+#include "core/settings/DurableFiles.h"
+#include "core/tools/SystemDate.h"
+#include "core/winsys/LookRest.h"
 
 namespace torvin {
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "aol/Timeouts.h"
-#include "app/Server.h"
+#include "core/aol/Timeouts.h"
+#include "core/app/Server.h"
 #include "platform/win32/Win32WindowSystem.h"
 #include "scenario/ScenarioProgram.h"
-#include "settings/ProfileFileStore.h"
-#include "winsys/Log.h"
+#include "core/settings/ProfileFileStore.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 

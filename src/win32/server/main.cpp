@@ -11,7 +11,7 @@
 #include "Version.h"
 #include "scenario/ScenarioRunner.h"
 #include "scenario/TextFiles.h"
-#include "settings/SettingsPath.h"
+#include "core/settings/SettingsPath.h"
 #include "win32/CommandLineArgs.h"
 #include "platform/win32/WindowsApi.h"
 #include "win32/StandardErrorLog.h"

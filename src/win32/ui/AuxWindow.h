@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "forms/WindowForm.h"
+#include "core/forms/WindowForm.h"
 #include "win32/ui/NativeWindow.h"
 
 namespace torvin::win32::ui {

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "platform/win32/WideText.h"
-#include "util/Text.h"
+#include "core/util/Text.h"
 
 namespace torvin::win32::ui {
 

@@ -7,11 +7,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "forms/ControlTable.h"
-#include "forms/Controls.h"
+#include "core/forms/ControlTable.h"
+#include "core/forms/Controls.h"
 #include "platform/win32/WindowsApi.h"
 #include "win32/ui/Metrics.h"
-#include "winsys/EventLoop.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin::win32::ui {
 

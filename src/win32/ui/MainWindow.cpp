@@ -1,6 +1,6 @@
 #include "win32/ui/MainWindow.h"
 
-#include "control/MainControls.h"
+#include "core/control/MainControls.h"
 #include "win32/contract/ControlIds.h"
 #include "win32/ui/PopupMenu.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/Server.h"
+#include "core/app/Server.h"
 #include "win32/ui/NativeWindow.h"
 
 namespace torvin::win32::ui {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "control/Dialogs.h"
+#include "core/control/Dialogs.h"
 #include "platform/win32/WindowsApi.h"
-#include "winsys/EventLoop.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin::win32::ui {
 

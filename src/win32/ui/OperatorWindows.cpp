@@ -1,7 +1,7 @@
 #include "win32/ui/OperatorWindows.h"
 
 #include "win32/contract/ControlIds.h"
-#include "windows/OperatorControls.h"
+#include "core/windows/OperatorControls.h"
 
 namespace torvin::win32::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Server.h"
+#include "core/app/Server.h"
 #include "win32/ui/AuxWindow.h"
 #include "win32/ui/HiddenOwner.h"
 #include "win32/ui/MainWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/MenuForm.h"
+#include "core/forms/MenuForm.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32::ui {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/win32/WindowsApi.h"
-#include "winsys/EventLoop.h"
+#include "core/winsys/EventLoop.h"
 
 namespace torvin::win32::ui {
 

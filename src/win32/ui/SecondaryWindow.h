@@ -3,7 +3,7 @@
 #include <span>
 #include <type_traits>
 
-#include "forms/ControlTable.h"
+#include "core/forms/ControlTable.h"
 #include "win32/ui/AuxWindow.h"
 
 namespace torvin::win32::ui {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "aol/Forward.h"
-#include "control/ServerContext.h"
+#include "core/aol/Forward.h"
+#include "core/control/ServerContext.h"
 
 namespace torvin {
 

@@ -1,7 +1,7 @@
-#include "control/CatalogueCheck.h"
+#include "core/catalogue/CatalogueCheck.h"
 
-#include "aol/FolderItems.h"
-#include "control/CatalogueSubjects.h"
+#include "core/aol/FolderItems.h"
+#include "core/catalogue/CatalogueSubjects.h"
 
 namespace torvin {
 

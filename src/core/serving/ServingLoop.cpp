@@ -1,11 +1,11 @@
-#include "intake/ServingLoop.h"
+#include "core/serving/ServingLoop.h"
 
-#include "control/CatalogueSubjects.h"
-#include "control/RoomWait.h"
-#include "intake/FolderReopening.h"
-#include "intake/RequestQueues.h"
-#include "util/Numeric.h"
-#include "util/Text.h"
+#include "core/catalogue/CatalogueSubjects.h"
+#include "core/control/RoomWait.h"
+#include "core/serving/FolderReopening.h"
+#include "core/intake/RequestQueues.h"
+#include "core/util/Numeric.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "aol/Outcome.h"
-#include "control/CatalogueSubjects.h"
-#include "control/ServerContext.h"
+#include "core/aol/Outcome.h"
+#include "core/catalogue/CatalogueSubjects.h"
+#include "core/control/ServerContext.h"
 
 namespace torvin {
 

@@ -1,12 +1,12 @@
-#include "intake/Housekeeping.h"
+#include "core/serving/Housekeeping.h"
 
 #include <string>
 
-#include "control/ClientWatch.h"
-#include "control/RoomWait.h"
-#include "intake/RequestQueues.h"
-#include "util/Numeric.h"
-#include "winsys/WindowOps.h"
+#include "core/control/ClientWatch.h"
+#include "core/control/RoomWait.h"
+#include "core/intake/RequestQueues.h"
+#include "core/util/Numeric.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -1,10 +1,10 @@
-#include "intake/MailForwarding.h"
+#include "core/serving/MailForwarding.h"
 
 #include <limits>
 
-#include "control/ChatLines.h"
-#include "intake/RequestQueues.h"
-#include "util/Text.h"
+#include "core/control/ChatLines.h"
+#include "core/intake/RequestQueues.h"
+#include "core/util/Text.h"
 
 namespace torvin {
 

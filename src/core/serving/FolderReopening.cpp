@@ -1,9 +1,9 @@
-#include "intake/FolderReopening.h"
+#include "core/serving/FolderReopening.h"
 
 #include <string>
 
-#include "aol/FolderItems.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/FolderItems.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/ServerContext.h"
-#include "intake/RestartsInARow.h"
+#include "core/control/ServerContext.h"
+#include "core/serving/RestartsInARow.h"
 
 namespace torvin {
 

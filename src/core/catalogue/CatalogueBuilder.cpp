@@ -1,11 +1,11 @@
-#include "control/CatalogueBuilder.h"
+#include "core/catalogue/CatalogueBuilder.h"
 
-#include "aol/FolderItems.h"
-#include "control/Announcements.h"
-#include "control/CatalogueCheck.h"
-#include "control/RoomWait.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowOps.h"
+#include "core/aol/FolderItems.h"
+#include "core/control/Announcements.h"
+#include "core/catalogue/CatalogueCheck.h"
+#include "core/control/RoomWait.h"
+#include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 
 namespace torvin {
 

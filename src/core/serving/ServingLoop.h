@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "control/ServerContext.h"
-#include "intake/Housekeeping.h"
-#include "intake/MailForwarding.h"
-#include "intake/RetryBudget.h"
+#include "core/control/ServerContext.h"
+#include "core/serving/Housekeeping.h"
+#include "core/serving/MailForwarding.h"
+#include "core/serving/RetryBudget.h"
 
 namespace torvin {
 

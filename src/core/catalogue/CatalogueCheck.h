@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "aol/Mailbox.h"
-#include "forms/TextList.h"
+#include "core/aol/Mailbox.h"
+#include "core/forms/TextList.h"
 
 namespace torvin {
 
