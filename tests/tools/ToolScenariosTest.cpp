@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue/CatalogueBuilder.h"
-#include "program/ScenarioHarness.h"
+#include "scenario/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {

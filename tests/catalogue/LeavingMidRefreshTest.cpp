@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ServerRig.h"
+#include "serving/ServerRig.h"
 #include "core/winsys/WindowOps.h"
 
 namespace torvin::serving_test {
