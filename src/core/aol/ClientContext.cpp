@@ -20,10 +20,6 @@ ClientContext::ClientContext(WindowSystem& ws, EventLoop& loop, MainWindowLink& 
   waiter_.clientGone = [this] { return !restarting_ && aolwin::Frame(ws_) == 0; };
 }
 
-Hwnd ClientContext::Child(Hwnd parent, std::string_view cls, std::optional<std::string_view> title) {
-  return aolwin::Child(ws_, parent, cls, title);
-}
-
 bool ClientContext::Repeat(std::string_view what, Micros limit, const std::function<bool()>& pass,
                            const std::function<std::string()>& lastSeen, bool pumps) {
   std::function<void()> look;
