@@ -19,7 +19,7 @@ namespace torvin {
 // the requests a serving step holds, and the storing of the totals, each on the disk before the
 // change counts as made. A start-up after a run that did not end through Exit or the close
 // handling reads it back (RestoreRun). It also passes every ended request on to the log of
-// served requests.
+// served requests. Why, and how a torn record is told apart: docs/adr/0005-the-run-journal.md.
 //
 // The journal of the settings file "C:\Windows\TS.INI" is "C:\Windows\TS.JNL": the settings file's
 // name with its extension, if any, replaced by ".JNL".
