@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/FileTrouble.h"
 #include "core/app/JournalRecords.h"
 #include "core/app/ServedLog.h"
 #include "core/control/MainState.h"
@@ -31,8 +32,9 @@ class RunJournal final : public ServingRecord {
   // request, so that a server left running for weeks keeps a short journal and a quick start.
   static constexpr std::uint64_t kFreshStartBytes = 4u << 20;
 
-  RunJournal(DurableFiles& files, std::string path, ServedLog& served, Log& log)
-      : files_(files), path_(std::move(path)), served_(served), log_(log) {}
+  // A journal that cannot be written is logged and told to `trouble` once; serving goes on.
+  RunJournal(DurableFiles& files, std::string path, ServedLog& served, Log& log, FileTrouble& trouble = NobodyToTell())
+      : files_(files), path_(std::move(path)), served_(served), log_(log), trouble_(trouble) {}
   RunJournal(const RunJournal&) = delete;
   RunJournal& operator=(const RunJournal&) = delete;
 
@@ -61,11 +63,14 @@ class RunJournal final : public ServingRecord {
 
  private:
   void Follow(MainState& state);
+  // Logs and tells the trouble, the first time only: a disk that refuses one record refuses the next ones too.
+  void Failed();
 
   DurableFiles& files_;
   std::string path_;
   ServedLog& served_;
   Log& log_;
+  FileTrouble& trouble_;
   MainState* state_ = nullptr;
   std::uint64_t bytes_ = 0;
   bool following_ = false;
