@@ -3,13 +3,14 @@
 #include "core/aol/Automation.h"
 #include "core/aol/WindowMap.h"
 #include "core/control/MainState.h"
-#include "wintree/WindowTree.h"
+#include "support/TreeRig.h"
 
 namespace torvin {
 namespace {
 
-// A hand-built client window tree: only the windows each case needs.
-class WindowMapTest : public ::testing::Test {
+// A hand-built client window tree on the tree rung (support/TreeRig.h): only the windows each
+// case needs.
+class WindowMapTest : public ::testing::Test, protected testing::TreeRig {
  protected:
   WindowMapTest() { tree.RecordMessages(); }
 
@@ -24,9 +25,6 @@ class WindowMapTest : public ::testing::Test {
     return child;
   }
 
-  std::unique_ptr<Clock> clock = MakeVirtualClock();
-  EventLoop loop{*clock};
-  sim::WindowTree tree{loop};
   MainState state{loop};
   Timeouts timeouts;
   MemoryLog log;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "IntakeFixture.h"
+#include "intake/IntakeTest.h"
 #include "core/intake/Entries.h"
 
 namespace torvin {
@@ -13,7 +13,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class WarningsTest : public IntakeFixture {
+class WarningsTest : public IntakeTest {
  protected:
   WarningsTest() { rules.banForDuplicates = true; }
 

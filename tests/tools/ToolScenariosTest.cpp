@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue/CatalogueBuilder.h"
-#include "scenario/ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {
