@@ -147,6 +147,49 @@ TEST_F(OperatorWindowsTest, TheStatisticsWindowComesAndGoesWithItsModel) {
   EXPECT_EQ(FindWindowW(L"TorvinServerStats", nullptr), nullptr);
 }
 
+// The windows refresh themselves from their models between two keys, as they do while an operator
+// types: a box once wrote its model's text back after every key with the caret at the start, so
+// that "hello lounge" typed key by key came out as "egnuol olleh".
+TEST_F(OperatorWindowsTest, TextTypedKeyByKeyCameOutBackwards) {
+  server.chatRoom().Show();
+  server.chatMessages().Show();
+  windows->Refresh();
+  const struct {
+    const wchar_t* klass;
+    const char* window;
+    const char* control;
+    TextBox& model;
+    std::string typed;
+  } cases[] = {
+      {L"TorvinServerChatRoom", "ChatRoom", "Text2", server.chatRoom().Text2, "hello lounge"},
+      {L"TorvinServerMessages", "Messages", "MessageText", server.chatMessages().MessageText(), "Enjoy It"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    const HWND box = GetDlgItem(FindWindowW(c.klass, nullptr), ControlIdOf(c.window, c.control));
+    ASSERT_NE(box, nullptr);
+    const auto type = [&](const std::string& keys) {
+      for (const wchar_t key : Widen(keys)) {
+        PostMessageW(box, WM_CHAR, key, 1);
+        RunFor(40);
+      }
+    };
+    type(c.typed);
+    EXPECT_EQ(TextOf(box), c.typed);
+    EXPECT_EQ(c.model.Text(), c.typed);
+    DWORD caret = 0;
+    SendMessageW(box, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    EXPECT_EQ(caret, Widen(c.typed).size());
+
+    // The caret put back after the fifth character: what is typed goes there.
+    SendMessageW(box, EM_SETSEL, 5, 5);
+    type("++");
+    const std::string expected = c.typed.substr(0, 5) + "++" + c.typed.substr(5);
+    EXPECT_EQ(TextOf(box), expected);
+    EXPECT_EQ(c.model.Text(), expected);
+  }
+}
+
 // The model centres each window on the screen; the native window puts its whole frame, caption
 // and borders too, in the middle.
 TEST_F(OperatorWindowsTest, EveryWindowOpensWithItsWholeFrameCentredOnTheScreen) {
