@@ -82,6 +82,10 @@ TEST_F(DriverTest, ActionsReachTheControlsAsTheOperatorsWould) {
       {{"Ban", "Check2", ControlAction::Untick, {}, 0}, "Check2: 0"},
       {{"Ban", "Combo1", ControlAction::Select, {}, 2}, "Combo1 selected: 2"},
       {{"Ban", "Combo1", ControlAction::Set, "42", 0}, "Combo1 text: 42"},
+      // Typed a key at a time, each key on its own, what the box held replaced.
+      {{"Messages", "MessageText", ControlAction::Type, "hello lounge", 0}, "MessageText: hello lounge (keys together: 0)"},
+      {{"Messages", "MessageText", ControlAction::Type, "Enjoy It", 0}, "MessageText: Enjoy It (keys together: 0)"},
+      {{"Messages", "MessageText", ControlAction::Type, "", 0}, "MessageText:  (keys together: 0)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -117,10 +121,10 @@ TEST_F(DriverTest, BoxesAndPromptsAreAnsweredAsTheScriptSays) {
   dialogs.QueueBoxAnswer(true);
   ASSERT_TRUE(StatusBecomes("box: yes", [&] { dialogs.Poll(); })) << Status();
 
-  // The prompt is typed into, its pre-filled answer read.
+  // The prompt is typed into a key at a time, its pre-filled answer read.
   dialogs.QueuePromptAnswer("spring rain");
   ActOnRealWindow({"Main", "Refresher", ControlAction::Click, {}, 0});
-  ASSERT_TRUE(StatusBecomes("prompt: spring rain", [&] { dialogs.Poll(); })) << Status();
+  ASSERT_TRUE(StatusBecomes("prompt: spring rain (keys together: 0)", [&] { dialogs.Poll(); })) << Status();
 
   // With no answer left to come: No, and Cancel.
   ActOnRealWindow({"Main", "Start", ControlAction::Click, {}, 0});
