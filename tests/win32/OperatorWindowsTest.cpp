@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win32/WindowsApi.h"
+
+#include <commctrl.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -233,6 +237,68 @@ TEST_F(OperatorWindowsTest, ThePromptGivesTheEditedAnswerOnOkAndEmptyTextOnCance
     EXPECT_EQ(prefilled, "250");
     EXPECT_EQ(FindWindowW(L"#32770", L"AMOUNT OF MAILS"), nullptr);
   }
+}
+
+// Whether the box shows an icon: a shown static of the icon kind that holds one.
+bool ShowsIcon(HWND box) {
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    const auto style = GetWindowLongPtrW(child, GWL_STYLE);
+    if ((style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0) != 0) return true;
+  }
+  return false;
+}
+
+TEST_F(OperatorWindowsTest, AnErrorBoxShowsTheErrorIcon) {
+  const struct {
+    const char* title;
+    bool icon;
+  } cases[] = {{"ERROR", true}, {"INVALID NUMBER", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    bool looked = false;
+    loop.PostAt(loop.Now() + Millis(300), [&] {
+      const HWND box = FindWindowW(L"#32770", Widen(c.title).c_str());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(ShowsIcon(box), c.icon);
+      looked = true;
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(dialogs.MessageBox(c.title, "You Can't Brag When The Server Is On. ", BoxButtons::Ok), BoxAnswer::Ok);
+    EXPECT_TRUE(looked);
+  }
+}
+
+// A first-time operator finds Start and Pause greyed; the pointer resting on either shows a tip
+// that says what comes first.
+TEST_F(OperatorWindowsTest, TheGreyedButtonsTellWhatComesFirst) {
+  HWND tips = nullptr;
+  for (HWND window = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); window != nullptr && tips == nullptr;
+       window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr)) {
+    if (GetWindow(window, GW_OWNER) == Main()) tips = window;
+  }
+  ASSERT_NE(tips, nullptr);
+  const struct {
+    const char* control;
+    const char* hint;
+  } cases[] = {{"Start", kStartHint}, {"PauseEverything", kPauseHint}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    wchar_t text[256] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = Main();
+    tool.uId = static_cast<UINT_PTR>(ControlIdOf("Main", c.control));
+    tool.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(Narrow(text), c.hint);
+  }
+
+  // The pointer rests on the greyed Start button: the tip shows.
+  RECT start{};
+  GetWindowRect(GetDlgItem(Main(), ControlIdOf("Main", "Start")), &start);
+  SetCursorPos((start.left + start.right) / 2, (start.top + start.bottom) / 2);
+  EXPECT_TRUE(loop.WaitFor([&] { return IsWindowVisible(tips) != FALSE; }, Seconds(5)));
+  SetCursorPos(0, 0);
 }
 
 // What a look at an open pop-up menu saw, and the keys it then pressed.

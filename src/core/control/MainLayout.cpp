@@ -44,9 +44,6 @@ void MainState::LayOut() {
   Label2.alignment = Label::Alignment::Center;
   Status.bounds = Rect{kMargin, Start.bounds.Bottom() + kStatusGap, across, kLabelHeight};
   Status.wordWrap = false;
-  // A first-time operator meets both buttons greyed: their tips say what comes first.
-  Start.disabledHint = "Press refresh first: the server lists the mails of your Incoming/Saved Mail, then start can be pressed.";
-  PauseEverything.disabledHint = "Pause works while the server is serving: press start first.";
 }
 
 }  // namespace torvin

@@ -43,7 +43,7 @@ struct MainState final : MainWindowLink {
     return findQueue;
   }
   bool Serving() const { return Start.Caption() == "&stop"; }
-  // Puts the window's size and its visible controls' places in order, and the tips of its buttons.
+  // Puts the window's size and its visible controls' places in order.
   void LayOut();
 
   FormModel form;

@@ -108,9 +108,6 @@ class Button {
   void Click();
   std::function<void()> onClick;
   Rect bounds;
-  // What a tip tells the operator who rests the pointer on the button while it is disabled: what
-  // to do first. None when empty.
-  std::string disabledHint;
 
  private:
   std::string caption_;

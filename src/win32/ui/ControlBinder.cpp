@@ -117,7 +117,6 @@ HWND ControlBinder::AddControl(const char* name, Button& model, int id) {
     if (code == BN_CLICKED) Post([&model] { model.Click(); });
   };
   b.refresh();
-  if (!model.disabledHint.empty()) AddDisabledHint(b, model.disabledHint);
   return b.hwnd;
 }
 
@@ -132,7 +131,13 @@ RECT ControlBinder::PlaceOnWindow(const Binding& binding) const {
 // so the tip is a tool of that window over the control's place. It shows only while the control is
 // disabled, since an enabled control takes the pointer's moves itself. The tool's size is the one
 // every comctl32 takes, XP's 5.82 as well as 6.0.
-void ControlBinder::AddDisabledHint(Binding& binding, const std::string& hint) {
+void ControlBinder::HintWhileDisabled(const std::string& name, const std::string& hint) {
+  Binding* found = nullptr;
+  for (const auto& binding : bindings_) {
+    if (binding->name == name) found = binding.get();
+  }
+  if (found == nullptr) return;
+  Binding& binding = *found;
   if (tips_ == nullptr) {
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);

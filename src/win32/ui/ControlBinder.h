@@ -62,6 +62,9 @@ class ControlBinder {
   // The monitor's DPI changed: new font, new places.
   void Rescale(int dpi);
 
+  // Gives the control of the model named `name` a tip, shown while the pointer rests on the control
+  // and the control is disabled: what the operator does first to have it enabled.
+  void HintWhileDisabled(const std::string& name, const std::string& hint);
   // The native control of the model named `name`, nullptr when none.
   HWND ControlNamed(const std::string& name) const;
   HFONT Font() const { return font_.get(); }
@@ -88,8 +91,6 @@ class ControlBinder {
   HWND AddControl(const char* name, ListBox& model, int id);
   HWND AddControl(const char* name, CheckBox& model, int id);
   HWND AddControl(const char* name, ComboBox& model, int id);
-  // Gives the control of `binding` a tip shown while it is disabled.
-  void AddDisabledHint(Binding& binding, const std::string& hint);
   // Where the control of `binding` is on the window, in the window's pixels at the binder's DPI.
   RECT PlaceOnWindow(const Binding& binding) const;
   // Runs `handler` when a mouse button goes down on `control`: 1 left, 2 right, 4 middle.
