@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/win32/WindowsApi.h"
-
-#include <commctrl.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,6 +20,9 @@
 #include "win32/ui/OperatorWindows.h"
 #include "win32/ui/PopupMenu.h"
 #include "core/winsys/Log.h"
+
+// The tips' messages; after the program's own headers, whose names its macros must not touch.
+#include <commctrl.h>
 
 namespace torvin::win32::ui {
 namespace {

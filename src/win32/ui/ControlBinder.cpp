@@ -1,12 +1,13 @@
 #include "win32/ui/ControlBinder.h"
 
-#include <commctrl.h>
-#include <windowsx.h>
-
 #include <variant>
 
 #include "platform/win32/WideText.h"
 #include "core/util/Text.h"
+
+// The system's headers of controls last: their macros must not touch the program's own names.
+#include <commctrl.h>
+#include <windowsx.h>
 
 namespace torvin::win32::ui {
 
