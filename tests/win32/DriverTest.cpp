@@ -44,7 +44,9 @@ class DriverTest : public ::testing::Test {
     ASSERT_TRUE(CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
     process_ = started.hProcess;
     CloseHandle(started.hThread);
-    Eventually([] { return (main_ = FindOperatorWindow("Main")) != nullptr; }, [] {});
+    // The stand-in makes its Messages window last: once it shows, every window and control is there.
+    Eventually([] { return Shown(FindOperatorWindow("Messages")); }, [] {});
+    main_ = FindOperatorWindow("Main");
     ASSERT_NE(main_, nullptr);
   }
   static void TearDownTestSuite() {
