@@ -184,7 +184,7 @@ TEST_F(ServingLoopTest, AnIdleRestNeverKeepsAChatterWaiting) {
   StartServing();
   std::vector<Micros> leftIdle;
   rig.state().Status.onChange = [&](const std::string& text) {
-    if (text != kStatusIdle) leftIdle.push_back(rig.loop.Now());
+    if (text != StatusText(Activity::Idle)) leftIdle.push_back(rig.loop.Now());
   };
   rig.RunFor(3.3);
   Micros asked = rig.loop.Now();
@@ -469,7 +469,7 @@ TEST(ServedAsListed, AWindowThatComesLateIsNeverForwardedForAnotherMail) {
     rig.Click(rig.state().Start);
     rig.RunFor(100);
     rig.client->options().faults.windowLate.clear();
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.state().List1.Empty() && rig.state().Status.Caption() == kStatusIdle; }, 600));
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.state().List1.Empty() && rig.state().Status.Caption() == StatusText(Activity::Idle); }, 600));
     EXPECT_EQ(rig.Delivered().size(), 2u);
     for (const sim::Mail& mail : rig.Delivered()) {
       const std::string wanted = mail.to == std::vector<std::string>{"bob"} ? "Mail 1" : "Mail 5";

@@ -113,7 +113,7 @@ TEST(ShutdownSettings, TheNextStartSeesWhatTheLastRunHad) {
     first.main.MMessage.SetText(std::string(400, 'm'));
     first.main.ListSize = 60;
     first.main.Finds = 120;
-    first.main.BLSize.SetText("15");
+    first.main.blockLimit.Set(15);
     first.menu.EnableNotify.checked = false;
     first.ban.Check2().SetValue(1);
     first.ban.Combo1().SetText("7");

@@ -41,7 +41,7 @@ struct StatisticsRig {
 TEST(StatisticsWindow, ABragWhileServingDropsTheMainWindowFromTheTopOnlyForItsBox) {
   StatisticsRig rig;
   rig.main.form.topmost = true;
-  rig.main.Start.SetCaption("&stop");
+  rig.main.SetServing(true);
   rig.stats.Show();
   for (Button* brag : {&rig.stats.Brag, &rig.stats.Brag1}) brag->Click();
   EXPECT_EQ(rig.dialogs.shown, (std::vector<std::string>(2, "ERROR: You Can't Brag When The Server Is On. ")));

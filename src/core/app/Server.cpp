@@ -35,7 +35,9 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       chatRoomScanner_(ws, loop),
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
       bannedList_(ctx_, [this](const ListBox& list, std::string_view name) {
-        return CheckDuplicate(state_, ban_.Rules(), record_, list, name);
+        // A name seen twice while the room's people are listed counts against the chatter the
+        // server heard last, as a duplicate request does.
+        return CheckDuplicate(state_, ban_.Rules(), record_, state_.OldWho, list, name);
       }),
       settingsMenu_(ctx_),
       exit_(ctx_, settings_, [this] { WriteSettingsAtEnd(); }, [this] { End(); }),

@@ -50,9 +50,9 @@ bool WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, Set
   WriteSetting(store, "Handle", main.User.Text());
   WriteSetting(store, "MailMessage", main.MMessage.Text());
   WriteSetting(store, "ListSize", std::to_string(main.ListSize));
-  WriteSetting(store, "DeleteMail", main.DeleteTime.Text());
-  WriteSetting(store, "Max Blocks", main.BLSize.Text());
-  WriteSetting(store, "AOLRestart", main.RestartTime.Text());
+  WriteSetting(store, "DeleteMail", main.deleteAfter.Text());
+  WriteSetting(store, "Max Blocks", main.blockLimit.Text());
+  WriteSetting(store, "AOLRestart", main.restartAfter.Text());
   WriteSetting(store, "Notify", menu.EnableNotify.checked ? "True" : "False");
   WriteSetting(store, "Duplicate", std::to_string(ban.Check2().Value()));
   WriteSetting(store, "Remove", std::to_string(ban.Check3().Value()));

@@ -59,7 +59,7 @@ void CatalogueBuilder::Refresh() {
   state.SetStatus("Status: Transfering FlashMail To Server");
   state.List5.Clear();
   if (aol.windows.Frame() == 0) {
-    Stop(kStatusNoClient, "");
+    Stop(StatusText(Activity::ClientNotRunning), "");
     return;
   }
   if (aol.mailbox.FlashmailWindow() == 0) aol.windows.OpenFlashmailWindow();
@@ -160,7 +160,7 @@ void CatalogueBuilder::LoadSubjects() {
 
 void CatalogueBuilder::GiveUp(const std::string& text) {
   MainState& state = ctx_.state;
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
   state.form.topmost = false;
   ctx_.dialogs.MessageBox("ERROR", text, BoxButtons::Ok);
   state.form.topmost = true;
@@ -173,7 +173,13 @@ void CatalogueBuilder::Stop(const std::string& status, const std::string& text) 
   // until a refresh succeeds.
   const bool gone = windows.Frame() == 0;
   const bool signedOff = !gone && !windows.IsOnline();
-  state.SetStatus(gone ? kStatusNoClient : signedOff ? kStatusSignedOff : status);
+  if (gone) {
+    state.SetStatus(Activity::ClientNotRunning);
+  } else if (signedOff) {
+    state.SetStatus(Activity::ClientSignedOff);
+  } else {
+    state.SetStatus(status);
+  }
   const std::string told =
       gone        ? "AOL Closed While Torvin' Server Refreshed The Lists. Start AOL, Then Refresh Again."
       : signedOff ? "AOL Signed Off While Torvin' Server Refreshed The Lists. Sign On, Then Refresh Again."
@@ -198,7 +204,7 @@ void CatalogueBuilder::ReuseOldLists() {
   MinimizeFolder();
   if (!CheckCatalogue()) return;
   state.Start.SetEnabled(true);
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 bool CatalogueBuilder::CheckCatalogue() {
@@ -217,7 +223,7 @@ void CatalogueBuilder::NotServable(const std::string& why) {
   state.form.topmost = false;
   ctx_.dialogs.MessageBox("ERROR", kListsNotMadeText, BoxButtons::Ok);
   state.form.topmost = true;
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 bool CatalogueBuilder::RoomForLists() {
@@ -310,7 +316,7 @@ void CatalogueBuilder::MakeNewLists() {
   state.form.topmost = true;
   if (ctx_.aol.windows.Frame() == 0) {
     state.ListTotal = 0;
-    Stop(kStatusNoClient, "");
+    Stop(StatusText(Activity::ClientNotRunning), "");
     return;
   }
   if (fetched != Outcome::Done) {
@@ -320,7 +326,7 @@ void CatalogueBuilder::MakeNewLists() {
   if (!CheckCatalogue()) return;
   state.chatQueue.Append(ServerNotice("Done Making Lists"));
   state.Start.SetEnabled(true);
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 bool CatalogueBuilder::MailList(const std::string& body) {

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/aol/Activity.h"
 #include "core/aol/MainWindowLink.h"
 #include "core/control/ChatQueue.h"
 #include "core/control/RequestQueue.h"
 #include "core/forms/Controls.h"
 #include "core/forms/Counter.h"
+#include "core/forms/ShownNumber.h"
 #include "core/forms/TextList.h"
 #include "core/winsys/EventLoop.h"
 #include "core/winsys/WindowSystem.h"
@@ -19,10 +21,12 @@ inline constexpr const char* kDefaultMailMessage =
     "American Online and they will see that you requested it in an illegal room and toss you to. "
     "Have a good day!";
 inline constexpr const char* kDefaultAscii = "\u2013\u2022\u00B4)";
-inline constexpr const char* kStatusIdle = "Status: Idle";
 
 // The main window: the server's control panel and the home of its shared state. One object,
-// created first and handed to every part of the program that reads or changes it.
+// created first and handed to every part of the program that reads or changes it. What the
+// server decides on is held as values (`Serving`, `Doing`, the thresholds); the controls that
+// show them (`Start`'s caption, the status line, the hidden boxes) are written with them and
+// never read back to decide.
 struct MainState final : MainWindowLink {
   explicit MainState(EventLoop& loop)
       : Req(loop, 1), ChatSends(loop, 530), Lists(loop, 30000), Advertises(loop, 30000) {
@@ -31,7 +35,16 @@ struct MainState final : MainWindowLink {
   MainState(const MainState&) = delete;
   MainState& operator=(const MainState&) = delete;
 
-  void SetStatus(std::string text) override { Status.SetCaption(std::move(text)); }
+  void SetStatus(Activity activity) override {
+    activity_ = activity;
+    Status.SetCaption(StatusText(activity));
+  }
+  void SetStatus(std::string text) override {
+    activity_ = Activity::Other;
+    Status.SetCaption(std::move(text));
+  }
+  // What the server is at, as the status line last told it.
+  Activity Doing() const { return activity_; }
   const std::string& ChatDecoration() const override { return Ascii; }
   // The queue of requests of `kind`.
   RequestQueue& QueueOf(RequestKind kind) {
@@ -42,7 +55,13 @@ struct MainState final : MainWindowLink {
     }
     return findQueue;
   }
-  bool Serving() const { return Start.Caption() == "&stop"; }
+  // Whether the server serves: from a start until its stop. `Start` reads "&stop" while it does
+  // and "&start" otherwise.
+  bool Serving() const { return serving_; }
+  void SetServing(bool serving) {
+    serving_ = serving;
+    Start.SetCaption(serving ? "&stop" : "&start");
+  }
   // Puts the window's size and its visible controls' places in order.
   void LayOut();
 
@@ -60,7 +79,7 @@ struct MainState final : MainWindowLink {
   Button Refresher{"&refresh", true};
   Button PauseEverything{"&pause", false};
   Button Options{"&options", true};
-  Label Status{kStatusIdle};
+  Label Status{StatusText(Activity::Idle)};
 
   // Hidden controls holding state.
   TextBox User{"UnKnown"};
@@ -110,6 +129,18 @@ struct MainState final : MainWindowLink {
   RequestQueue mailQueue{List1};
   RequestQueue listQueue{List2};
   RequestQueue findQueue{List3};
+
+  // The operator's thresholds, each shown in its hidden box: mails sent before the sent mail is
+  // deleted (`DeleteTime`), before the client is restarted (`RestartTime`, 0 for never), and the
+  // most mails a block request may span (`BLSize`). Set where the settings file is read and where
+  // the operator changes them in the menu.
+  ShownNumber deleteAfter{DeleteTime, 200};
+  ShownNumber restartAfter{RestartTime, 0};
+  ShownNumber blockLimit{BLSize, 0};
+
+ private:
+  bool serving_ = false;
+  Activity activity_ = Activity::Idle;
 };
 
 }  // namespace torvin

@@ -31,7 +31,7 @@ void MailingReport::Click() {
   }
   state.SetStatus("Status: Sending Report");
   ctx_.aol.mailbox.WriteMail(recipient, kReportSubject, Body());
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
   state.form.topmost = true;
 }
 
