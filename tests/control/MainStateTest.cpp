@@ -97,5 +97,26 @@ TEST(MainState, EachThresholdIsShownInItsBoxAsItIsSet) {
   EXPECT_EQ(rig.main.deleteAfter.Value(), 75);
 }
 
+TEST(MainState, MailsSentIsACountTTMailShowsAndTellsOfEachChange) {
+  MainRig rig;
+  std::vector<std::string> heard;
+  rig.main.mailsSent.onChange = [&](const std::string& total) { heard.push_back(total); };
+  EXPECT_EQ(rig.main.TTMail.Caption(), "0");
+  rig.main.mailsSent.AddOne();
+  rig.main.mailsSent.AddOne();
+  EXPECT_EQ(rig.main.mailsSent.Value(), 2);
+  EXPECT_EQ(rig.main.TTMail.Caption(), "2");
+  rig.main.mailsSent.Set(2);  // no change, nothing told
+  rig.main.mailsSent.Set(17.5);
+  EXPECT_EQ(rig.main.TTMail.Caption(), "17.5");
+  EXPECT_EQ(heard, (std::vector<std::string>{"1", "2", "17.5"}));
+  // The label is shown, not read: a caption written by hand counts no mail.
+  rig.main.TTMail.SetCaption("40");
+  rig.main.mailsSent.Set(0);
+  EXPECT_EQ(rig.main.TTMail.Caption(), "0");
+  rig.main.mailsSent.AddOne();
+  EXPECT_EQ(rig.main.TTMail.Caption(), "1");
+}
+
 }  // namespace
 }  // namespace torvin

@@ -136,12 +136,12 @@ void Server::WriteSettingsAtEnd() {
     SettleUnfinishedSend(*journal_, *files_, log_);
     const std::string mails = ReadSetting(settings_, "Mails");
     const std::string lists = ReadSetting(settings_, "Mails2");
-    journal_->Ending(FoldCounts(mails, lists, state_.TTMail.Caption(), state_.ListsSent));
+    journal_->Ending(FoldCounts(mails, lists, state_.mailsSent.Text(), state_.ListsSent));
   }
   if (!WriteShutdownSettings(state_, menu_, ban_, settings_)) {
     // The journal keeps the run's counts: the next start folds them in, as after a crash.
     state_.SetStatus("Status: Could Not Save The Settings");
-    log_.Write("The settings file could not be written: the totals of " + state_.TTMail.Caption() + " mails and " +
+    log_.Write("The settings file could not be written: the totals of " + state_.mailsSent.Text() + " mails and " +
                std::to_string(state_.ListsSent) + " lists, and every setting, are not stored");
     return;
   }

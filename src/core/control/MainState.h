@@ -10,6 +10,7 @@
 #include "core/forms/Controls.h"
 #include "core/forms/Counter.h"
 #include "core/forms/ShownNumber.h"
+#include "core/forms/ShownTotal.h"
 #include "core/forms/TextList.h"
 #include "core/winsys/EventLoop.h"
 #include "core/winsys/WindowSystem.h"
@@ -137,6 +138,10 @@ struct MainState final : MainWindowLink {
   ShownNumber deleteAfter{DeleteTime, 200};
   ShownNumber restartAfter{RestartTime, 0};
   ShownNumber blockLimit{BLSize, 0};
+
+  // The mails forwarded in this run, shown in `TTMail`; once the run ends, the stored total they
+  // are folded into.
+  ShownTotal mailsSent{TTMail};
 
  private:
   bool serving_ = false;

@@ -104,7 +104,7 @@ void Housekeeping::StatisticsStep() {
   state.SetStatus(Activity::ScrollingStats);
   state.Advertises.SetEnabled(false);
   WaitForRoom(ctx_);
-  state.chatQueue.Append("[" + StripSpaces(state.TTMail.Caption()) + "] Mail Sent, [" +
+  state.chatQueue.Append("[" + state.mailsSent.Text() + "] Mail Sent, [" +
                          std::to_string(state.mailQueue.Count()) + "] Pending, Notify = " +
                          (ctx_.menu.EnableNotify.checked ? "ON" : "OFF"));
   WaitForRoom(ctx_);

@@ -98,9 +98,7 @@ void ServingLoop::NotTheListedMail(int item, const std::string& found, const std
 }
 
 void ServingLoop::AddToMailsSent() {
-  Label& sent = ctx_.state.TTMail;
-  const double total = NumericValue(sent.Caption()) + 1;
-  sent.SetCaption(std::to_string(static_cast<long long>(total)));
+  ctx_.state.mailsSent.AddOne();
 }
 
 bool ServingLoop::ListsStep() {

@@ -3,7 +3,7 @@
 namespace torvin {
 
 std::string MailingReport::Body() const {
-  return "Date: " + (shortDate ? shortDate() : std::string()) + "\r" + "Total Served: " + ctx_.state.TTMail.Caption();
+  return "Date: " + (shortDate ? shortDate() : std::string()) + "\r" + "Total Served: " + ctx_.state.mailsSent.Text();
 }
 
 void MailingReport::Click() {
