@@ -175,6 +175,18 @@ TEST_F(ServingLoopTest, PauseWaitsForTheRoomAndRequestsWaitForTheUnpause) {
   EXPECT_FALSE(rig.menu().PausePendingMails.checked);
 }
 
+TEST_F(ServingLoopTest, APauseCaptionWrittenByHandNeitherPausesNorUnpauses) {
+  SetUpServer(10);
+  StartServing();
+  // The button shows the pause; a caption put there by hand is a picture only.
+  rig.state().PauseEverything.SetCaption("&unpause");
+  rig.Click(rig.state().PauseEverything);
+  ASSERT_TRUE(rig.RunUntil([&] { return Said("Torvin' Server \u00B7 [Paused]"); }, 30));
+  EXPECT_FALSE(Said("Torvin' Server \u00B7 [UnPaused]"));
+  EXPECT_TRUE(rig.menu().PausePendingMails.checked);
+  EXPECT_EQ(rig.state().PauseEverything.Caption(), "&unpause");
+}
+
 TEST_F(ServingLoopTest, AnIdleRestNeverKeepsAChatterWaiting) {
   // Beside a real client the serving timer rests while there is nothing to do. A chatter's
   // command wakes it; a request held back by a pause is taken up within one rest of the unpause.
