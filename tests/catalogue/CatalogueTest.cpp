@@ -132,7 +132,7 @@ TEST(CatalogueRefusals, RefreshWhileServingIsRefused) {
   ServerRig rig;
   rig.client->AddFlashmails(Subjects(3));
   rig.StartServer();
-  rig.state().Start.SetEnabled(true);
+  rig.state().SetCatalogue(CatalogueStage::Made);
   rig.Click(rig.state().Start);
   ASSERT_TRUE(rig.RunUntil([&] { return rig.state().Req.Enabled(); }, 60));
   rig.Click(rig.state().Refresher);

@@ -97,6 +97,24 @@ TEST(MainState, EachThresholdIsShownInItsBoxAsItIsSet) {
   EXPECT_EQ(rig.main.deleteAfter.Value(), 75);
 }
 
+TEST(MainState, TheCatalogueIsAValueTheStartButtonShows) {
+  MainRig rig;
+  EXPECT_EQ(rig.main.Catalogue(), CatalogueStage::None);
+  EXPECT_FALSE(rig.main.Start.Enabled());
+  const struct {
+    CatalogueStage stage;
+    bool startEnabled;
+  } cases[] = {{CatalogueStage::BeingMade, false}, {CatalogueStage::Made, true}, {CatalogueStage::None, false}};
+  for (const auto& c : cases) {
+    rig.main.SetCatalogue(c.stage);
+    EXPECT_EQ(rig.main.Catalogue(), c.stage);
+    EXPECT_EQ(rig.main.Start.Enabled(), c.startEnabled);
+  }
+  // A button enabled by hand makes no catalogue.
+  rig.main.Start.SetEnabled(true);
+  EXPECT_EQ(rig.main.Catalogue(), CatalogueStage::None);
+}
+
 TEST(MainState, MailsSentIsACountTTMailShowsAndTellsOfEachChange) {
   MainRig rig;
   std::vector<std::string> heard;

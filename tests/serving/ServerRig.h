@@ -80,7 +80,7 @@ struct ServerRig {
         state().List5.Add(mail.subject);
       }
     }
-    state().Start.SetEnabled(true);
+    state().SetCatalogue(CatalogueStage::Made);
   }
 
   void Click(Button& button) {

@@ -82,7 +82,7 @@ TEST_F(OperatorWindowsTest, TheMainWindowShowsTheModelsControlsUnderTheirIds) {
 TEST_F(OperatorWindowsTest, ModelChangesReachTheNativeControls) {
   MainState& state = server.state();
   state.SetServing(true);
-  state.Start.SetEnabled(true);
+  state.SetCatalogue(CatalogueStage::Made);
   state.List4.Add("bob");
   state.List4.Add("amy");
   state.List4.Select(1);

@@ -128,7 +128,7 @@ void Server::CutPower() {
 
 void Server::RefreshCatalogue() {
   catalogue_.Click();
-  if (state_.Start.Enabled()) DropRequestsBeyondCatalogue(state_, record_, log_);
+  if (state_.Catalogue() == CatalogueStage::Made) DropRequestsBeyondCatalogue(state_, record_, log_);
 }
 
 void Server::WriteSettingsAtEnd() {

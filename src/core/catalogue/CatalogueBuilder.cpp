@@ -28,8 +28,10 @@ void CatalogueBuilder::Click() {
     return;
   }
   state.Refresher.SetEnabled(false);
-  state.Start.SetEnabled(false);
+  state.SetCatalogue(CatalogueStage::BeingMade);
   Refresh();
+  // A refresh that did not finish leaves no catalogue: the folder may no longer hold the old one.
+  if (state.Catalogue() == CatalogueStage::BeingMade) state.SetCatalogue(CatalogueStage::None);
   state.Refresher.SetEnabled(true);
 }
 
@@ -203,7 +205,7 @@ void CatalogueBuilder::ReuseOldLists() {
   state.SetStatus("Status: Keeping Old Lists");
   MinimizeFolder();
   if (!CheckCatalogue()) return;
-  state.Start.SetEnabled(true);
+  state.SetCatalogue(CatalogueStage::Made);
   state.SetStatus(Activity::Idle);
 }
 
@@ -325,7 +327,7 @@ void CatalogueBuilder::MakeNewLists() {
   }
   if (!CheckCatalogue()) return;
   state.chatQueue.Append(ServerNotice("Done Making Lists"));
-  state.Start.SetEnabled(true);
+  state.SetCatalogue(CatalogueStage::Made);
   state.SetStatus(Activity::Idle);
 }
 

@@ -23,6 +23,10 @@ inline constexpr const char* kDefaultMailMessage =
     "Have a good day!";
 inline constexpr const char* kDefaultAscii = "\u2013\u2022\u00B4)";
 
+// Where the catalogue of the flashmail stands: none made from the folder as it stands, one being
+// made (a refresh runs), or one made (the last refresh finished and found the folder holding it).
+enum class CatalogueStage { None, BeingMade, Made };
+
 // The main window: the server's control panel and the home of its shared state. One object,
 // created first and handed to every part of the program that reads or changes it. What the
 // server decides on is held as values (`Serving`, `Doing`, the thresholds); the controls that
@@ -62,6 +66,13 @@ struct MainState final : MainWindowLink {
   void SetServing(bool serving) {
     serving_ = serving;
     Start.SetCaption(serving ? "&stop" : "&start");
+  }
+  // Where the catalogue stands. `Start` is enabled only while one is made: it is pressed to serve
+  // from it and, while serving, to stop.
+  CatalogueStage Catalogue() const { return catalogue_; }
+  void SetCatalogue(CatalogueStage stage) {
+    catalogue_ = stage;
+    Start.SetEnabled(stage == CatalogueStage::Made);
   }
   // Puts the window's size and its visible controls' places in order.
   void LayOut();
@@ -145,6 +156,7 @@ struct MainState final : MainWindowLink {
 
  private:
   bool serving_ = false;
+  CatalogueStage catalogue_ = CatalogueStage::None;
   Activity activity_ = Activity::Idle;
 };
 

@@ -1,5 +1,7 @@
 #include "core/tools/MailingReport.h"
 
+#include "core/tools/FolderToolRun.h"
+
 namespace torvin {
 
 std::string MailingReport::Body() const {
@@ -16,7 +18,7 @@ void MailingReport::Click() {
   }
   // A refresh or a flashmail tool at work has the client and the status line; the report would
   // take both from under it.
-  if (!state.Refresher.Enabled()) {
+  if (FolderAtWork(state, folderBusy_)) {
     ctx_.dialogs.MessageBox("ERROR", "You Can't Send The Report While The Lists Or The Flashmail Are Being Worked On. ",
                             BoxButtons::Ok);
     state.form.topmost = true;

@@ -17,7 +17,7 @@ constexpr const char* kCatalogueMadeRefusal =
 void OldListCleaner::Click() {
   MainState& state = ctx_.state;
   // A refresh reads and deletes old lists too: it counts as a tool at work on the folder.
-  if (folderBusy_ || !state.Refresher.Enabled()) {
+  if (FolderAtWork(state, folderBusy_)) {
     OperatorBox(ctx_, "ERROR", kFolderToolBusy);
     return;
   }
