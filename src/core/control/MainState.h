@@ -8,7 +8,7 @@
 #include "core/control/ChatQueue.h"
 #include "core/control/RequestQueue.h"
 #include "core/forms/Controls.h"
-#include "core/forms/Counter.h"
+#include "core/forms/Int16Counter.h"
 #include "core/forms/ShownNumber.h"
 #include "core/forms/ShownTotal.h"
 #include "core/forms/TextList.h"

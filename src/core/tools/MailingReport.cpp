@@ -1,5 +1,6 @@
 #include "core/tools/MailingReport.h"
 
+#include "core/forms/FormOps.h"
 #include "core/tools/FolderToolRun.h"
 
 namespace torvin {
@@ -10,10 +11,9 @@ std::string MailingReport::Body() const {
 
 void MailingReport::Click() {
   MainState& state = ctx_.state;
-  state.form.topmost = false;
+  NotOnTopWhile notOnTop(state.form);
   if (state.Serving()) {
     ctx_.dialogs.MessageBox("ERROR", "You Can't Send The Report When The Server Is On. ", BoxButtons::Ok);
-    state.form.topmost = true;
     return;
   }
   // A refresh or a flashmail tool at work has the client and the status line; the report would
@@ -21,20 +21,17 @@ void MailingReport::Click() {
   if (FolderAtWork(state, folderBusy_)) {
     ctx_.dialogs.MessageBox("ERROR", "You Can't Send The Report While The Lists Or The Flashmail Are Being Worked On. ",
                             BoxButtons::Ok);
-    state.form.topmost = true;
     return;
   }
   // The answer is the recipient as typed; a single blank is a recipient too.
   const std::string recipient = ctx_.dialogs.Prompt("Who Should This Report Be Sent To: ", "Torvin' Server", "");
   if (recipient.empty()) {
     ctx_.dialogs.MessageBox("INVALID EMAIL", "You Didn't Put Anybody Down. ", BoxButtons::Ok);
-    state.form.topmost = true;
     return;
   }
   state.SetStatus("Status: Sending Report");
   ctx_.aol.mailbox.WriteMail(recipient, kReportSubject, Body());
   state.SetStatus(Activity::Idle);
-  state.form.topmost = true;
 }
 
 }  // namespace torvin
