@@ -32,6 +32,13 @@ class Clock {
   // moved. A call into another program that no world has to answer in the meantime is one call.
   virtual Micros WorkWithin(Micros cost, Micros limit) = 0;
 
+  // Work of `cost` begun now, counted at once when it is over no later than `limit`: the clock has
+  // then slept until its end, and the answer is true. Otherwise nothing has moved and the answer is
+  // false, as it always is where time passes by itself: there the work takes its own time, and
+  // nobody can say ahead of it what falls due meanwhile. The event loop asks this at every call
+  // into another program; a false answer sends it the long way, through WorkWithin.
+  virtual bool MoveWithin(Micros cost, Micros limit) = 0;
+
   // Whether time passes while the program does nothing (the real clock). Where it does not (the
   // virtual clock), nothing can happen once nothing is due, and the system has no events to bring.
   virtual bool PassesByItself() const = 0;

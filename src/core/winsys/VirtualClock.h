@@ -4,9 +4,7 @@
 
 namespace torvin {
 
-// The virtual clock: its time moves only when the program waits or spends time. The event loop
-// reads and moves it at every call into another program, so it is made here, where those calls
-// need no indirection.
+// The virtual clock: its time moves only when the program waits or spends time.
 class VirtualClock final : public Clock {
  public:
   explicit VirtualClock(double startTimeOfDay) : start_(startTimeOfDay) {}
@@ -21,9 +19,8 @@ class VirtualClock final : public Clock {
     if (upTo <= limit) now_ = upTo;
     return upTo;
   }
-  // Moves by `cost`, as WorkWithin would, when that ends no later than `limit`; false, without
-  // moving, when it would end later.
-  bool MoveWithin(Micros cost, Micros limit) {
+  // Moves by `cost`, as WorkWithin would, when that ends no later than `limit`.
+  bool MoveWithin(Micros cost, Micros limit) override {
     const Micros upTo = AfterWork(now_, cost);
     if (upTo > limit) return false;
     now_ = upTo;
