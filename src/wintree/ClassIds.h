@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,7 +38,19 @@ class ClassIds {
     std::size_t size = 0;
     bool operator==(const Short&) const = default;
   };
-  static Short ShortOf(std::string_view name);
+  static Short ShortOf(std::string_view name) {
+    Short words;
+    words.size = name.size();
+    if (name.size() >= 8) {
+      std::memcpy(&words.head, name.data(), 8);
+      std::memcpy(&words.tail, name.data() + name.size() - 8, 8);
+    } else {
+      for (std::size_t i = 0; i < name.size(); ++i) {
+        words.head |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+      }
+    }
+    return words;
+  }
   static std::size_t Slot(const Short& name) {
     return static_cast<std::size_t>(((name.head ^ (name.tail * 31) ^ name.size) * 0x9E3779B97F4A7C15ULL) >> 58);
   }

@@ -42,7 +42,6 @@ class RealClock final : public Clock {
   Micros AfterWork(Micros from, Micros) const override { return from; }
   // The work has taken its time already: there is nothing to sleep.
   Micros WorkWithin(Micros, Micros) override { return Now(); }
-  bool MoveWithin(Micros, Micros) override { return false; }
   bool PassesByItself() const override { return true; }
   Micros WallDuration(Micros span) const override { return static_cast<Micros>(static_cast<double>(span) / speed_); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/util/Time.h"
+#include "core/winsys/SpentTime.h"
 
 namespace torvin {
 
@@ -32,12 +33,10 @@ class Clock {
   // moved. A call into another program that no world has to answer in the meantime is one call.
   virtual Micros WorkWithin(Micros cost, Micros limit) = 0;
 
-  // Work of `cost` begun now, counted at once when it is over no later than `limit`: the clock has
-  // then slept until its end, and the answer is true. Otherwise nothing has moved and the answer is
-  // false, as it always is where time passes by itself: there the work takes its own time, and
-  // nobody can say ahead of it what falls due meanwhile. The event loop asks this at every call
-  // into another program; a false answer sends it the long way, through WorkWithin.
-  virtual bool MoveWithin(Micros cost, Micros limit) = 0;
+  // Where time moves only by what the program spends (the virtual clock), that time, for the event
+  // loop to read and move in place; nullptr where time passes by itself. The same for the clock's
+  // whole life.
+  virtual SpentTime* Spent() { return nullptr; }
 
   // Whether time passes while the program does nothing (the real clock). Where it does not (the
   // virtual clock), nothing can happen once nothing is due, and the system has no events to bring.

@@ -17,6 +17,7 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 
 EventLoop::EventLoop(Clock& clock)
     : clock_(clock),
+      spent_(clock.Spent()),
       system_(clock.PassesByItself() ? MakeSystemQueue() : nullptr),
       tasks_([this](Fiber& fiber) {
         const HandlerRunning running(*this);

@@ -47,7 +47,7 @@ class EventLoop {
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
-  Micros Now() const { return clock_.Now(); }
+  Micros Now() const { return spent_ != nullptr ? spent_->now : clock_.Now(); }
   // Seconds since midnight, with fractions.
   double TimeOfDay() const { return clock_.TimeOfDay(); }
 
@@ -101,13 +101,13 @@ class EventLoop {
   void Spend(Micros cost) {
     // Made at every call into another program: most end before any world is due, and then time
     // just moves on.
-    if (clock_.MoveWithin(cost, worlds_.QuietThrough())) return;
+    if (spent_ != nullptr && spent_->MoveWithin(cost, worlds_.QuietThrough())) return;
     SpendWithWorlds(cost);
   }
   // Spend for work that can be done at once when no world acts before it is over: then time moves
   // by `cost` and the answer is true. Otherwise nothing happens and the answer is false; the
   // caller then does the work step by step, spending as it goes.
-  bool SpendIfQuiet(Micros cost) { return clock_.MoveWithin(cost, worlds_.QuietThrough()); }
+  bool SpendIfQuiet(Micros cost) { return spent_ != nullptr && spent_->MoveWithin(cost, worlds_.QuietThrough()); }
 
   // Ends the program's handling of events at once: from now on every wait, pause or pump inside
   // a handler throws LoopEnded, so no handler goes on past its next wait; Run() unwinds the
@@ -228,6 +228,8 @@ class EventLoop {
   void WaitStep(Micros deadline, bool eachPass);
 
   Clock& clock_;
+  // The clock's time where only spending moves it (Clock::Spent): read and moved without a call.
+  SpentTime* const spent_;
   // The system's events of this thread; none on the virtual clock.
   std::unique_ptr<SystemQueue> system_;
   std::function<void()> viewRefresh_;
