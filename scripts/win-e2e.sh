@@ -64,7 +64,7 @@ finish() {
 }
 trap finish EXIT
 cp "$root/build-win/aolsim.exe" "$root/build-win/torvin-server.exe" "$root/build-win/torvin-driver.exe" "$run/"
-rm -f "$outdir"/{transcript,client,server,driver}.jsonl "$outdir"/{aolsim,server,driver}.log "$outdir/TS.INI" "$outdir"/*.png
+rm -f "$outdir"/{transcript,client,server,driver}.jsonl "$outdir"/{aolsim,server,driver}.log "$outdir"/torvin*.log "$outdir/TS.INI" "$outdir"/*.png
 mkdir -p "$run/pictures"
 
 torvin_xvfb_start

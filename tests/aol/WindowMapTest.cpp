@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/aol/Automation.h"
+#include "core/aol/WindowMap.h"
 #include "core/control/MainState.h"
 #include "wintree/WindowTree.h"
 
@@ -43,6 +44,18 @@ TEST_F(WindowMapTest, NoClientMeansNoWindows) {
   EXPECT_EQ(aol.windows.FindMailboxTabs(), 0u);
   EXPECT_FALSE(aol.windows.IsOnline());
   EXPECT_EQ(aol.windows.GetUser(), "");
+}
+
+TEST_F(WindowMapTest, AChildIsFoundByClassAndCaptionAndAMissingParentNeverSearchesTheTopLevel) {
+  tree.Create(0, "Button", "&Yes");  // a top-level window of the class looked for
+  const Hwnd dialog = tree.Create(0, "#32770", "America Online");
+  const Hwnd no = tree.Create(dialog, "Button", "&No");
+  const Hwnd yes = tree.Create(dialog, "Button", "&YES");
+  EXPECT_EQ(aolwin::Child(tree, dialog, "button"), no) << "the first of its class, letter case ignored";
+  EXPECT_EQ(aolwin::Child(tree, dialog, "Button", "&Yes"), yes);
+  EXPECT_EQ(aolwin::Child(tree, dialog, "Static"), 0u);
+  EXPECT_EQ(aolwin::Child(tree, 0, "Button"), 0u);
+  EXPECT_EQ(aolwin::Child(tree, 0, "Button", "&Yes"), 0u);
 }
 
 TEST_F(WindowMapTest, ChatRoomIsTheFirstChildWithAllFourControls) {

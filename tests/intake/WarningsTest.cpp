@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "IntakeFixture.h"
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 
 namespace torvin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/catalogue/CatalogueSubjects.h"
 #include "core/serving/MailForwarding.h"
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 #include "serving/ServerRig.h"
 #include "core/util/Text.h"
 

@@ -27,7 +27,7 @@
 #include "core/app/JournalRecords.h"
 #include "core/app/RunJournal.h"
 #include "core/app/ServedLog.h"
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 #include "serving/ServerRig.h"
 #include "core/settings/SettingsStore.h"
 #include "soak/SequencePlan.h"

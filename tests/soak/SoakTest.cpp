@@ -26,7 +26,7 @@
 #include "core/app/JournalRecords.h"
 #include "core/app/RunJournal.h"
 #include "core/control/ClientWatch.h"
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 #include "serving/ServerRig.h"
 #include "core/settings/SettingsStore.h"
 #include "sim/ClientOptions.h"
