@@ -1,16 +1,17 @@
 #include "wintree/WindowTree.h"
 
 #include <algorithm>
-#include <cstring>
-#include <array>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 #include <utility>
-#include <unordered_map>
 
 #include "core/util/Text.h"
 #include "core/winsys/Messages.h"
+#include "wintree/ClassIds.h"
 #include "wintree/Scheduler.h"
+#include "wintree/WindowTable.h"
 
 namespace torvin::sim {
 
@@ -26,86 +27,22 @@ constexpr std::intptr_t kHwndTop = 0;
 constexpr std::intptr_t kHwndBottom = 1;
 constexpr std::uint32_t kSwpNoZOrder = 4;
 
-// A short text as two words (the first and the last eight bytes, overlapping when shorter than
-// sixteen, zeros when shorter than eight): two names of up to sixteen bytes and of one length are
-// equal exactly when their words are.
-struct Words {
-  std::uint64_t head = 0, tail = 0;
-  bool operator==(const Words&) const = default;
-};
-Words WordsOf(std::string_view text) {
-  Words words;
-  if (text.size() >= 8) {
-    std::memcpy(&words.head, text.data(), 8);
-    std::memcpy(&words.tail, text.data() + text.size() - 8, 8);
-  } else {
-    for (std::size_t i = 0; i < text.size(); ++i) words.head |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
-  }
-  return words;
-}
-
 // Edit controls keep their text themselves; the caption functions of another process never see it.
 bool HoldsOwnText(std::string_view cls) {
   return EqualsNoCase(cls, "Edit") || EqualsNoCase(cls, "_AOL_Edit") || EqualsNoCase(cls, "RICHCNTL");
 }
 
-bool IsListClass(std::string_view cls) {
-  return EqualsNoCase(cls, "_AOL_Listbox") || EqualsNoCase(cls, "_AOL_Tree") || EqualsNoCase(cls, "ListBox");
+std::vector<Hwnd> Handles(const std::vector<ChildLink>& list) {
+  std::vector<Hwnd> handles;
+  handles.reserve(list.size());
+  for (const ChildLink& link : list) handles.push_back(link.handle);
+  return handles;
 }
 
 }  // namespace
 
+// What the tree holds besides its windows.
 struct WindowTree::Impl {
-  // A window's text and its length in characters, counted once per change rather than at every
-  // WM_GETTEXTLENGTH (a chat room's text is read several times a second).
-  class Text {
-   public:
-    Text() = default;
-    explicit Text(std::string bytes) : bytes_(std::move(bytes)) {}
-    const std::string& bytes() const { return bytes_; }
-    void Set(std::string bytes) {
-      bytes_ = std::move(bytes);
-      chars_ = std::string::npos;
-    }
-    std::size_t Chars() const {
-      if (chars_ == std::string::npos) chars_ = CharCount(bytes_);
-      return chars_;
-    }
-
-   private:
-    std::string bytes_;
-    mutable std::size_t chars_ = std::string::npos;
-  };
-  struct Window;
-  // A window as its parent lists it: what the finders test is at hand without visiting the window.
-  struct Link {
-    Hwnd handle;
-    int classId;
-    Window* window;
-  };
-  struct Window {
-    Hwnd handle = 0;
-    Hwnd parent = 0;
-    std::string cls;
-    int classId = 0;  // the number of cls among ClassIds
-    Text caption;            // the title the window system holds: what the caption functions give
-    std::optional<Text> text;  // an edit control's own text, kept apart from its caption
-    // What WM_SETTEXT and WM_GETTEXT act on: the edit control's text, any other window's caption.
-    Text& Content() { return text ? *text : caption; }
-    const Text& Content() const { return text ? *text : caption; }
-    std::uint32_t processId = 0;
-    bool visible = true;
-    bool minimized = false;
-    bool topmost = false;
-    bool listLike = false;
-    Rect rect;
-    int check = 0;
-    std::vector<ListItem> items;
-    int curSel = -1;
-    std::vector<Link> children;  // in stacking order
-    Behaviour behaviour;
-    Hmenu menu = 0;
-  };
   struct Menu {
     std::vector<Hmenu> submenus;
     std::vector<int> itemIds;
@@ -115,68 +52,8 @@ struct WindowTree::Impl {
     std::map<std::string, std::map<std::string, std::string>> sections;
   };
 
-  // The windows by handle. Handles are handed out in order and never reused, so a window's place
-  // is its handle less the first one kept: a lookup is an index, not a search. A window stays
-  // where it was made until it is destroyed, so pointers to it hold as long as it lives.
-  class Table {
-   public:
-    Window* Find(Hwnd h) const {
-      return h >= base_ && h - base_ < slots_.size() ? slots_[h - base_].get() : nullptr;
-    }
-    // `h` is the next handle after the last one added.
-    Window* Add(Hwnd h, Window window) {
-      if (slots_.empty()) base_ = h;
-      slots_.push_back(std::make_unique<Window>(std::move(window)));
-      return slots_.back().get();
-    }
-    void Remove(Hwnd h) {
-      if (Find(h) == nullptr) return;
-      slots_[h - base_].reset();
-      while (gone_ < slots_.size() && !slots_[gone_]) ++gone_;
-      // The oldest places, all empty, are given back once they make up half the table.
-      if (gone_ > 64 && gone_ * 2 > slots_.size()) {
-        slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(gone_));
-        base_ += static_cast<Hwnd>(gone_);
-        gone_ = 0;
-      }
-    }
-    template <typename Test>
-    bool Any(Test test) const {
-      return std::any_of(slots_.begin(), slots_.end(), [&](const auto& slot) { return slot && test(*slot); });
-    }
-
-   private:
-    std::vector<std::unique_ptr<Window>> slots_;  // slots_[i] holds window base_ + i
-    Hwnd base_ = 0;
-    std::size_t gone_ = 0;  // the first gone_ places are empty
-  };
-
-  Table windows;
-  std::vector<Link> topLevel;
-  // Where a walk over siblings stands: the list walked and the place in it of the window the next
-  // step is expected to start from. Finders step from one window to the next, so that place is
-  // tried before the list is searched. A list belongs to a live window or is the top level:
-  // destroying any window forgets both walks.
-  struct Walk {
-    const std::vector<Link>* list = nullptr;
-    std::size_t at = 0;
-  };
-  Walk siblingWalk;  // NextSibling's
-  Walk childWalk;    // FindChild's, from the child it found last
-  // The place of `h` in `list` (its size when absent), tried first where `walk` expects it.
-  static std::size_t PlaceIn(const Walk& walk, const std::vector<Link>& list, Hwnd h) {
-    if (walk.list == &list && walk.at < list.size() && list[walk.at].handle == h) return walk.at;
-    return Search(list, h);
-  }
-  // Out of line, so that a walk's usual step costs no more than PlaceIn's test.
-  [[gnu::noinline]] static std::size_t Search(const std::vector<Link>& list, Hwnd h) {
-    const auto found = std::find_if(list.begin(), list.end(), [h](const Link& link) { return link.handle == h; });
-    return static_cast<std::size_t>(found - list.begin());
-  }
-  void ForgetWalks() { siblingWalk = childWalk = Walk{}; }
-  // Every class name a window has had, letter case folded, by number: the finders compare
-  // numbers while they walk the windows, not names.
-  std::unordered_map<std::string, int> classIds;
+  WindowTable windows;
+  ClassIds classIds;
   Hwnd nextHandle = 0x10010;
   std::map<Hmenu, Menu> menus;
   Hmenu nextMenu = 0x20010;
@@ -191,115 +68,10 @@ struct WindowTree::Impl {
   Micros lastPostDue = 0;
   std::vector<ListItem> nowhere;  // Items() of a window that does not exist
 
-  Window* Find(Hwnd h) { return windows.Find(h); }
-  const Window* Find(Hwnd h) const { return windows.Find(h); }
-  std::vector<Link>& SiblingsOf(const Window& w) { return w.parent == 0 ? topLevel : windows.Find(w.parent)->children; }
-  static Link LinkOf(Window* w) { return Link{w->handle, w->classId, w}; }
-  static std::vector<Link>::iterator Place(std::vector<Link>& list, Hwnd h) {
-    return std::find_if(list.begin(), list.end(), [h](const Link& link) { return link.handle == h; });
-  }
-  // Counts the changes to any window's caption and to any list of children (a window made, taken
-  // out or restacked): an answer worked out from them alone holds while the count stays.
-  std::uint64_t shape = 0;
-  void Reshaped() { ++shape; }
-  // The answers of the last few walks over a window's children, each with the shape it was worked
-  // out on: a walk asked again on the same shape costs a comparison of what it was asked.
-  struct WalkAnswer {
-    Hwnd found = 0;
-    std::size_t calls = 0;  // the calls the walk makes one by one
-  };
-  template <typename Key>
-  class WalkAnswers {
-   public:
-    // The answer kept for the shape and a key `same` accepts; else nullptr.
-    template <typename Same>
-    const WalkAnswer* Find(std::uint64_t shape, Same same) const {
-      for (const auto& kept : kept_) {
-        if (kept && kept->shape == shape && same(kept->key)) return &kept->answer;
-      }
-      return nullptr;
-    }
-    const WalkAnswer& Keep(std::uint64_t shape, Key key, WalkAnswer answer) {
-      auto& place = kept_[next_];
-      next_ = (next_ + 1) % kept_.size();
-      place = Kept{shape, std::move(key), answer};
-      return place->answer;
-    }
-
-   private:
-    struct Kept {
-      std::uint64_t shape;
-      Key key;
-      WalkAnswer answer;
-    };
-    std::array<std::optional<Kept>, 4> kept_;
-    std::size_t next_ = 0;
-  };
-  struct CaptionWalk {
-    Hwnd parent;
-    int limit;
-    LikePattern pattern;
-  };
-  WalkAnswers<CaptionWalk> captionWalks;
-  struct HoldingWalk {
-    Hwnd parent;
-    int classId;
-    int childClassId;
-    std::optional<std::string> childTitle;
-  };
-  WalkAnswers<HoldingWalk> holdingWalks;
-  // Takes `w` out of its siblings.
-  void Unlink(const Window* w) {
-    Reshaped();
-    auto& siblings = SiblingsOf(*w);
-    siblings.erase(Place(siblings, w->handle));
-  }
-  static std::vector<Hwnd> Handles(const std::vector<Link>& list) {
-    std::vector<Hwnd> handles;
-    handles.reserve(list.size());
-    for (const Link& link : list) handles.push_back(link.handle);
-    return handles;
-  }
-  int AddClass(std::string_view cls) {
-    const auto [entry, added] = classIds.try_emplace(ToLower(cls), static_cast<int>(classIds.size()));
-    if (added) {
-      // A name asked for before may be this one: forget the answers "no such class".
-      for (RecentClass& recent : recentClasses) {
-        if (recent.id < 0) recent.at = nullptr;
-      }
-    }
-    return entry->second;
-  }
-  // -1 when no window ever had that class. The program asks for the same few names over and over,
-  // most of them the same literal texts: each place asked about is remembered with its answer in a
-  // small table by its address, sparing the folding and hashing of the name.
-  int ClassIdOf(std::string_view cls) {
-    const auto address = reinterpret_cast<std::uintptr_t>(cls.data());
-    RecentClass& recent = recentClasses[(address * 0x9E3779B97F4A7C15ULL) >> 58];
-    if (recent.at == cls.data() && recent.size == cls.size() &&
-        (cls.size() <= 16 ? recent.words == WordsOf(cls) : recent.asked == cls)) {
-      return recent.id;
-    }
-    return LearnClassId(recent, cls);
-  }
-  struct RecentClass {
-    const char* at = nullptr;  // nullptr: an empty place
-    std::size_t size = 0;
-    Words words;        // the name asked for, when it is no longer than sixteen bytes
-    std::string asked;  // and when it is longer
-    int id = -1;
-  };
-  // Out of line, so that ClassIdOf's usual answer costs no more than its test.
-  [[gnu::noinline]] int LearnClassId(RecentClass& place, std::string_view cls) {
-    auto found = classIds.find(ToLower(cls));
-    const int id = found == classIds.end() ? -1 : found->second;
-    place = RecentClass{cls.data(), cls.size(), WordsOf(cls), cls.size() <= 16 ? std::string() : std::string(cls), id};
-    return id;
-  }
-  std::array<RecentClass, 64> recentClasses;
+  const TreeWindow* Find(Hwnd h) const { return windows.Find(h); }
   bool KnownProcess(std::uint32_t processId) const {
     if (memory.count(processId)) return true;
-    return windows.Any([&](const Window& w) { return w.processId == processId; });
+    return windows.Any([&](const TreeWindow& w) { return w.processId == processId; });
   }
 };
 
@@ -310,61 +82,50 @@ WindowTree::~WindowTree() { loop_.RemoveWorld(&impl_->posted); }
 // --- Building and changing windows ---
 
 Hwnd WindowTree::Create(Hwnd parent, std::string cls, std::string caption, std::uint32_t processId) {
-  Impl::Window* owner = impl_->Find(parent);
-  if (parent != 0 && !owner) parent = 0;
+  if (parent != 0 && !impl_->Find(parent)) parent = 0;
   const Hwnd handle = impl_->nextHandle++;
-  Impl::Window window;
+  TreeWindow window;
   window.handle = handle;
   window.parent = parent;
-  window.listLike = IsListClass(cls);
-  window.classId = impl_->AddClass(cls);
+  window.listLike = ListBox::IsListClass(cls);
+  window.classId = impl_->classIds.Add(cls);
   window.cls = std::move(cls);
   // An edit control starts with the text it was made with; the window system keeps that as its
   // caption, whatever the control is given to hold later.
   if (HoldsOwnText(window.cls)) window.text.emplace(caption);
   window.caption.Set(std::move(caption));
   window.processId = processId;
-  Impl::Window* made = impl_->windows.Add(handle, std::move(window));
-  (parent == 0 ? impl_->topLevel : owner->children).push_back(Impl::LinkOf(made));
-  impl_->Reshaped();
+  impl_->windows.Add(std::move(window));
   return handle;
 }
 
 void WindowTree::Destroy(Hwnd window) {
-  Impl::Window* w = impl_->Find(window);
+  const TreeWindow* w = impl_->Find(window);
   if (!w) return;
-  for (Hwnd child : Impl::Handles(w->children)) Destroy(child);
-  impl_->ForgetWalks();
-  impl_->Unlink(w);
+  for (Hwnd child : Handles(w->children)) Destroy(child);
   impl_->windows.Remove(window);
 }
 
 bool WindowTree::Exists(Hwnd window) const { return impl_->Find(window) != nullptr; }
 
 void WindowTree::BringToTop(Hwnd window) {
-  Impl::Window* w = impl_->Find(window);
+  const TreeWindow* w = impl_->Find(window);
   if (!w) return;
-  impl_->Unlink(w);
-  auto& siblings = impl_->SiblingsOf(*w);
-  siblings.insert(siblings.begin(), Impl::LinkOf(w));
+  std::vector<ChildLink>& siblings = impl_->windows.ChangeSiblings(*w);
+  siblings.erase(WindowTable::Place(siblings, window));
+  siblings.insert(siblings.begin(), WindowTable::LinkOf(*w));
 }
 
 void WindowTree::SetBehaviour(Hwnd window, Behaviour behaviour) {
-  if (auto* w = impl_->Find(window)) w->behaviour = std::move(behaviour);
+  if (TreeWindow* w = impl_->windows.Change(window)) w->behaviour = std::move(behaviour);
 }
 
 void WindowTree::SetCaption(Hwnd window, std::string caption) {
-  auto* w = impl_->Find(window);
-  if (!w) return;
-  w->caption.Set(std::move(caption));
-  impl_->Reshaped();
+  if (TreeWindow* w = impl_->windows.Change(window)) w->caption.Set(std::move(caption));
 }
 
 void WindowTree::SetText(Hwnd window, std::string text) {
-  auto* w = impl_->Find(window);
-  if (!w) return;
-  w->Content().Set(std::move(text));
-  impl_->Reshaped();
+  if (TreeWindow* w = impl_->windows.Change(window)) w->Content().Set(std::move(text));
 }
 
 const std::string& WindowTree::TextOf(Hwnd window) const {
@@ -391,9 +152,9 @@ Hwnd WindowTree::ParentOf(Hwnd window) const {
 }
 
 std::vector<Hwnd> WindowTree::ChildrenOf(Hwnd window) const {
-  if (window == 0) return Impl::Handles(impl_->topLevel);
+  if (window == 0) return Handles(impl_->windows.TopLevel());
   const auto* w = impl_->Find(window);
-  return w ? Impl::Handles(w->children) : std::vector<Hwnd>{};
+  return w ? Handles(w->children) : std::vector<Hwnd>{};
 }
 
 std::vector<Hwnd> WindowTree::Descendants(Hwnd window) const {
@@ -404,14 +165,14 @@ std::vector<Hwnd> WindowTree::Descendants(Hwnd window) const {
     const Hwnd next = pending.back();
     pending.pop_back();
     out.push_back(next);
-    const std::vector<Hwnd> children = Impl::Handles(impl_->Find(next)->children);
+    const std::vector<Hwnd> children = Handles(impl_->Find(next)->children);
     pending.insert(pending.end(), children.rbegin(), children.rend());
   }
   return out;
 }
 
 void WindowTree::SetVisible(Hwnd window, bool visible) {
-  if (auto* w = impl_->Find(window)) w->visible = visible;
+  if (TreeWindow* w = impl_->windows.Change(window)) w->visible = visible;
 }
 
 bool WindowTree::Minimized(Hwnd window) const {
@@ -420,7 +181,7 @@ bool WindowTree::Minimized(Hwnd window) const {
 }
 
 void WindowTree::SetMinimized(Hwnd window, bool minimized) {
-  if (auto* w = impl_->Find(window)) w->minimized = minimized;
+  if (TreeWindow* w = impl_->windows.Change(window)) w->minimized = minimized;
 }
 
 WindowTree::Rect WindowTree::RectOf(Hwnd window) const {
@@ -439,27 +200,26 @@ int WindowTree::CheckOf(Hwnd window) const {
 }
 
 std::vector<ListItem>& WindowTree::Items(Hwnd window) {
-  auto* w = impl_->Find(window);
+  TreeWindow* w = impl_->windows.Change(window);
   if (!w) {
     impl_->nowhere.clear();
     return impl_->nowhere;
   }
   w->listLike = true;
-  return w->items;
+  return w->list.Items();
 }
 
 int WindowTree::CurSel(Hwnd window) const {
   const auto* w = impl_->Find(window);
-  if (!w || w->curSel < 0 || w->curSel >= static_cast<int>(w->items.size())) return -1;
-  return w->curSel;
+  return w ? static_cast<int>(w->list.Selected()) : -1;
 }
 
 void WindowTree::SetCurSel(Hwnd window, int index) {
-  if (auto* w = impl_->Find(window)) w->curSel = index >= 0 && index < static_cast<int>(w->items.size()) ? index : -1;
+  if (TreeWindow* w = impl_->windows.Change(window)) w->list.Select(index);
 }
 
 void WindowTree::SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemIds) {
-  auto* w = impl_->Find(window);
+  TreeWindow* w = impl_->windows.Change(window);
   if (!w) return;
   Impl::Menu bar;
   for (auto& ids : submenuItemIds) {
@@ -493,55 +253,35 @@ void WindowTree::RemoveFile(const std::string& path) { impl_->files.erase(ToLowe
 
 // --- Messages ---
 
-namespace {
-
-// Windows' LB_FINDSTRINGEXACT: the search starts after item `start` (-1: from the top), wraps
-// around, and ends at `start` itself.
-std::intptr_t FindExact(const std::vector<ListItem>& items, std::intptr_t start, std::string_view text) {
-  const auto count = static_cast<std::intptr_t>(items.size());
-  if (count == 0) return kListError;
-  if (start < -1 || start >= count) start = -1;
-  for (std::intptr_t step = 1; step <= count; ++step) {
-    const std::intptr_t i = (start + step) % count;
-    if (EqualsNoCase(items[static_cast<std::size_t>(i)].text, text)) return i;
-  }
-  return kListError;
-}
-
-}  // namespace
-
+// The tree's own handling comes first, as a window's class's default handling would (only the
+// messages that change the window ask the table for it to be changed), then the behaviour.
 std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
-  Impl::Window* w = impl_->Find(window);
+  const TreeWindow* w = impl_->Find(window);
   if (!w) return 0;
   std::intptr_t result = 0;
-  const auto count = static_cast<std::intptr_t>(w->items.size());
-  const bool inRange = message.wParam >= 0 && message.wParam < count;
-  const auto index = static_cast<std::size_t>(message.wParam);
   switch (message.msg) {
     case msg::kSetText:
-      w->Content().Set(message.text);
-      impl_->Reshaped();
+      impl_->windows.Change(window)->Content().Set(message.text);
       result = 1;
       break;
     case msg::kGetTextLength:
       result = static_cast<std::intptr_t>(w->Content().Chars());
       break;
     case msg::kSetCheck:
-      w->check = message.wParam == 0 ? 0 : message.wParam == 2 ? 2 : 1;
+      impl_->windows.Change(window)->check = CheckStateOf(message.wParam);
       break;
     default:
       if (!w->listLike) break;
       switch (message.msg) {
-        case msg::kListGetCount: result = count; break;
-        case msg::kListGetTextLen:
-          result = inRange ? static_cast<std::intptr_t>(CharCount(w->items[index].text)) : kListError;
+        case msg::kListGetCount: result = w->list.Count(); break;
+        case msg::kListGetTextLen: {
+          const ListItem* item = w->list.At(message.wParam);
+          result = item ? static_cast<std::intptr_t>(CharCount(item->text)) : kListError;
           break;
-        case msg::kListGetItemData: result = inRange ? w->items[index].data : kListError; break;
-        case msg::kSetCurSel:
-          w->curSel = inRange ? static_cast<int>(message.wParam) : -1;
-          result = inRange ? message.wParam : kListError;
-          break;
-        case msg::kListFindStringExact: result = FindExact(w->items, message.wParam, message.text); break;
+        }
+        case msg::kListGetItemData: result = w->list.DataAt(message.wParam); break;
+        case msg::kSetCurSel: result = impl_->windows.Change(window)->list.Select(message.wParam); break;
+        case msg::kListFindStringExact: result = w->list.FindExact(message.wParam, message.text); break;
         default: break;
       }
   }
@@ -621,13 +361,13 @@ std::string WindowTree::SendReadTextMessage(Hwnd window, std::uint32_t msg, std:
   const Message message{msg, wParam, 0, {}};
   Record(window, message, false);
   std::string text;
-  const Impl::Window& w = *impl_->Find(window);
+  const TreeWindow& w = *impl_->Find(window);
   if (msg == torvin::msg::kGetText && wParam > 0) {
     const auto limit = static_cast<std::size_t>(std::min<std::intptr_t>(wParam, bufferChars) - 1);
-    const Impl::Text& content = w.Content();
+    const WindowText& content = w.Content();
     text = limit >= content.Chars() ? content.bytes() : CharSubstr(content.bytes(), 0, limit);
-  } else if (msg == torvin::msg::kListGetText && w.listLike && wParam >= 0 && wParam < static_cast<std::intptr_t>(w.items.size())) {
-    text = CharSubstr(w.items[static_cast<std::size_t>(wParam)].text, 0, static_cast<std::size_t>(bufferChars - 1));
+  } else if (const ListItem* item = w.listLike && msg == torvin::msg::kListGetText ? w.list.At(wParam) : nullptr) {
+    text = CharSubstr(item->text, 0, static_cast<std::size_t>(bufferChars - 1));
   }
   DeliverSent(window, message);
   return text;
@@ -649,8 +389,8 @@ bool WindowTree::PostMessage(Hwnd window, std::uint32_t msg, std::intptr_t wPara
 
 Hwnd WindowTree::FindWindow(std::string_view cls, std::optional<std::string_view> title) {
   loop_.Spend(callCost);
-  const int classId = impl_->ClassIdOf(cls);
-  for (const Impl::Link& link : impl_->topLevel) {
+  const int classId = impl_->classIds.Of(cls);
+  for (const ChildLink& link : impl_->windows.TopLevel()) {
     if (link.classId == classId && (!title || EqualsNoCase(link.window->caption.bytes(), *title))) return link.handle;
   }
   return 0;
@@ -659,24 +399,25 @@ Hwnd WindowTree::FindWindow(std::string_view cls, std::optional<std::string_view
 Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::optional<std::string_view> title) {
   loop_.Spend(callCost);
   Impl& impl = *impl_;
-  const std::vector<Impl::Link>* children = &impl.topLevel;
+  FinderCache& finders = impl.windows.Finders();
+  const std::vector<ChildLink>* children = &impl.windows.TopLevel();
   if (parent != 0) {
-    const Impl::Window* owner = impl.Find(parent);
+    const TreeWindow* owner = impl.Find(parent);
     if (owner == nullptr) return 0;
     children = &owner->children;
   }
-  const Impl::Link* const first = children->data();
-  const Impl::Link* const end = first + children->size();
-  const Impl::Link* link = first;
+  const ChildLink* const first = children->data();
+  const ChildLink* const end = first + children->size();
+  const ChildLink* link = first;
   if (after != 0) {
-    link = first + Impl::PlaceIn(impl.childWalk, *children, after);
+    link = first + FinderCache::PlaceIn(finders.childWalk, *children, after);
     if (link == end) return 0;
     ++link;
   }
-  const int classId = impl.ClassIdOf(cls);
+  const int classId = impl.classIds.Of(cls);
   for (; link != end; ++link) {
     if (link->classId != classId || (title && !EqualsNoCase(link->window->caption.bytes(), *title))) continue;
-    impl.childWalk = Impl::Walk{children, static_cast<std::size_t>(link - first)};
+    finders.childWalk = FinderCache::Walk{children, static_cast<std::size_t>(link - first)};
     return link->handle;
   }
   return 0;
@@ -685,7 +426,7 @@ Hwnd WindowTree::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::o
 Hwnd WindowTree::FirstChild(Hwnd window) {
   loop_.Spend(callCost);
   const auto* w = impl_->Find(window);
-  impl_->siblingWalk = Impl::Walk{w ? &w->children : nullptr, 0};
+  impl_->windows.Finders().siblingWalk = FinderCache::Walk{w ? &w->children : nullptr, 0};
   return w && !w->children.empty() ? w->children.front().handle : 0;
 }
 
@@ -693,16 +434,16 @@ Hwnd WindowTree::NextSibling(Hwnd window) {
   loop_.Spend(callCost);
   // Walks go from one sibling to the next: where the last step ended is tried first. A window
   // found in a list is alive, so the window itself need not be looked up.
-  Impl::Walk& walk = impl_->siblingWalk;
-  const std::vector<Impl::Link>* siblings = walk.list;
+  FinderCache::Walk& walk = impl_->windows.Finders().siblingWalk;
+  const std::vector<ChildLink>* siblings = walk.list;
   std::size_t at = walk.at;
   if (siblings == nullptr || at >= siblings->size() || (*siblings)[at].handle != window) {
     const auto* w = impl_->Find(window);
     if (!w) return 0;
-    siblings = &impl_->SiblingsOf(*w);
-    at = Impl::PlaceIn(Impl::Walk{}, *siblings, window);
+    siblings = &impl_->windows.SiblingsOf(*w);
+    at = FinderCache::PlaceIn(FinderCache::Walk{}, *siblings, window);
   }
-  walk = Impl::Walk{siblings, at + 1};
+  walk = FinderCache::Walk{siblings, at + 1};
   return at + 1 < siblings->size() ? (*siblings)[at + 1].handle : 0;
 }
 
@@ -731,7 +472,8 @@ std::string_view WindowTree::ReadCaption(Hwnd window, std::string&) {
 // saw, so the time they cost passes at once. Otherwise the calls are made one by one.
 Hwnd WindowTree::FirstChildWithCaption(Hwnd parent, const LikePattern& pattern, int limit) {
   Impl& impl = *impl_;
-  const auto* known = impl.captionWalks.Find(impl.shape, [&](const Impl::CaptionWalk& asked) {
+  FinderCache& finders = impl.windows.Finders();
+  const auto* known = finders.FindCaptionWalk([&](const FinderCache::CaptionWalk& asked) {
     return asked.parent == parent && asked.limit == limit && asked.pattern == pattern;
   });
   if (known == nullptr) {
@@ -745,7 +487,7 @@ Hwnd WindowTree::FirstChildWithCaption(Hwnd parent, const LikePattern& pattern, 
       // ReadCaption for each child tried, NextSibling after each that did not match.
       calls += found != 0 ? 2 * i + 1 : 2 * tried;
     }
-    known = &impl.captionWalks.Keep(impl.shape, Impl::CaptionWalk{parent, limit, pattern}, {found, calls});
+    known = &finders.KeepCaptionWalk(FinderCache::CaptionWalk{parent, limit, pattern}, {found, calls});
   }
   if (loop_.SpendIfQuiet(static_cast<Micros>(known->calls) * callCost)) return known->found;
   return WindowSystem::FirstChildWithCaption(parent, pattern, limit);
@@ -756,21 +498,22 @@ Hwnd WindowTree::FirstChildHolding(Hwnd parent, std::string_view cls, std::strin
                                    std::optional<std::string_view> childTitle) {
   if (parent == 0) return WindowSystem::FirstChildHolding(parent, cls, childCls, childTitle);
   Impl& impl = *impl_;
-  const int classId = impl.ClassIdOf(cls);
-  const int childClassId = impl.ClassIdOf(childCls);
-  const auto* known = impl.holdingWalks.Find(impl.shape, [&](const Impl::HoldingWalk& asked) {
+  const int classId = impl.classIds.Of(cls);
+  const int childClassId = impl.classIds.Of(childCls);
+  FinderCache& finders = impl.windows.Finders();
+  const auto* known = finders.FindHoldingWalk([&](const FinderCache::HoldingWalk& asked) {
     return asked.parent == parent && asked.classId == classId && asked.childClassId == childClassId &&
            asked.childTitle == childTitle;
   });
   if (known == nullptr) {
     std::size_t calls = 1;  // FindChild of the first
     Hwnd found = 0;
-    if (const Impl::Window* w = impl.Find(parent)) {
-      for (const Impl::Link& link : w->children) {
+    if (const TreeWindow* w = impl.Find(parent)) {
+      for (const ChildLink& link : w->children) {
         if (link.classId != classId) continue;
         ++calls;  // FindChild of its child
         bool holds = false;
-        for (const Impl::Link& child : link.window->children) {
+        for (const ChildLink& child : link.window->children) {
           holds = child.classId == childClassId && (!childTitle || EqualsNoCase(child.window->caption.bytes(), *childTitle));
           if (holds) break;
         }
@@ -781,9 +524,9 @@ Hwnd WindowTree::FirstChildHolding(Hwnd parent, std::string_view cls, std::strin
         ++calls;  // FindChild of the next
       }
     }
-    Impl::HoldingWalk asked{parent, classId, childClassId, std::nullopt};
+    FinderCache::HoldingWalk asked{parent, classId, childClassId, std::nullopt};
     if (childTitle) asked.childTitle.emplace(*childTitle);
-    known = &impl.holdingWalks.Keep(impl.shape, std::move(asked), {found, calls});
+    known = &finders.KeepHoldingWalk(std::move(asked), {found, calls});
   }
   if (loop_.SpendIfQuiet(static_cast<Micros>(known->calls) * callCost)) return known->found;
   return WindowSystem::FirstChildHolding(parent, cls, childCls, childTitle);
@@ -791,7 +534,7 @@ Hwnd WindowTree::FirstChildHolding(Hwnd parent, std::string_view cls, std::strin
 
 void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {
   loop_.Spend(callCost);
-  auto* w = impl_->Find(window);
+  TreeWindow* w = impl_->windows.Change(window);
   if (!w) return;
   if (!(flags & kSwpNoMove)) w->rect.x = x, w->rect.y = y;
   if (!(flags & kSwpNoSize)) w->rect.cx = cx, w->rect.cy = cy;
@@ -802,21 +545,22 @@ void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int
     w->topmost = false;
     return;
   }
-  impl_->Unlink(w);
-  auto& siblings = impl_->SiblingsOf(*w);
+  std::vector<ChildLink>& siblings = impl_->windows.ChangeSiblings(*w);
+  siblings.erase(WindowTable::Place(siblings, window));
+  const ChildLink link = WindowTable::LinkOf(*w);
   if (insertAfter == kHwndTop || insertAfter == kHwndTopmost) {
-    siblings.insert(siblings.begin(), Impl::LinkOf(w));
+    siblings.insert(siblings.begin(), link);
   } else if (insertAfter == kHwndBottom) {
-    siblings.push_back(Impl::LinkOf(w));
+    siblings.push_back(link);
   } else {
-    auto at = Impl::Place(siblings, static_cast<Hwnd>(insertAfter));
-    siblings.insert(at == siblings.end() ? at : at + 1, Impl::LinkOf(w));
+    auto at = WindowTable::Place(siblings, static_cast<Hwnd>(insertAfter));
+    siblings.insert(at == siblings.end() ? at : at + 1, link);
   }
 }
 
 void WindowTree::ShowWindow(Hwnd window, int command) {
   loop_.Spend(callCost);
-  auto* w = impl_->Find(window);
+  TreeWindow* w = impl_->windows.Change(window);
   if (!w) return;
   if (command == kSwHide) {
     w->visible = false;

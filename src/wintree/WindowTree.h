@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +11,7 @@
 #include "core/winsys/EventLoop.h"
 #include "core/winsys/WindowSystem.h"
 #include "wintree/WindowHost.h"
+#include "wintree/WindowRect.h"
 
 namespace torvin::sim {
 
@@ -63,9 +61,7 @@ class WindowTree final : public WindowSystem {
   void SetVisible(Hwnd window, bool visible);
   bool Minimized(Hwnd window) const;
   void SetMinimized(Hwnd window, bool minimized);
-  struct Rect {
-    int x = 0, y = 0, cx = 100, cy = 100;
-  };
+  using Rect = WindowRect;
   Rect RectOf(Hwnd window) const;
   bool Topmost(Hwnd window) const;
   int CheckOf(Hwnd window) const;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/util/Text.h"
@@ -280,6 +282,56 @@ TEST_F(WindowTreeTest, AWalkAnsweredAtOnceGivesWhatItsCallsOneByOneGiveAndTakesA
   EXPECT_EQ(plain.byCaption, plain.children[2]);
   EXPECT_EQ(plain.holding, plain.children[3]);
   EXPECT_EQ(plain.took, 20 * (1 + 2 * 2 + 1) + 20 * (1 + 2 * 2 + 1));
+}
+
+// Whatever changes a window (the client itself, a message, a restacking, a window made or gone),
+// a walk asked again after it is worked out afresh: its answer is the one its calls one by one
+// give on the tree as it now stands.
+TEST_F(WindowTreeTest, AWalkAskedAgainAfterAnyChangeAnswersForTheTreeAsItNowStands) {
+  const Hwnd mdi = tree.Create(frame, "MDIClient", "");
+  const Hwnd buddy = tree.Create(mdi, "AOL Child", "Buddy List");
+  const Hwnd mail = tree.Create(mdi, "AOL Child", "Write Mail");
+  const Hwnd later = tree.Create(mail, "_AOL_Static", "Send Later");
+  const Hwnd welcome = tree.Create(mdi, "AOL Child", "Welcome, Bob!");
+  tree.SetBehaviour(buddy, [&](Hwnd, const Message& m) {
+    if (m.msg == msg::kSetCheck) tree.SetCaption(buddy, "Welcome, Ann!");
+    return false;
+  });
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  // Each one changes what one of the walks finds.
+  const Change changes[] = {
+      {"the client renames a window", [&] { tree.SetCaption(welcome, "Goodbye"); }},
+      {"the client sets a window's text", [&] { tree.SetText(welcome, "Welcome, Cy!"); }},
+      {"a message sets a window's text", [&] { tree.SendTextMessage(later, msg::kSetText, 0, "Send Now"); }},
+      {"a window's behaviour renames it", [&] { tree.SendMessage(buddy, msg::kSetCheck, 1, 0); }},
+      {"a window is made", [&] { tree.Create(buddy, "_AOL_Static", "Send Now"); }},
+      {"a window comes to the top", [&] { tree.BringToTop(welcome); }},
+      {"a window is restacked", [&] { tree.SetWindowPos(welcome, /*HWND_BOTTOM=*/1, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize); }},
+      {"a window goes", [&] { tree.Destroy(buddy); }},
+  };
+  LikePattern pattern("WELCOME, ");
+  pattern.AppendRun();
+  WindowSystem& calls = tree;
+  const auto ask = [&] {
+    return std::pair{calls.FirstChildWithCaption(mdi, pattern, 100),
+                     calls.FirstChildHolding(mdi, "AOL Child", "_AOL_Static", "Send Now")};
+  };
+  const auto oneByOne = [&] {
+    return std::pair{calls.WindowSystem::FirstChildWithCaption(mdi, pattern, 100),
+                     calls.WindowSystem::FirstChildHolding(mdi, "AOL Child", "_AOL_Static", "Send Now")};
+  };
+  for (const Change& change : changes) {
+    const auto before = ask();
+    EXPECT_EQ(ask(), before) << change.what;
+    change.make();
+    const auto after = ask();
+    EXPECT_NE(after, before) << change.what;
+    EXPECT_EQ(after, oneByOne()) << change.what;
+  }
+  EXPECT_EQ(ask(), std::pair(welcome, mail));
 }
 
 TEST_F(WindowTreeTest, TheLogRecordsTimeWindowClassAndText) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/util/Time.h"
+#include "core/winsys/SpentTime.h"
 
 namespace torvin {
 
@@ -31,6 +32,11 @@ class Clock {
   // no later than `limit`, the clock has also slept until it (SleepUntil); otherwise nothing has
   // moved. A call into another program that no world has to answer in the meantime is one call.
   virtual Micros WorkWithin(Micros cost, Micros limit) = 0;
+
+  // Where time moves only by what the program spends (the virtual clock), that time, for the event
+  // loop to read and move in place; nullptr where time passes by itself. The same for the clock's
+  // whole life.
+  virtual SpentTime* Spent() { return nullptr; }
 
   // Whether time passes while the program does nothing (the real clock). Where it does not (the
   // virtual clock), nothing can happen once nothing is due, and the system has no events to bring.

@@ -1,7 +1,6 @@
 #include "core/winsys/EventLoop.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace torvin {
@@ -18,7 +17,7 @@ std::optional<Micros> Earliest(std::optional<Micros> a, std::optional<Micros> b)
 
 EventLoop::EventLoop(Clock& clock)
     : clock_(clock),
-      virtual_(dynamic_cast<VirtualClock*>(&clock)),
+      spent_(clock.Spent()),
       system_(clock.PassesByItself() ? MakeSystemQueue() : nullptr),
       tasks_([this](Fiber& fiber) {
         const HandlerRunning running(*this);
@@ -28,122 +27,42 @@ EventLoop::EventLoop(Clock& clock)
 }
 
 // Tasks still suspended are dropped without unwinding: what their handlers refer to may be gone.
-EventLoop::~EventLoop() {
-  for (World* world : worlds_) world->loopChanges_ = nullptr;
-}
-
-void EventLoop::AddWorld(World* world) {
-  worlds_.push_back(world);
-  world->loopChanges_ = &worldChanges_;
-  worldDueKnown_ = false;
-  worldChanges_.quietThrough = std::numeric_limits<Micros>::min();
-}
-
-void EventLoop::RemoveWorld(World* world) {
-  const auto gone = std::remove(worlds_.begin(), worlds_.end(), world);
-  if (gone != worlds_.end()) world->loopChanges_ = nullptr;
-  worlds_.erase(gone, worlds_.end());
-  worldDueKnown_ = false;
-  worldChanges_.quietThrough = std::numeric_limits<Micros>::min();
-}
+EventLoop::~EventLoop() = default;
 
 TimerHandle EventLoop::AddTimer(int intervalMs, std::function<void()> handler) {
-  return TimerHandle(*this, timers_.Add(intervalMs, std::move(handler)));
+  return TimerHandle(timers_, clock_, timers_.Add(intervalMs, std::move(handler)));
 }
-
-TimerHandle::TimerHandle(TimerHandle&& other) noexcept : loop_(other.loop_), id_(other.id_) { other.loop_ = nullptr; }
-
-TimerHandle& TimerHandle::operator=(TimerHandle&& other) noexcept {
-  if (this != &other) {
-    Release();
-    loop_ = other.loop_;
-    id_ = other.id_;
-    other.loop_ = nullptr;
-  }
-  return *this;
-}
-
-TimerHandle::~TimerHandle() { Release(); }
-
-void TimerHandle::Release() {
-  if (loop_ != nullptr) loop_->timers_.Remove(id_);
-  loop_ = nullptr;
-}
-
-void TimerHandle::SetEnabled(bool enabled) { loop_->timers_.SetEnabled(id_, enabled, loop_->Now()); }
-bool TimerHandle::Enabled() const { return loop_->timers_.Enabled(id_); }
-void TimerHandle::SetInterval(int intervalMs) { loop_->timers_.SetInterval(id_, intervalMs, loop_->Now()); }
-int TimerHandle::Interval() const { return loop_->timers_.Interval(id_); }
-void TimerHandle::Rest() { loop_->timers_.Rest(id_, loop_->Now()); }
-void TimerHandle::Wake() { loop_->timers_.Wake(id_, loop_->Now()); }
 
 void EventLoop::Post(std::function<void()> event) { PostAt(Now(), std::move(event)); }
 
-void EventLoop::PostAt(Micros when, std::function<void()> event) {
-  Posted entry{when, nextSeq_++, std::move(event)};
-  auto later = std::upper_bound(posted_.begin(), posted_.end(), entry, [](const Posted& a, const Posted& b) {
-    return a.when != b.when ? a.when < b.when : a.seq < b.seq;
-  });
-  posted_.insert(later, std::move(entry));
-}
+void EventLoop::PostAt(Micros when, std::function<void()> event) { posted_.At(when, std::move(event)); }
 
 std::optional<Micros> EventLoop::NextProgramDue() const {
-  std::optional<Micros> next;
-  if (!posted_.empty()) next = posted_.front().when;
+  std::optional<Micros> next = posted_.NextDue();
   next = Earliest(next, tasks_.EarliestWake());
   return Earliest(next, timers_.NextDue());
 }
 
-inline std::optional<Micros> EventLoop::NextWorldDue() const {
-  // Asked at every call into another program: the worlds are asked again only once one changed.
-  if (worldDueKnown_ && worldChanges_.count == worldDueChanges_) return worldDue_;
-  return AskWorlds();
-}
-
-std::optional<Micros> EventLoop::AskWorlds() const {
-  std::optional<Micros> next;
-  for (const World* world : worlds_) next = Earliest(next, world->NextDue());
-  worldDueKnown_ = true;
-  worldDueChanges_ = worldChanges_.count;
-  worldDue_ = next;
-  worldChanges_.quietThrough = WorldsQuietThrough();
-  return next;
-}
-
 void EventLoop::SpendWithWorlds(Micros cost) {
-  const Micros quietThrough = WorldsQuietThrough();
-  const Micros upTo = virtual_ != nullptr ? virtual_->WorkWithin(cost, quietThrough) : clock_.WorkWithin(cost, quietThrough);
+  const Micros quietThrough = worlds_.QuietThrough();
+  const Micros upTo = clock_.WorkWithin(cost, quietThrough);
   if (upTo > quietThrough) RunWorlds(upTo);
 }
 
-std::optional<Micros> EventLoop::NextDue() const { return Earliest(NextProgramDue(), NextWorldDue()); }
+std::optional<Micros> EventLoop::NextDue() const { return Earliest(NextProgramDue(), worlds_.NextDue()); }
 
 void EventLoop::RunWorlds(Micros upTo) {
   // Worlds act in time order among themselves: step to each one's next moment in turn. An event of
   // the system that cuts a sleep short may have given a world something new to do: look again.
   for (;;) {
-    std::optional<Micros> next = NextWorldDue();
+    std::optional<Micros> next = worlds_.NextDue();
     if (!next || *next > upTo) {
       if (SleepUntil(upTo)) break;
       continue;
     }
     if (!SleepUntil(*next)) continue;
-    RunWorldsDue(*next);
+    worlds_.RunDue(*next);
   }
-}
-
-void EventLoop::RunWorldsDue(Micros now) {
-  // The worlds as they were when the moment came: one added or removed by another's action
-  // neither acts nor is skipped this time. Kept on the stack for the usual few.
-  constexpr std::size_t kUsualWorlds = 8;
-  if (worlds_.size() > kUsualWorlds) {
-    for (World* world : std::vector<World*>(worlds_)) world->RunDue(now);
-    return;
-  }
-  std::array<World*, kUsualWorlds> acting{};
-  const std::size_t count = worlds_.size();
-  std::copy(worlds_.begin(), worlds_.end(), acting.begin());
-  for (std::size_t i = 0; i < count; ++i) acting[i]->RunDue(now);
 }
 
 bool EventLoop::SleepUntil(Micros t) {
@@ -154,10 +73,10 @@ bool EventLoop::SleepUntil(Micros t) {
   while (Now() < t) {
     // The system's events may post the program's events or give a world something to do sooner
     // (a window procedure of the simulated client scheduling its answer): then the sleep is over.
-    const std::uint64_t posted = nextSeq_;
+    const std::uint64_t posted = posted_.Mark();
     system_->Pump();
-    const std::optional<Micros> world = NextWorldDue();
-    if (nextSeq_ != posted || (world && *world < t)) return false;
+    const std::optional<Micros> world = worlds_.NextDue();
+    if (posted_.Mark() != posted || (world && *world < t)) return false;
     RefreshViews();
     if (system_->Wait(clock_.WallDuration(t - Now()))) {
       system_->Pump();
@@ -190,7 +109,7 @@ void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {
     return program && *program <= Now() && (!planned || *program < *planned);
   };
   for (;;) {
-    std::optional<Micros> next = NextWorldDue();
+    std::optional<Micros> next = worlds_.NextDue();
     if (!next || *next > upTo) {
       if (SleepUntil(upTo) || programCameFirst()) return;
       continue;
@@ -199,7 +118,7 @@ void EventLoop::RunWorldsUntilProgramDue(Micros upTo) {
       if (programCameFirst()) return;
       continue;
     }
-    RunWorldsDue(*next);
+    worlds_.RunDue(*next);
     if (programCameFirst()) return;
   }
 }
@@ -303,30 +222,15 @@ bool EventLoop::RunProgramDue() {
   bool ran = false;
   // Each event posted before this pass began and each timer due now runs once, earliest first;
   // at the same moment a posted event runs before a timer, and timers in the order they were made.
-  const std::uint64_t horizon = nextSeq_;
-  // The timers made before this pass, and which of them have fired in it: on the stack for the
-  // usual few, since the loop passes here at every pump.
-  constexpr std::size_t kUsualTimers = 64;
-  const std::size_t timerCount = timers_.Count();
-  std::array<bool, kUsualTimers> firedUsual{};
-  std::vector<bool> firedMany(timerCount > kUsualTimers ? timerCount : 0, false);
-  const auto hasFired = [&](std::size_t i) -> bool { return timerCount > kUsualTimers ? firedMany[i] : firedUsual[i]; };
-  const auto markFired = [&](std::size_t i) {
-    if (timerCount > kUsualTimers) {
-      firedMany[i] = true;
-    } else {
-      firedUsual[i] = true;
-    }
-  };
+  const std::uint64_t horizon = posted_.Mark();
+  TimerTable::Pass timers(timers_);
   for (;;) {
-    const bool postedDue = !posted_.empty() && posted_.front().when <= now && posted_.front().seq < horizon;
-    const std::optional<TimerId> timerDue = timers_.FirstDue(timerCount, now, hasFired);
-    if (postedDue && (!timerDue || posted_.front().when <= timers_.Due(*timerDue))) {
-      auto event = std::move(posted_.front().event);
-      posted_.pop_front();
-      Dispatch(std::move(event));
+    const bool postedDue = posted_.FirstDueBefore(now, horizon);
+    const std::optional<TimerId> timerDue = timers.FirstDue(now);
+    if (postedDue && (!timerDue || *posted_.NextDue() <= timers_.Due(*timerDue))) {
+      Dispatch(posted_.TakeFirst());
     } else if (timerDue) {
-      markFired(static_cast<std::size_t>(*timerDue));
+      timers.Fired(*timerDue);
       FireTimer(*timerDue);
     } else {
       break;
@@ -370,7 +274,7 @@ void EventLoop::Step(Micros deadline) {
 
 void EventLoop::HeldStep(Micros deadline) {
   Micros target = deadline;
-  if (auto next = NextWorldDue()) target = std::min(target, std::max(*next, Now()));
+  if (auto next = worlds_.NextDue()) target = std::min(target, std::max(*next, Now()));
   RunWorlds(target);
 }
 
@@ -426,7 +330,7 @@ void EventLoop::RunInsideOtherLoop() {
       ~Leave() { --depth; }
     } leave{insideOtherLoop_};
     const Micros now = Now();
-    if (const std::optional<Micros> world = NextWorldDue(); world && *world <= now) RunWorldsDue(now);
+    if (const std::optional<Micros> world = worlds_.NextDue(); world && *world <= now) worlds_.RunDue(now);
     RunProgramDue();
     if (Now() - viewsRefreshedAt_ >= kViewRefresh) RefreshViews();
   }

@@ -1,58 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <exception>
 #include <functional>
-#include <limits>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "core/winsys/Clock.h"
 #include "core/winsys/Fiber.h"
+#include "core/winsys/PostedEvents.h"
 #include "core/winsys/SystemQueue.h"
 #include "core/winsys/Tasks.h"
+#include "core/winsys/TimerHandle.h"
 #include "core/winsys/TimerTable.h"
-#include "core/winsys/VirtualClock.h"
 #include "core/winsys/World.h"
+#include "core/winsys/Worlds.h"
 
 namespace torvin {
-
-class EventLoop;
-
-// A timer of the event loop, owned by whoever made it: the timer goes with its handle, so a
-// handler never ticks into an owner that is gone. Move-only; an empty handle owns no timer. A
-// handle must not outlive its loop.
-class TimerHandle {
- public:
-  TimerHandle() = default;
-  TimerHandle(TimerHandle&& other) noexcept;
-  TimerHandle& operator=(TimerHandle&& other) noexcept;
-  TimerHandle(const TimerHandle&) = delete;
-  TimerHandle& operator=(const TimerHandle&) = delete;
-  ~TimerHandle();
-
-  // Enabling starts a fresh interval from now; disabling drops a pending tick.
-  void SetEnabled(bool enabled);
-  bool Enabled() const;
-  // The interval as asked for; ticks use it raised to the minimum. An enabled timer starts a
-  // fresh interval from now.
-  void SetInterval(int intervalMs);
-  int Interval() const;
-  // Called from the timer's handler that found nothing to do: its next tick comes one idle rest
-  // of the loop from now rather than one interval.
-  void Rest();
-  // Ends a rest: the next tick comes one interval from now. Without a rest, nothing changes.
-  void Wake();
-
- private:
-  friend class EventLoop;
-  TimerHandle(EventLoop& loop, TimerId id) : loop_(&loop), id_(id) {}
-  void Release();
-
-  EventLoop* loop_ = nullptr;
-  TimerId id_ = 0;
-};
 
 // Thrown inside a handler once the loop is quitting: it unwinds the handler, which never resumes.
 // The loop catches it; handlers never do.
@@ -84,13 +47,13 @@ class EventLoop {
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
-  Micros Now() const { return virtual_ != nullptr ? virtual_->Now() : clock_.Now(); }
+  Micros Now() const { return spent_ != nullptr ? spent_->now : clock_.Now(); }
   // Seconds since midnight, with fractions.
   double TimeOfDay() const { return clock_.TimeOfDay(); }
 
   // Lets `world` act as time passes. The loop does not own it; it must outlive the loop's use.
-  void AddWorld(World* world);
-  void RemoveWorld(World* world);
+  void AddWorld(World* world) { worlds_.Add(world); }
+  void RemoveWorld(World* world) { worlds_.Remove(world); }
 
   // A new timer, disabled, with `intervalMs` (raised to the minimum). It lives as long as the
   // handle given back; a handler already running when its handle goes runs to its end.
@@ -138,13 +101,13 @@ class EventLoop {
   void Spend(Micros cost) {
     // Made at every call into another program: most end before any world is due, and then time
     // just moves on.
-    if (virtual_ != nullptr && virtual_->MoveWithin(cost, worldChanges_.quietThrough)) return;
+    if (spent_ != nullptr && spent_->MoveWithin(cost, worlds_.QuietThrough())) return;
     SpendWithWorlds(cost);
   }
   // Spend for work that can be done at once when no world acts before it is over: then time moves
   // by `cost` and the answer is true. Otherwise nothing happens and the answer is false; the
   // caller then does the work step by step, spending as it goes.
-  bool SpendIfQuiet(Micros cost) { return virtual_ != nullptr && virtual_->MoveWithin(cost, worldChanges_.quietThrough); }
+  bool SpendIfQuiet(Micros cost) { return spent_ != nullptr && spent_->MoveWithin(cost, worlds_.QuietThrough()); }
 
   // Ends the program's handling of events at once: from now on every wait, pause or pump inside
   // a handler throws LoopEnded, so no handler goes on past its next wait; Run() unwinds the
@@ -213,27 +176,10 @@ class EventLoop {
   std::optional<Micros> NextDue() const;
 
  private:
-  friend class TimerHandle;
-
-  struct Posted {
-    Micros when;
-    std::uint64_t seq;
-    std::function<void()> event;
-  };
   std::optional<Micros> NextProgramDue() const;
-  std::optional<Micros> NextWorldDue() const;
-  // While NextWorldDue's last answer still holds, the last moment before any world is due (the
-  // latest there is when none is); otherwise the earliest there is, as a world may be due now.
-  Micros WorldsQuietThrough() const {
-    if (!worldDueKnown_ || worldChanges_.count != worldDueChanges_) return std::numeric_limits<Micros>::min();
-    return worldDue_ ? *worldDue_ - 1 : std::numeric_limits<Micros>::max();
-  }
   // Spend, when the worlds may have to act before the work is over.
   [[gnu::noinline]] void SpendWithWorlds(Micros cost);
-  std::optional<Micros> AskWorlds() const;
   void RunWorlds(Micros upTo);
-  // Every world acts on what is due at `now`.
-  void RunWorldsDue(Micros now);
   // Sleeps until `t`. On the real clock it handles the system's events meanwhile and returns
   // early, false, once one has come or has made something due sooner, so that the caller looks
   // again at what is due. The virtual
@@ -282,25 +228,18 @@ class EventLoop {
   void WaitStep(Micros deadline, bool eachPass);
 
   Clock& clock_;
-  // The same clock when it is the virtual one, whose calls then need no indirection.
-  VirtualClock* const virtual_;
+  // The clock's time where only spending moves it (Clock::Spent): read and moved without a call.
+  SpentTime* const spent_;
   // The system's events of this thread; none on the virtual clock.
   std::unique_ptr<SystemQueue> system_;
   std::function<void()> viewRefresh_;
   Micros viewsRefreshedAt_ = 0;
   bool quitting_ = false;
-  std::vector<World*> worlds_;
-  // The changes of every world, each counted by the world as it changes; its quietThrough is
-  // WorldsQuietThrough() once NextWorldDue has answered, read by Spend without working it out.
-  mutable WorldChanges worldChanges_;
-  // NextWorldDue's last answer, good while the worlds' changes still number worldDueChanges_.
-  mutable bool worldDueKnown_ = false;
-  mutable std::uint64_t worldDueChanges_ = 0;
-  mutable std::optional<Micros> worldDue_;
+  // What acts beside the program, and the program's own events: its timers and what was posted.
+  Worlds worlds_;
   TimerTable timers_;
+  PostedEvents posted_;
   Micros lookRest_ = 0;
-  std::deque<Posted> posted_;
-  std::uint64_t nextSeq_ = 0;
   // The handlers on fibers of their own; whether a handler runs on the loop's own stack; the
   // number of Holds alive.
   Tasks tasks_;

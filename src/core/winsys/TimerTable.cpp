@@ -56,6 +56,18 @@ std::optional<Micros> TimerTable::NextDue() const {
   return next;
 }
 
+std::optional<TimerId> TimerTable::Pass::FirstDue(Micros now) const {
+  std::optional<TimerId> first;
+  const std::optional<Micros> earliest = table_.NextDue();
+  if (!earliest || *earliest > now) return first;
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Timer& timer = table_.timers_[i];
+    if (HasFired(i) || !timer.enabled || timer.running || timer.due > now) continue;
+    if (!first || timer.due < table_.At(*first).due) first = static_cast<TimerId>(i);
+  }
+  return first;
+}
+
 std::function<void()> TimerTable::Start(TimerId id, Micros now) {
   Timer& timer = At(id);
   timer.running = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -38,22 +39,33 @@ class TimerTable {
   // The earliest tick of a timer that may tick (enabled, its handler not running), if any. Asked
   // at every pass of the loop: worked out again only after a timer changed.
   std::optional<Micros> NextDue() const;
-  // How many timers were made; ids are 0 up to it.
-  std::size_t Count() const { return timers_.size(); }
-  // Of the first `count` timers made, those due at `now` and not yet `fired`, the earliest (the
-  // first made among equals).
-  template <class Fired>
-  std::optional<TimerId> FirstDue(std::size_t count, Micros now, const Fired& fired) const {
-    std::optional<TimerId> first;
-    const std::optional<Micros> earliest = NextDue();
-    if (!earliest || *earliest > now) return first;
-    for (std::size_t i = 0; i < count; ++i) {
-      const Timer& timer = timers_[i];
-      if (fired(i) || !timer.enabled || timer.running || timer.due > now) continue;
-      if (!first || timer.due < At(*first).due) first = static_cast<TimerId>(i);
+  // One pass of the loop over what is due at one moment: each timer made before the pass began
+  // ticks at most once in it, earliest first (the first made among equals). Which have ticked is
+  // kept on the stack for the usual few timers, since the loop makes a pass at every pump.
+  class Pass {
+   public:
+    explicit Pass(const TimerTable& table)
+        : table_(table), count_(table.timers_.size()), firedMany_(count_ > kUsualTimers ? count_ : 0, false) {}
+    // The earliest timer due at `now` that has not ticked in this pass, if any.
+    std::optional<TimerId> FirstDue(Micros now) const;
+    // `id` ticks in this pass.
+    void Fired(TimerId id) {
+      const auto i = static_cast<std::size_t>(id);
+      if (count_ > kUsualTimers) {
+        firedMany_[i] = true;
+      } else {
+        firedUsual_[i] = true;
+      }
     }
-    return first;
-  }
+
+   private:
+    static constexpr std::size_t kUsualTimers = 64;
+    bool HasFired(std::size_t i) const { return count_ > kUsualTimers ? firedMany_[i] : firedUsual_[i]; }
+    const TimerTable& table_;
+    const std::size_t count_;
+    std::array<bool, kUsualTimers> firedUsual_{};
+    std::vector<bool> firedMany_;
+  };
   Micros Due(TimerId id) const { return At(id).due; }
 
   // A tick begins at `now`: the timer's handler runs (the handler given back) and the timer does

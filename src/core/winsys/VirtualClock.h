@@ -4,37 +4,28 @@
 
 namespace torvin {
 
-// The virtual clock: its time moves only when the program waits or spends time. The event loop
-// reads and moves it at every call into another program, so it is made here, where those calls
-// need no indirection.
+// The virtual clock: its time moves only when the program waits or spends time.
 class VirtualClock final : public Clock {
  public:
   explicit VirtualClock(double startTimeOfDay) : start_(startTimeOfDay) {}
-  Micros Now() const override { return now_; }
+  Micros Now() const override { return time_.now; }
   double StartTimeOfDay() const override { return start_; }
   void SleepUntil(Micros t) override {
-    if (t > now_) now_ = t;
+    if (t > time_.now) time_.now = t;
   }
   Micros AfterWork(Micros from, Micros cost) const override { return cost > 0 ? from + cost : from; }
   Micros WorkWithin(Micros cost, Micros limit) override {
-    const Micros upTo = AfterWork(now_, cost);
-    if (upTo <= limit) now_ = upTo;
+    const Micros upTo = AfterWork(time_.now, cost);
+    if (upTo <= limit) time_.now = upTo;
     return upTo;
   }
-  // Moves by `cost`, as WorkWithin would, when that ends no later than `limit`; false, without
-  // moving, when it would end later.
-  bool MoveWithin(Micros cost, Micros limit) {
-    const Micros upTo = AfterWork(now_, cost);
-    if (upTo > limit) return false;
-    now_ = upTo;
-    return true;
-  }
+  SpentTime* Spent() override { return &time_; }
   bool PassesByItself() const override { return false; }
   Micros WallDuration(Micros) const override { return 0; }
 
  private:
   double start_;
-  Micros now_ = 0;
+  SpentTime time_;
 };
 
 }  // namespace torvin

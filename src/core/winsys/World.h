@@ -8,9 +8,9 @@
 
 namespace torvin {
 
-// What an event loop keeps of the changes of all its worlds: how many there were, and the last
-// moment before any world is due as it was last worked out (the earliest there is once a world has
-// changed since, as one may be due now). Each world updates it as it changes.
+// What an event loop's Worlds keep of the changes of all of them: how many there were, and the
+// last moment before any world is due as it was last worked out (the earliest there is once a
+// world has changed since, as one may be due now). Each world updates it as it changes.
 struct WorldChanges {
   std::uint64_t count = 0;
   Micros quietThrough = std::numeric_limits<Micros>::min();
@@ -44,9 +44,9 @@ class World {
   }
 
  private:
-  // The event loop that lets this world act keeps the changes of all its worlds in one place,
-  // which it reads at every call into another program.
-  friend class EventLoop;
+  // The worlds of the event loop that lets this world act keep the changes of all of them in one
+  // place, which the loop reads at every call into another program.
+  friend class Worlds;
   std::uint64_t changes_ = 0;
   WorldChanges* loopChanges_ = nullptr;
 };

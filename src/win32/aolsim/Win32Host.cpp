@@ -33,9 +33,7 @@ std::wstring SystemClass(std::string_view cls) {
   return {};
 }
 
-bool IsListClass(std::string_view cls) {
-  return EqualsNoCase(cls, "_AOL_Listbox") || EqualsNoCase(cls, "_AOL_Tree") || EqualsNoCase(cls, "ListBox");
-}
+using sim::ListBox;
 
 // The messages the client's behaviours hear: those another program sends or posts to its windows.
 bool IsClientMessage(UINT message) {
@@ -75,20 +73,6 @@ std::string FromAnsi(std::string_view bytes) {
   std::wstring wide(static_cast<std::size_t>(std::max(chars, 0)), L'\0');
   MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), chars);
   return Narrow(wide);
-}
-
-// Windows' LB_FINDSTRINGEXACT: the search starts after item `start` (-1: from the top), wraps
-// around, and ends at `start` itself.
-LRESULT FindExact(const std::vector<sim::ListItem>& items, WPARAM wParam, const std::string& text) {
-  const auto count = static_cast<std::intptr_t>(items.size());
-  if (count == 0) return LB_ERR;
-  auto start = static_cast<std::intptr_t>(static_cast<int>(wParam));
-  if (start < -1 || start >= count) start = -1;
-  for (std::intptr_t step = 1; step <= count; ++step) {
-    const std::intptr_t i = (start + step) % count;
-    if (EqualsNoCase(items[static_cast<std::size_t>(i)].text, text)) return i;
-  }
-  return LB_ERR;
 }
 
 }  // namespace
@@ -142,7 +126,7 @@ RECT Win32Host::PlaceChild(Window& parent, const std::string& cls) {
     return RECT{x, 4, x + 58, 50};
   }
   const int width = EqualsNoCase(cls, "_AOL_Icon") || EqualsNoCase(cls, "Button") ? 96 : 300;
-  const int height = IsListClass(cls) ? 120 : EqualsNoCase(cls, "RICHCNTL") ? 96 : 22;
+  const int height = ListBox::IsListClass(cls) ? 120 : EqualsNoCase(cls, "RICHCNTL") ? 96 : 22;
   if (parent.nextY + height > 420 && parent.nextY > 6) {
     parent.nextX += 310;
     parent.nextY = 6;
@@ -181,7 +165,7 @@ Hwnd Win32Host::Create(Hwnd parent, std::string cls, std::string caption, std::u
     style |= WS_CHILD;
     place = PlaceChild(*owner, cls);
   }
-  if (IsListClass(cls)) style |= LBS_HASSTRINGS | LBS_NOTIFY | (EqualsNoCase(cls, "_AOL_Listbox") ? LBS_OWNERDRAWFIXED : 0);
+  if (ListBox::IsListClass(cls)) style |= LBS_HASSTRINGS | LBS_NOTIFY | (EqualsNoCase(cls, "_AOL_Listbox") ? LBS_OWNERDRAWFIXED : 0);
   const bool opened = !owner || mdiChild;
   if (opened) style &= ~WS_VISIBLE;
   const std::string shownCaption = opened ? std::string() : caption;
@@ -210,7 +194,7 @@ Hwnd Win32Host::Create(Hwnd parent, std::string cls, std::string caption, std::u
   window.parent = parent;
   window.cls = std::move(cls);
   window.caption = std::move(caption);
-  window.listLike = IsListClass(window.cls);
+  window.listLike = ListBox::IsListClass(window.cls);
   window.ownClass = system.empty();
   if (!system.empty()) {
     const auto previous = reinterpret_cast<WNDPROC>(
@@ -312,19 +296,18 @@ std::vector<sim::ListItem>& Win32Host::Items(Hwnd window) {
   w->listLike = true;
   // Changed by the caller once this returns; the list shows the change when it next paints.
   InvalidateRect(w->hwnd, nullptr, TRUE);
-  return w->items;
+  return w->list.Items();
 }
 
 int Win32Host::CurSel(Hwnd window) const {
   const Window* w = Find(window);
-  if (!w || w->curSel < 0 || w->curSel >= static_cast<int>(w->items.size())) return -1;
-  return w->curSel;
+  return w ? static_cast<int>(w->list.Selected()) : -1;
 }
 
 void Win32Host::SetCurSel(Hwnd window, int index) {
   Window* w = Find(window);
   if (!w) return;
-  w->curSel = index >= 0 && index < static_cast<int>(w->items.size()) ? index : -1;
+  w->list.Select(index);
   InvalidateRect(w->hwnd, nullptr, TRUE);
 }
 
@@ -420,46 +403,40 @@ LRESULT Win32Host::Default(const Window& window, UINT message, WPARAM wParam, LP
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
+// The list's answers are the tree's (ListBox); only the texts' lengths and copies are this
+// window's own, in its characters (UTF-16 or the ANSI code page).
 bool Win32Host::AnswerList(Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  const auto count = static_cast<std::intptr_t>(window.items.size());
   const auto index = static_cast<std::intptr_t>(static_cast<int>(wParam));
-  const bool inRange = index >= 0 && index < count;
+  const sim::ListItem* item = window.list.At(index);
   const bool unicode = IsWindowUnicode(window.hwnd);
   switch (message) {
-    case LB_GETCOUNT: result = count; return true;
+    case LB_GETCOUNT: result = window.list.Count(); return true;
     case LB_GETTEXTLEN:
-      if (!inRange) {
-        result = LB_ERR;
-      } else {
-        const std::string& text = window.items[static_cast<std::size_t>(index)].text;
-        result = static_cast<LRESULT>(unicode ? Widen(text).size() : Ansi(text).size());
-      }
+      result = !item ? LB_ERR : static_cast<LRESULT>(unicode ? Widen(item->text).size() : Ansi(item->text).size());
       return true;
     case LB_GETTEXT: {
-      if (!inRange || lParam == 0) {
+      if (!item || lParam == 0) {
         result = LB_ERR;
         return true;
       }
-      const std::string& text = window.items[static_cast<std::size_t>(index)].text;
       if (unicode) {
-        const std::wstring wide = Widen(text);
+        const std::wstring wide = Widen(item->text);
         std::memcpy(reinterpret_cast<wchar_t*>(lParam), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
         result = static_cast<LRESULT>(wide.size());
       } else {
-        const std::string bytes = Ansi(text);
+        const std::string bytes = Ansi(item->text);
         std::memcpy(reinterpret_cast<char*>(lParam), bytes.c_str(), bytes.size() + 1);
         result = static_cast<LRESULT>(bytes.size());
       }
       return true;
     }
-    case LB_GETITEMDATA: result = inRange ? window.items[static_cast<std::size_t>(index)].data : LB_ERR; return true;
+    case LB_GETITEMDATA: result = window.list.DataAt(index); return true;
     case LB_SETCURSEL:
-      window.curSel = inRange ? static_cast<int>(index) : -1;
-      result = inRange ? index : LB_ERR;
+      result = window.list.Select(index);
       InvalidateRect(window.hwnd, nullptr, TRUE);
       return true;
-    case LB_GETCURSEL: result = window.curSel >= 0 && window.curSel < count ? window.curSel : LB_ERR; return true;
-    case LB_FINDSTRINGEXACT: result = FindExact(window.items, wParam, TextIn(window.hwnd, lParam)); return true;
+    case LB_GETCURSEL: result = window.list.Selected(); return true;
+    case LB_FINDSTRINGEXACT: result = window.list.FindExact(index, TextIn(window.hwnd, lParam)); return true;
     default: return false;
   }
 }
@@ -474,14 +451,16 @@ void Win32Host::Paint(const Window& window) {
   SelectObject(dc, font_);
   SetBkMode(dc, TRANSPARENT);
   if (window.listLike) {
+    const std::vector<sim::ListItem>& items = window.list.Items();
+    const int selected = static_cast<int>(window.list.Selected());
     const int rows = std::max(1, static_cast<int>((area.bottom - area.top) / kRowHeight));
-    const int first = std::max(0, std::min(window.curSel, static_cast<int>(window.items.size())) - rows + 1);
-    for (int row = 0; row < rows && first + row < static_cast<int>(window.items.size()); ++row) {
-      const sim::ListItem& item = window.items[static_cast<std::size_t>(first + row)];
+    const int first = std::max(0, selected - rows + 1);
+    for (int row = 0; row < rows && first + row < static_cast<int>(items.size()); ++row) {
+      const sim::ListItem& item = items[static_cast<std::size_t>(first + row)];
       std::wstring text = Widen(item.text.empty() && item.data != 0 ? MemberName(item.data) : item.text);
       std::replace(text.begin(), text.end(), L'\t', L' ');
       RECT line{area.left + 2, area.top + row * kRowHeight, area.right - 2, area.top + (row + 1) * kRowHeight};
-      if (first + row == window.curSel) FillRect(dc, &line, GetSysColorBrush(COLOR_HIGHLIGHT));
+      if (first + row == selected) FillRect(dc, &line, GetSysColorBrush(COLOR_HIGHLIGHT));
       DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &line, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
   } else if (EqualsNoCase(window.cls, "_AOL_Icon")) {
@@ -530,7 +509,7 @@ LRESULT Win32Host::Handle(Hwnd self, UINT message, WPARAM wParam, LPARAM lParam)
       InvalidateRect(window->hwnd, nullptr, TRUE);
       break;
     case LB_FINDSTRINGEXACT: text = TextIn(window->hwnd, lParam); break;
-    case BM_SETCHECK: window->check = wParam == 0 ? 0 : wParam == 2 ? 2 : 1; break;
+    case BM_SETCHECK: window->check = sim::CheckStateOf(static_cast<std::intptr_t>(wParam)); break;
     case kBuilt:
       Finish(*window);
       return 0;

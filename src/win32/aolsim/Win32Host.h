@@ -8,6 +8,7 @@
 
 #include "platform/win32/WindowsApi.h"
 
+#include "wintree/ListBox.h"
 #include "wintree/WindowHost.h"
 
 namespace torvin::aolsim {
@@ -67,8 +68,7 @@ class Win32Host final : public sim::WindowHost {
     std::string caption;
     sim::Behaviour behaviour;
     bool listLike = false;
-    std::vector<sim::ListItem> items;
-    int curSel = -1;
+    sim::ListBox list;
     int check = 0;
     // A window of one of the system's classes: its own procedure, for what this host leaves to it.
     WNDPROC systemProc = nullptr;
