@@ -247,6 +247,24 @@ bool ShowsIcon(HWND box) {
   return false;
 }
 
+// What the box's own modal loop finds of the box it runs: the system's loop dispatches the thread's
+// timers, which the program's event loop does not run inside it.
+struct BoxLook {
+  const wchar_t* title = nullptr;
+  bool found = false;
+  bool icon = false;
+};
+BoxLook* boxLook = nullptr;
+
+void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND box = FindWindowW(L"#32770", boxLook->title);
+  if (box == nullptr) return;
+  KillTimer(nullptr, timer);
+  boxLook->found = true;
+  boxLook->icon = ShowsIcon(box);
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
 TEST_F(OperatorWindowsTest, AnErrorBoxShowsTheErrorIcon) {
   const struct {
     const char* title;
@@ -254,16 +272,14 @@ TEST_F(OperatorWindowsTest, AnErrorBoxShowsTheErrorIcon) {
   } cases[] = {{"ERROR", true}, {"INVALID NUMBER", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
-    bool looked = false;
-    loop.PostAt(loop.Now() + Millis(300), [&] {
-      const HWND box = FindWindowW(L"#32770", Widen(c.title).c_str());
-      ASSERT_NE(box, nullptr);
-      EXPECT_EQ(ShowsIcon(box), c.icon);
-      looked = true;
-      PostMessageW(box, WM_COMMAND, IDOK, 0);
-    });
+    const std::wstring title = Widen(c.title);
+    BoxLook look{title.c_str()};
+    boxLook = &look;
+    SetTimer(nullptr, 0, 100, &LookAtTheBox);
     EXPECT_EQ(dialogs.MessageBox(c.title, "You Can't Brag When The Server Is On. ", BoxButtons::Ok), BoxAnswer::Ok);
-    EXPECT_TRUE(looked);
+    boxLook = nullptr;
+    EXPECT_TRUE(look.found);
+    EXPECT_EQ(look.icon, c.icon);
   }
 }
 
@@ -273,7 +289,9 @@ TEST_F(OperatorWindowsTest, TheGreyedButtonsTellWhatComesFirst) {
   HWND tips = nullptr;
   for (HWND window = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); window != nullptr && tips == nullptr;
        window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr)) {
-    if (GetWindow(window, GW_OWNER) == Main()) tips = window;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId()) tips = window;
   }
   ASSERT_NE(tips, nullptr);
   const struct {

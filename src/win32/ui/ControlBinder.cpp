@@ -53,7 +53,9 @@ struct ControlBinder::MouseHook {
 
 ControlBinder::ControlBinder(EventLoop& loop) : loop_(loop) {}
 
-ControlBinder::~ControlBinder() = default;
+ControlBinder::~ControlBinder() {
+  if (tips_ != nullptr) DestroyWindow(tips_);
+}
 
 void ControlBinder::Attach(HWND parent, int dpi) {
   parent_ = parent;
@@ -143,8 +145,11 @@ void ControlBinder::HintWhileDisabled(const std::string& name, const std::string
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
     // Shown also while the window is not the active one: the operator works in the client beside it.
+    // The tips' window has no owner: Wine takes an owner off the top whenever its tips window
+    // hides, which would drop the always-on-top main window under the client's.
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent_, /*hMenu=*/nullptr,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, /*hWndParent=*/nullptr,
+                            /*hMenu=*/nullptr,
                             GetModuleHandleW(nullptr), /*lpParam=*/nullptr);
     if (tips_ == nullptr) return;
     // Long tips wrap to lines of this width.

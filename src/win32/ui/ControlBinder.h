@@ -101,7 +101,7 @@ class ControlBinder {
   HWND parent_ = nullptr;
   int dpi_ = 96;
   FontHandle font_;
-  // The tips' window, made with the first tip; the window destroys it, as its owner.
+  // The tips' window, made with the first tip and destroyed with the binder.
   HWND tips_ = nullptr;
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::vector<std::unique_ptr<MouseHook>> hooks_;
