@@ -66,8 +66,12 @@ bool ServedLog::EndsWith(const ServedRequest& request) {
   return comma != std::string_view::npos && line.substr(comma) == Utf8ToCp1252(ServedLine({}, request));
 }
 
+std::string ServedLog::Contents() { return files_.Read(FullPath()).value_or("") + files_.Read(path_).value_or(""); }
+
 void ServedLog::Add(const ServedRequest& request) {
-  const std::string line = Utf8ToCp1252(ServedLine(localTime_ ? localTime_() : std::string(), request)) + "\r\n";
+  const std::string time = localTime_ ? localTime_() : std::string();
+  if (onAdded) onAdded(time, request);
+  const std::string line = Utf8ToCp1252(ServedLine(time, request)) + "\r\n";
   const std::uint64_t size = files_.Size(path_);
   std::string bytes;
   if (size > 0 && size + line.size() > kRollOverBytes) {

@@ -11,6 +11,7 @@
 #include "core/aol/Timeouts.h"
 #include "core/app/RunJournal.h"
 #include "core/app/ServedLog.h"
+#include "core/control/MailsPerHour.h"
 #include "core/control/BannedList.h"
 #include "core/catalogue/CatalogueBuilder.h"
 #include "core/control/ChatRhythm.h"
@@ -56,7 +57,9 @@ class Server {
 
   // Keeps the run's journal and the log of served requests beside the settings file at
   // `settingsPath` (RunJournal, ServedLog), written through `files`; `localTime` dates the log's
-  // lines (ISO 8601, local time). Call before StartUp. Without it the server keeps neither.
+  // lines (ISO 8601, local time). The mails the log holds, and those served from now on, are
+  // counted by the hour for the Statistics window's chart. Call before StartUp. Without it the
+  // server keeps neither, and the chart stays empty.
   void KeepRunRecords(DurableFiles& files, const std::string& settingsPath, std::function<std::string()> localTime);
   // The machine lost its power: from now on the server writes nothing more to its files.
   void CutPower();
@@ -96,6 +99,8 @@ class Server {
   void WriteSettingsAtEnd();
   // The catalogue button: builds the catalogue, then drops requests for mails it no longer holds.
   void RefreshCatalogue();
+  // The mails served in each hour of the day up to the local hour now.
+  DayOfMails ServedDay() const;
 
   // Passes the serving steps' record on to the run's journal, once there is one.
   class RecordRelay final : public ServingRecord {
@@ -137,6 +142,8 @@ class Server {
   RoomScanner scanner_;
   RecordRelay record_;
   DurableFiles* files_ = nullptr;
+  std::function<std::string()> localTime_;
+  MailsPerHour mailsPerHour_;
   std::unique_ptr<ServedLog> served_;
   std::unique_ptr<RunJournal> journal_;
   ServerContext ctx_;

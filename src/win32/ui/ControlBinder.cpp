@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/win32/WideText.h"
+#include "win32/ui/BarChartView.h"
 #include "core/util/Text.h"
 
 namespace torvin::win32::ui {
@@ -236,6 +237,19 @@ HWND ControlBinder::AddControl(const char* name, ComboBox& model, int id) {
     if (code == CBN_KILLFOCUS) *first = true;
   };
   b.refresh();
+  return b.hwnd;
+}
+
+HWND ControlBinder::AddControl(const char* name, BarChart& model, int id) {
+  Binding& b = Make(name, BarChartClass(), 0, id, PlaceOf(model.bounds));
+  DrawFrom(b.hwnd, model);
+  // Redrawn only when what it shows changed: the window's refresh comes every half second.
+  b.refresh = [hwnd = b.hwnd, &model, values = model.Values(), marks = model.Marks()]() mutable {
+    if (values == model.Values() && marks == model.Marks()) return;
+    values = model.Values();
+    marks = model.Marks();
+    InvalidateRect(hwnd, /*lpRect=*/nullptr, /*bErase=*/FALSE);
+  };
   return b.hwnd;
 }
 

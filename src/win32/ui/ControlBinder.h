@@ -87,6 +87,7 @@ class ControlBinder {
   HWND AddControl(const char* name, ListBox& model, int id);
   HWND AddControl(const char* name, CheckBox& model, int id);
   HWND AddControl(const char* name, ComboBox& model, int id);
+  HWND AddControl(const char* name, BarChart& model, int id);
   // Runs `handler` when a mouse button goes down on `control`: 1 left, 2 right, 4 middle.
   void OnMouseDown(HWND control, std::function<void(int button)> handler, When when);
   void Post(std::function<void()> handler);
