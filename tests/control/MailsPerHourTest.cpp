@@ -13,7 +13,7 @@ TEST(MailsPerHour, ADayEndsWithTheRunningHourAndLeavesOutLaterOnes) {
   hours.Count(kNoon - 23);
   hours.Count(kNoon);
   hours.Count(kNoon);
-  hours.Count(kNoon + 1);  // a clock set back: not yet
+  hours.Count(kNoon + 1);  // a clock set back an hour (summer time's end): not yet
   const DayOfMails day = hours.DayEndingAt(kNoon);
   EXPECT_EQ(day.last, kNoon);
   DayOfMails expected;
@@ -25,12 +25,14 @@ TEST(MailsPerHour, ADayEndsWithTheRunningHourAndLeavesOutLaterOnes) {
   EXPECT_EQ(hours.DayEndingAt(kNoon + 1).counts[23], 1);
 }
 
-TEST(MailsPerHour, AServerLeftRunningForWeeksKeepsADayOfHours) {
+TEST(MailsPerHour, AServerLeftRunningForWeeksKeepsDaysOfHoursNotWeeks) {
   MailsPerHour hours;
   for (LocalHour hour = kNoon; hour < kNoon + 24 * 21; ++hour) hours.Count(hour);
-  // What is older than a day before the newest hour is forgotten, also for a clock set back.
+  // What is older than two days before the newest hour is forgotten.
   const DayOfMails weeksBefore = hours.DayEndingAt(kNoon + 24 * 7);
   EXPECT_EQ(weeksBefore.counts, DayOfMails{}.counts);
+  const DayOfMails threeDaysBefore = hours.DayEndingAt(kNoon + 24 * 18 - 1);
+  EXPECT_EQ(threeDaysBefore.counts, DayOfMails{}.counts);
   const DayOfMails now = hours.DayEndingAt(kNoon + 24 * 21 - 1);
   for (int count : now.counts) EXPECT_EQ(count, 1);
 }

@@ -51,10 +51,17 @@ constexpr const char* kServedAcrossTwoHours =
 
 TEST(StatisticsChart, CountsEachHoursMailsAsTheyAreServed) {
   // Opened after the first hour's mail, the window follows the next hour's within its refresh.
-  const ScenarioRun run = RunScript(std::string(kServedAcrossTwoHours) +
-                                        "400 menu Text34\n"
-                                        "3800 end\n",
-                                    Subjects(12));
+  const ScenarioRun run = RunScript(
+      "0 click Refresher\n"
+      "90 click Start\n"
+      "100 chat bob: /TorvinSrv send 1\n"
+      "400 menu Text34\n"
+      "3700 undeliverable GoneGuy\n"
+      "3700 chat bob: /TorvinSrv send 2\n"
+      "3710 chat GoneGuy: /TorvinSrv send 3\n"
+      "3800 end\n",
+      Subjects(12));
+  ASSERT_EQ(run.parseError, "");
   ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   EXPECT_EQ(ChartOf(run), Day({{1, 1}, {0, 2}}));
   EXPECT_EQ(run.State()["windows"]["Stats"]["controls"]["Label4"].text, "total mails you have sent now \u00B7 [3]");

@@ -5,7 +5,7 @@ namespace torvin {
 void MailsPerHour::Count(LocalHour hour) {
   ++counts_[hour];
   const LocalHour newest = counts_.rbegin()->first;
-  counts_.erase(counts_.begin(), counts_.lower_bound(newest - DayOfMails::kHours + 1));
+  counts_.erase(counts_.begin(), counts_.lower_bound(newest - kHoursKept + 1));
 }
 
 DayOfMails MailsPerHour::DayEndingAt(LocalHour now) const {

@@ -16,9 +16,10 @@ struct DayOfMails {
 };
 
 // How many mails were served in each local hour, for as long as the last day needs: what the log
-// of served requests held at start-up and what the running server serves. Hours more than a day
-// before the newest one counted are forgotten, so that a server left running for weeks keeps a
-// day of hours, not weeks of them.
+// of served requests held at start-up and what the running server serves. Hours more than two
+// days before the newest one counted are forgotten, so that a server left running for weeks keeps
+// days of hours, not weeks of them, and a clock set back by an hour or so (summer time's end) still
+// finds a whole day.
 class MailsPerHour {
  public:
   // One more mail served in `hour`.
@@ -27,6 +28,7 @@ class MailsPerHour {
   DayOfMails DayEndingAt(LocalHour now) const;
 
  private:
+  static constexpr int kHoursKept = 2 * DayOfMails::kHours;
   std::map<LocalHour, int> counts_;
 };
 
