@@ -66,7 +66,7 @@ finish() {
 }
 trap finish EXIT
 cp "$root/build-win/aolsim.exe" "$root/build-win/torvin-server.exe" "$root/build-win/torvin-driver.exe" "$run/"
-rm -f "$outdir"/{transcript,client,server,driver}.jsonl "$outdir"/{aolsim,server,driver}.log "$outdir/TS.INI" "$outdir"/*.png \
+rm -f "$outdir"/{transcript,client,server,driver}.jsonl "$outdir"/{aolsim,server,driver}.log "$outdir"/torvin*.log "$outdir/TS.INI" "$outdir"/*.png \
   "$outdir"/served{,-1}.csv
 if [ -n "${TORVIN_E2E_SERVED_DAY:-}" ]; then
   # shellcheck source=lib/served-day.sh

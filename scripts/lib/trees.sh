@@ -6,6 +6,7 @@
 #     build-win    Windows x86_64 (mingw-w64), Release: the programs and the tests that run under Wine
 #     build-win32  Windows i686 (mingw-w64), Release: the shipped torvin-server.exe
 #     build-fuzz   clang with ASan and UBSan: the fuzz targets
+#     build-asan   Linux under ASan and UBSan: the tests
 
 torvin_configure_tree() {
   local root
@@ -19,6 +20,9 @@ torvin_configure_tree() {
     build-win32)
       torvin_configure "$root/build-win32" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-i686.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF -DTORVIN_FUZZ=OFF ;;
+    build-asan)
+      torvin_configure "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVIN_SANITIZE=ON -DTORVIN_TESTS=ON \
+        -DTORVIN_BENCHMARKS=OFF -DTORVIN_FUZZ=OFF ;;
     build-fuzz)
       torvin_configure "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DTORVIN_FUZZ=ON -DTORVIN_TESTS=OFF -DTORVIN_BENCHMARKS=OFF ;;

@@ -1,12 +1,18 @@
 # Sourced by scripts/test.sh. The Linux stage: every library, test, benchmark and the program in
-# build/, then ctest and one short run of each benchmark.
+# build/, then ctest and one short run of each benchmark; the tests again in build-asan/, under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the soak's sequences fewer there.
 
 linux_packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev)
-linux_trees=(build)
+linux_trees=(build build-asan)
 
 linux_check() {
   section "Tests (ctest)"
   ctest --test-dir build --output-on-failure --no-tests=error --timeout 600 -j"$(torvin_jobs)" | tee build/ctest.log
+
+  section "Tests under ASan and UBSan (ctest)"
+  TORVIN_SOAK_PER_SHARD=4 ctest --test-dir build-asan --output-on-failure --no-tests=error --timeout 600 \
+    -j"$(torvin_jobs)" >build-asan/ctest.log 2>&1 || { cat build-asan/ctest.log; fail "the tests under the sanitizers"; }
+  grep -E 'tests passed|Total Test time' build-asan/ctest.log
 
   section "Benchmarks (one short run each, side by side)"
   local bench

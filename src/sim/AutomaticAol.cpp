@@ -4,7 +4,7 @@
 
 namespace torvin::sim {
 
-AutomaticAol::AutomaticAol(AolClient& client) : client_(client), core_(client.core()) {}
+AutomaticAol::AutomaticAol(AolClient& client) : core_(client.core()) {}
 
 void AutomaticAol::OpenStart() {
   if (core_.Exists(start_)) return;

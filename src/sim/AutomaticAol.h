@@ -29,7 +29,6 @@ class AutomaticAol {
   void Finish(int run);
   void ShowStatus(const std::string& text);
 
-  AolClient& client_;
   ClientCore& core_;
   Hwnd start_ = 0;
   bool running_ = false;

@@ -23,7 +23,7 @@ size_t TagLength(const std::string& text, size_t at) {
 }
 }  // namespace
 
-ChatRoom::ChatRoom(AolClient& client) : client_(client), core_(client.core()) {}
+ChatRoom::ChatRoom(AolClient& client) : core_(client.core()) {}
 
 std::string ChatRoom::Shown(const std::string& text) {
   std::string shown;

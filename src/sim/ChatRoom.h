@@ -51,7 +51,6 @@ class ChatRoom {
   void FillPeople();
   void SendPressed();
 
-  AolClient& client_;
   ClientCore& core_;
   MemberMemory memory_;
   std::vector<std::string> members_;

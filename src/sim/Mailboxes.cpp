@@ -17,7 +17,7 @@ size_t Selected(WindowHost& tree, Hwnd list) {
 }
 }  // namespace
 
-Mailboxes::Mailboxes(AolClient& client) : client_(client), core_(client.core()) {}
+Mailboxes::Mailboxes(AolClient& client) : core_(client.core()) {}
 
 std::vector<Mail>* Mailboxes::Folder(int tab) {
   switch (tab) {

@@ -47,7 +47,6 @@ class Mailboxes {
   void RefreshWaiting();
   void DeleteWaiting();
 
-  AolClient& client_;
   ClientCore& core_;
   std::vector<Mail> oldMail_;
   Hwnd online_ = 0;

@@ -14,7 +14,7 @@ const char* const kPageCaptions[] = {"General Preferences", "Mail Preferences", 
 const int kPageBoxes[] = {6, 8, 4};
 }  // namespace
 
-Preferences::Preferences(AolClient& client) : client_(client), core_(client.core()) {
+Preferences::Preferences(AolClient& client) : core_(client.core()) {
   for (size_t page = 0; page < kept_.size(); ++page) kept_[page].assign(static_cast<size_t>(kPageBoxes[page]), false);
   const MailPreferences& mail = core_.options.mailPreferences;
   kept_[Index(PreferencePage::Mail)][0] = mail.confirmSent;

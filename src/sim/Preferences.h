@@ -35,7 +35,6 @@ class Preferences {
   void Show();
   void OpenPage(PreferencePage page);
 
-  AolClient& client_;
   ClientCore& core_;
   Hwnd window_ = 0;
   bool pending_ = false;

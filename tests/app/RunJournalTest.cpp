@@ -8,6 +8,7 @@
 #include "core/app/ServedLog.h"
 #include "core/control/MainState.h"
 #include "support/MemoryDurableFiles.h"
+#include "support/RecordedFileTrouble.h"
 #include "core/winsys/Clock.h"
 #include "core/winsys/EventLoop.h"
 #include "core/winsys/Log.h"
@@ -23,11 +24,12 @@ struct JournalRig {
 
   MemoryDurableFiles files;
   MemoryLog log;
+  RecordedFileTrouble trouble;
   std::unique_ptr<Clock> clock;
   EventLoop loop;
   MainState main;
   ServedLog served{files, "/cfg/served.csv", [] { return std::string("2000-08-09T00:00:00"); }, log};
-  RunJournal journal{files, kJournal, served, log};
+  RunJournal journal{files, kJournal, served, log, trouble};
 };
 
 TEST(RunJournal, EveryChangeOfTheQueuesAndCountersIsOnTheDiskAsItIsMade) {
@@ -104,12 +106,15 @@ TEST(RunJournal, ALongJournalStartsAfreshWithTheSameState) {
   EXPECT_EQ(replayed.queues[2], std::vector<std::string>{"dan - rain"});
 }
 
-TEST(RunJournal, ADiskThatRefusesTheJournalIsLoggedOnce) {
+TEST(RunJournal, ADiskThatRefusesTheJournalIsLoggedAndToldOnce) {
   JournalRig rig;
   rig.files.failWrites = true;
   rig.main.mailQueue.Add({"bob", "5"});
   rig.main.mailQueue.Add({"amy", "5"});
+  rig.journal.Begin(rig.main);
   EXPECT_EQ(rig.log.lines.size(), 1u);
+  using Told = std::vector<std::pair<KeptFile, std::string>>;
+  EXPECT_EQ(rig.trouble.told, (Told{{KeptFile::Journal, kJournal}}));
 }
 
 TEST(RunJournal, LivesBesideTheSettingsFile) {

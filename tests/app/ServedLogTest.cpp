@@ -4,6 +4,7 @@
 
 #include "core/app/ServedLog.h"
 #include "support/MemoryDurableFiles.h"
+#include "support/RecordedFileTrouble.h"
 #include "core/winsys/Log.h"
 
 namespace torvin {
@@ -64,14 +65,17 @@ TEST(ServedLog, AFullLogRollsOverToTheOneBefore) {
   EXPECT_GT(lines, 4000) << "a megabyte holds some thousands of lines";
 }
 
-TEST(ServedLog, AFileThatCannotBeWrittenIsLoggedOnce) {
+TEST(ServedLog, AFileThatCannotBeWrittenIsLoggedAndToldOnce) {
   MemoryDurableFiles files;
   files.failWrites = true;
   MemoryLog log;
-  ServedLog served(files, "served.csv", {}, log);
+  RecordedFileTrouble trouble;
+  ServedLog served(files, "served.csv", {}, log, trouble);
   served.Add({});
   served.Add({});
   EXPECT_EQ(log.lines.size(), 1u);
+  using Told = std::vector<std::pair<KeptFile, std::string>>;
+  EXPECT_EQ(trouble.told, (Told{{KeptFile::ServedLog, "served.csv"}}));
 }
 
 TEST(ServedLog, LivesBesideTheSettingsFile) {

@@ -55,7 +55,7 @@ class Mailbox {
   // deliver and closes the mail windows. Only a read window and a forward window of `mail.subject`
   // are used: a window of another mail, come late from an earlier try, is closed, never sent in
   // its place. Once `events.SendPressing` has been told, the result is a settled one
-  // (SendWasPressed).
+  // (SendWasPressed): see docs/adr/0011-a-send-pressed-is-never-pressed-again.md.
   ForwardResult Forward(const MailToForward& mail, ForwardEvents& events);
   // A mail of the catalogue to the server itself: Sent once the client has taken it (its Write
   // Mail window closed after the send). The windows a silent client opens for it once it answers

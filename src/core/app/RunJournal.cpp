@@ -20,10 +20,7 @@ void RunJournal::Begin(MainState& state, const std::string& opening) {
   records += opening;
   state_ = &state;
   bytes_ = records.size();
-  if (!cut_ && !files_.Replace(path_, records)) {
-    log_.Write("The journal " + path_ + " cannot be written; pending requests will not survive a crash");
-    failed_ = true;
-  }
+  if (!cut_ && !files_.Replace(path_, records)) Failed();
   Follow(state);
 }
 
@@ -52,10 +49,15 @@ bool RunJournal::Write(std::string_view records) {
     bytes_ += records.size();
     return true;
   }
-  // Said once: a disk that refuses one record will refuse the next ones too.
-  if (!failed_) log_.Write("The journal " + path_ + " cannot be written; pending requests will not survive a crash");
-  failed_ = true;
+  Failed();
   return false;
+}
+
+void RunJournal::Failed() {
+  if (failed_) return;
+  failed_ = true;
+  log_.Write("The journal " + path_ + " cannot be written; pending requests will not survive a crash");
+  trouble_.CannotWrite(KeptFile::Journal, path_);
 }
 
 void RunJournal::Ending(const FoldedTotals& totals) {

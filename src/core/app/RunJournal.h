@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/FileTrouble.h"
 #include "core/app/JournalRecords.h"
 #include "core/app/ServedLog.h"
 #include "core/control/MainState.h"
@@ -19,7 +20,7 @@ namespace torvin {
 // the requests a serving step holds, and the storing of the totals, each on the disk before the
 // change counts as made. A start-up after a run that did not end through Exit or the close
 // handling reads it back (RestoreRun). It also passes every ended request on to the log of
-// served requests.
+// served requests. Why, and how a torn record is told apart: docs/adr/0005-the-run-journal.md.
 //
 // The journal of the settings file "C:\Windows\TS.INI" is "C:\Windows\TS.JNL": the settings file's
 // name with its extension, if any, replaced by ".JNL".
@@ -31,8 +32,9 @@ class RunJournal final : public ServingRecord {
   // request, so that a server left running for weeks keeps a short journal and a quick start.
   static constexpr std::uint64_t kFreshStartBytes = 4u << 20;
 
-  RunJournal(DurableFiles& files, std::string path, ServedLog& served, Log& log)
-      : files_(files), path_(std::move(path)), served_(served), log_(log) {}
+  // A journal that cannot be written is logged and told to `trouble` once; serving goes on.
+  RunJournal(DurableFiles& files, std::string path, ServedLog& served, Log& log, FileTrouble& trouble = NobodyToTell())
+      : files_(files), path_(std::move(path)), served_(served), log_(log), trouble_(trouble) {}
   RunJournal(const RunJournal&) = delete;
   RunJournal& operator=(const RunJournal&) = delete;
 
@@ -61,11 +63,14 @@ class RunJournal final : public ServingRecord {
 
  private:
   void Follow(MainState& state);
+  // Logs and tells the trouble, the first time only: a disk that refuses one record refuses the next ones too.
+  void Failed();
 
   DurableFiles& files_;
   std::string path_;
   ServedLog& served_;
   Log& log_;
+  FileTrouble& trouble_;
   MainState* state_ = nullptr;
   std::uint64_t bytes_ = 0;
   bool following_ = false;

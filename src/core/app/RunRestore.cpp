@@ -74,7 +74,7 @@ void StoreTotals(SettingsStore& settings, const FoldedTotals& totals) {
 
 }  // namespace
 
-void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, DurableFiles& files, Log& log) {
+std::string RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, DurableFiles& files, Log& log) {
   const std::optional<std::string> bytes = files.Read(journal.Path());
   const journal::Replayed last = bytes ? journal::Replay(*bytes) : journal::Replayed{};
   if (last.tailDropped) log.Write("The journal " + journal.Path() + " ended in a record cut short; that record was left out");
@@ -85,7 +85,7 @@ void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, 
   }
   if (!last.found || last.orderlyEnd) {
     journal.Begin(state);
-    return;
+    return last.found ? "nothing: the last run ended through Exit" : "nothing: no journal of an earlier run";
   }
 
   const std::array<RequestKind, 3> kinds{RequestKind::Mail, RequestKind::List, RequestKind::Find};
@@ -94,13 +94,15 @@ void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, 
     for (Request& request : RequestsOf(kinds[q], last.queues[q], last.subjects[q])) queue.Add(std::move(request));
   }
   if (last.inFlight) SettleInFlight(state, *last.inFlight, journal, log);
-  log.Write("The last run did not end through Exit: restored " + std::to_string(state.mailQueue.Count()) + " mail, " +
-            std::to_string(state.listQueue.Count()) + " list and " + std::to_string(state.findQueue.Count()) +
-            " find requests; it sent " + last.mailsSent + " mails and " + std::to_string(last.listsSent) + " lists");
+  const std::string restored = std::to_string(state.mailQueue.Count()) + " mail, " +
+                               std::to_string(state.listQueue.Count()) + " list and " +
+                               std::to_string(state.findQueue.Count()) + " find requests";
+  log.Write("The last run did not end through Exit: restored " + restored + "; it sent " + last.mailsSent +
+            " mails and " + std::to_string(last.listsSent) + " lists");
 
   if (NumericValue(last.mailsSent) == 0 && last.listsSent == 0) {
     journal.Begin(state);
-    return;
+    return restored + " of a run that did not end through Exit";
   }
   // The counts go into the totals once: the new journal says what is being stored before it is,
   // and no longer holds the counts themselves.
@@ -110,6 +112,8 @@ void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, 
   journal.Begin(state, journal::StoringTotals(totals, /*orderly=*/false));
   StoreTotals(settings, totals);
   journal.TotalsStored();
+  return restored + " of a run that did not end through Exit, and its " + last.mailsSent + " mails and " +
+         std::to_string(last.listsSent) + " lists into the totals";
 }
 
 void SettleUnfinishedSend(RunJournal& journal, DurableFiles& files, Log& log) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/app/RunJournal.h"
 #include "core/control/MainState.h"
 #include "core/settings/DurableFiles.h"
@@ -15,8 +17,9 @@ namespace torvin {
 // order, with the requests a serving step held put back at the front, unless their mail had
 // already left; its counters are folded into the stored totals "Mails" and "Mails2" once. Totals
 // whose storing a crash may have cut short are stored again (they are absolute values, so storing
-// them twice is storing them once). Call once, after the settings are applied.
-void RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, DurableFiles& files, Log& log);
+// them twice is storing them once). Call once, after the settings are applied. Gives what it
+// restored, in words ("nothing: the last run ended through Exit").
+std::string RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, DurableFiles& files, Log& log);
 
 // For a program that is ending: a send that was pressed and whose end a step never recorded (the
 // step was stopped while it waited for the client's answer) ends now, once, as a restore would end

@@ -1,5 +1,6 @@
 #include "core/app/ServedLog.h"
 
+#include "core/app/RollingFile.h"
 #include "core/util/Text.h"
 
 namespace torvin {
@@ -41,18 +42,9 @@ std::string ServedLine(const std::string& time, const ServedRequest& request) {
          "," + OutcomeName(request.outcome) + "," + CsvField(request.subject);
 }
 
-std::string ServedLogPathFor(const std::string& settingsPath) {
-  const std::size_t nameAt = settingsPath.find_last_of("/\\");
-  return (nameAt == std::string::npos ? std::string() : settingsPath.substr(0, nameAt + 1)) + "served.csv";
-}
+std::string ServedLogPathFor(const std::string& settingsPath) { return FileBesideSettings(settingsPath, "served.csv"); }
 
-std::string ServedLog::FullPath() const {
-  const std::string ending = ".csv";
-  const std::string stem = path_.size() >= ending.size() && path_.compare(path_.size() - ending.size(), ending.size(), ending) == 0
-                               ? path_.substr(0, path_.size() - ending.size())
-                               : path_;
-  return stem + "-1.csv";
-}
+std::string ServedLog::FullPath() const { return RolledOverPath(path_); }
 
 bool ServedLog::EndsWith(const ServedRequest& request) {
   const std::optional<std::string> bytes = files_.Read(path_);
@@ -72,17 +64,11 @@ void ServedLog::Add(const ServedRequest& request) {
   const std::string time = localTime_ ? localTime_() : std::string();
   if (onAdded) onAdded(time, request);
   const std::string line = Utf8ToCp1252(ServedLine(time, request)) + "\r\n";
-  const std::uint64_t size = files_.Size(path_);
-  std::string bytes;
-  if (size > 0 && size + line.size() > kRollOverBytes) {
-    files_.Rename(path_, FullPath());
-    bytes = kHeader;
-  } else if (size == 0) {
-    bytes = kHeader;
+  if (AppendRolling(files_, path_, kHeader, line, kRollOverBytes)) return;
+  if (!failed_) {
+    log_.Write("The log of served requests " + path_ + " cannot be written");
+    trouble_.CannotWrite(KeptFile::ServedLog, path_);
   }
-  bytes += line;
-  if (files_.Append(path_, bytes)) return;
-  if (!failed_) log_.Write("The log of served requests " + path_ + " cannot be written");
   failed_ = true;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/app/FileTrouble.h"
 #include "core/control/ServingRecord.h"
 #include "core/settings/DurableFiles.h"
 #include "core/winsys/Log.h"
@@ -21,15 +22,17 @@ namespace torvin {
 // line break are quoted, quotes doubled; a field that begins with = + - @ (or a tab or carriage
 // return) gets a ' in front, so that a spreadsheet never takes a chatter's text for a formula.
 // Once the file would pass kRollOverBytes it becomes `served-1.csv` (replacing the one before)
-// and a new `served.csv` begins.
+// and a new `served.csv` begins. A file that cannot be written is logged and told to `trouble`
+// once; serving goes on without it.
 class ServedLog {
  public:
   static constexpr std::uint64_t kRollOverBytes = 1u << 20;
   static constexpr const char* kHeader = "time,kind,requesters,item,outcome,subject\r\n";
 
   // `localTime` gives the local date and time in ISO 8601.
-  ServedLog(DurableFiles& files, std::string path, std::function<std::string()> localTime, Log& log)
-      : files_(files), path_(std::move(path)), localTime_(std::move(localTime)), log_(log) {}
+  ServedLog(DurableFiles& files, std::string path, std::function<std::string()> localTime, Log& log,
+            FileTrouble& trouble = NobodyToTell())
+      : files_(files), path_(std::move(path)), localTime_(std::move(localTime)), log_(log), trouble_(trouble) {}
 
   const std::string& Path() const { return path_; }
   // Where the file goes when it is full.
@@ -49,6 +52,7 @@ class ServedLog {
   std::string path_;
   std::function<std::string()> localTime_;
   Log& log_;
+  FileTrouble& trouble_;
   bool failed_ = false;
 };
 

@@ -22,6 +22,7 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       chatMessages_(settings),
       aol_(ws, loop, state_, timeouts_, log),
       scanner_(ws, loop),
+      fileTrouble_(state_.form, dialogs, loop),
       ctx_{state_, menu_, aol_, scanner_, dialogs, loop, log, timeouts_, record_},
       random_(seed),
       forwarding_(ctx_, random_, [this] { return chatMessages_.List1().Items(); }),
@@ -116,13 +117,13 @@ void Server::KeepRunRecords(DurableFiles& files, const std::string& settingsPath
                             std::function<std::string()> localTime) {
   files_ = &files;
   localTime_ = localTime;
-  served_ = std::make_unique<ServedLog>(files, ServedLogPathFor(settingsPath), std::move(localTime), log_);
+  served_ = std::make_unique<ServedLog>(files, ServedLogPathFor(settingsPath), std::move(localTime), log_, fileTrouble_);
   CountServedMails(served_->Contents(), mailsPerHour_);
   served_->onAdded = [this](const std::string& time, const ServedRequest& request) {
     const std::optional<LocalHour> hour = LocalHourOf(time);
     if (hour && IsMailServed(request)) mailsPerHour_.Count(*hour);
   };
-  journal_ = std::make_unique<RunJournal>(files, JournalPathFor(settingsPath), *served_, log_);
+  journal_ = std::make_unique<RunJournal>(files, JournalPathFor(settingsPath), *served_, log_, fileTrouble_);
   record_.to = journal_.get();
 }
 
@@ -156,12 +157,13 @@ void Server::WriteSettingsAtEnd() {
     state_.SetStatus("Status: Could Not Save The Settings");
     log_.Write("The settings file could not be written: the totals of " + state_.TTMail.Caption() + " mails and " +
                std::to_string(state_.ListsSent) + " lists, and every setting, are not stored");
+    fileTrouble_.CannotWrite(KeptFile::Settings, {});
     return;
   }
   if (journal_) journal_->TotalsStored();
 }
 
-void Server::StartUp() {
+std::string Server::StartUp() {
   StayOnTop(state_.form);
   CenterForm(state_.form, aol_.context.ws().ScreenSizeTwips());
   state_.User.SetText(aol_.windows.GetUser());
@@ -169,7 +171,7 @@ void Server::StartUp() {
   state_.RestartCount = 0;
   state_.DeleteCount = 0;
   chatMessages_.Load();
-  if (journal_) RestoreRun(state_, settings_, *journal_, *files_, log_);
+  const std::string restored = journal_ ? RestoreRun(state_, settings_, *journal_, *files_, log_) : "nothing: no journal is kept";
 
   ChatQueue& queue = state_.chatQueue;
   queue.Append(kProductLine);
@@ -177,6 +179,7 @@ void Server::StartUp() {
   queue.Append(TotalMailsLine(ReadSetting(settings_, "Mails")));
   AppendDownloadLink(state_);
   clientWatch_.Start();
+  return restored;
 }
 
 void Server::Close() {

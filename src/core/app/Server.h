@@ -9,6 +9,7 @@
 #include "core/aol/Automation.h"
 #include "core/aol/RoomScanner.h"
 #include "core/aol/Timeouts.h"
+#include "core/app/FileTroubleBox.h"
 #include "core/app/RunJournal.h"
 #include "core/app/ServedLog.h"
 #include "core/control/MailsPerHour.h"
@@ -59,7 +60,8 @@ class Server {
   // `settingsPath` (RunJournal, ServedLog), written through `files`; `localTime` dates the log's
   // lines (ISO 8601, local time). The mails the log holds, and those served from now on, are
   // counted by the hour for the Statistics window's chart. Call before StartUp. Without it the
-  // server keeps neither, and the chart stays empty.
+  // server keeps neither, and the chart stays empty. A file that cannot be written is told to the
+  // operator once (fileTrouble()).
   void KeepRunRecords(DurableFiles& files, const std::string& settingsPath, std::function<std::string()> localTime);
   // The machine lost its power: from now on the server writes nothing more to its files.
   void CutPower();
@@ -67,8 +69,9 @@ class Server {
   // The main window's start-up handling: on top and centred, the handle from the signed-on
   // client, the defaults and the settings file, the chat messages, what a run that crashed left
   // (RestoreRun), and the four announcement lines; from then on the server watches for a client
-  // that is not running or not signed on. Call once, after the client has been started.
-  void StartUp();
+  // that is not running or not signed on. Call once, after the client has been started. Gives
+  // what it restored, in words, for the log.
+  std::string StartUp();
   // The main window's close handling: hides it, folds the run's counts into the stored totals,
   // writes every setting, closes the mail windows an unfinished operation left open in the
   // client, then ends the program through onEnd. Nothing is said in the room. Only
@@ -89,6 +92,8 @@ class Server {
   BannedList& bannedList() { return bannedList_; }
   ServingLoop& servingLoop() { return serving_; }
   MailboxTools& tools() { return tools_; }
+  // Where the program's files tell the operator that they cannot be written.
+  FileTrouble& fileTrouble() { return fileTrouble_; }
 
  private:
   void Wire();
@@ -141,6 +146,7 @@ class Server {
   Automation aol_;
   RoomScanner scanner_;
   RecordRelay record_;
+  FileTroubleBox fileTrouble_;
   DurableFiles* files_ = nullptr;
   std::function<std::string()> localTime_;
   MailsPerHour mailsPerHour_;

@@ -4,6 +4,7 @@
 #include "core/control/Announcements.h"
 #include "core/catalogue/CatalogueCheck.h"
 #include "core/control/RoomWait.h"
+#include "core/forms/FormOps.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
@@ -22,9 +23,8 @@ int FolderCount(WindowSystem& ws, Hwnd list) {
 void CatalogueBuilder::Click() {
   MainState& state = ctx_.state;
   if (state.Serving()) {
-    state.form.topmost = false;
+    NotOnTopWhile notOnTop(state.form);
     ctx_.dialogs.MessageBox("ERROR", "Stop The Server Before Refreshing The Lists.", BoxButtons::Ok);
-    state.form.topmost = true;
     return;
   }
   state.Refresher.SetEnabled(false);
@@ -90,20 +90,22 @@ void CatalogueBuilder::Refresh() {
   state.SetStatus("Status: Checking For Old Lists");
   state.ListTotal = RemoveOldLists();
   if (state.ListTotal > 0) {
-    state.form.topmost = false;
-    const BoxAnswer answer = ctx_.dialogs.MessageBox(
-        "REUSE OLD LISTS",
-        "Torvin' Server Has Found " + std::to_string(state.ListTotal) +
-            " Lists That Are Old, Would You Like To Reuse Them?\r(IF PROBLEMS OCCUR YOU MIGHT WANT TO JUST MAKE NEW ONES)",
-        BoxButtons::YesNo);
-    state.form.topmost = true;
-    if (answer == BoxAnswer::Yes) {
+    if (AskToReuseOldLists(state.ListTotal) == BoxAnswer::Yes) {
       ReuseOldLists();
       return;
     }
     DeleteOldLists();
   }
   MakeNewLists();
+}
+
+BoxAnswer CatalogueBuilder::AskToReuseOldLists(int oldLists) {
+  NotOnTopWhile notOnTop(ctx_.state.form);
+  return ctx_.dialogs.MessageBox(
+      "REUSE OLD LISTS",
+      "Torvin' Server Has Found " + std::to_string(oldLists) +
+          " Lists That Are Old, Would You Like To Reuse Them?\r(IF PROBLEMS OCCUR YOU MIGHT WANT TO JUST MAKE NEW ONES)",
+      BoxButtons::YesNo);
 }
 
 bool CatalogueBuilder::WaitForFolder() {
@@ -161,9 +163,8 @@ void CatalogueBuilder::LoadSubjects() {
 void CatalogueBuilder::GiveUp(const std::string& text) {
   MainState& state = ctx_.state;
   state.SetStatus(kStatusIdle);
-  state.form.topmost = false;
+  NotOnTopWhile notOnTop(state.form);
   ctx_.dialogs.MessageBox("ERROR", text, BoxButtons::Ok);
-  state.form.topmost = true;
 }
 
 void CatalogueBuilder::Stop(const std::string& status, const std::string& text) {
@@ -179,9 +180,8 @@ void CatalogueBuilder::Stop(const std::string& status, const std::string& text) 
       : signedOff ? "AOL Signed Off While Torvin' Server Refreshed The Lists. Sign On, Then Refresh Again."
                   : text;
   ctx_.log.Write("The refresh stopped: " + told);
-  state.form.topmost = false;
+  NotOnTopWhile notOnTop(state.form);
   ctx_.dialogs.MessageBox("ERROR", told, BoxButtons::Ok);
-  state.form.topmost = true;
 }
 
 int CatalogueBuilder::RemoveOldLists() {
@@ -214,9 +214,10 @@ void CatalogueBuilder::NotServable(const std::string& why) {
   ctx_.log.Write("The lists do not match the Incoming/Saved Mail, so nothing can be served from them: " + why);
   state.ListTotal = 0;
   state.SetStatus(kStatusListsNotMade);
-  state.form.topmost = false;
-  ctx_.dialogs.MessageBox("ERROR", kListsNotMadeText, BoxButtons::Ok);
-  state.form.topmost = true;
+  {
+    NotOnTopWhile notOnTop(state.form);
+    ctx_.dialogs.MessageBox("ERROR", kListsNotMadeText, BoxButtons::Ok);
+  }
   state.SetStatus(kStatusIdle);
 }
 

@@ -41,6 +41,8 @@ class CatalogueBuilder {
   // Ends a refresh that has nothing to serve: the status goes back to idle and the operator is
   // told why in a box.
   void GiveUp(const std::string& text);
+  // Asks the operator whether the old lists the folder holds are used again.
+  BoxAnswer AskToReuseOldLists(int oldLists);
   // Takes the catalogue mails out of `List5`; their number.
   int RemoveOldLists();
   void ReuseOldLists();

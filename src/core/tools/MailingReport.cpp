@@ -1,5 +1,7 @@
 #include "core/tools/MailingReport.h"
 
+#include "core/forms/FormOps.h"
+
 namespace torvin {
 
 std::string MailingReport::Body() const {
@@ -8,10 +10,9 @@ std::string MailingReport::Body() const {
 
 void MailingReport::Click() {
   MainState& state = ctx_.state;
-  state.form.topmost = false;
+  NotOnTopWhile notOnTop(state.form);
   if (state.Serving()) {
     ctx_.dialogs.MessageBox("ERROR", "You Can't Send The Report When The Server Is On. ", BoxButtons::Ok);
-    state.form.topmost = true;
     return;
   }
   // A refresh or a flashmail tool at work has the client and the status line; the report would
@@ -19,20 +20,17 @@ void MailingReport::Click() {
   if (!state.Refresher.Enabled()) {
     ctx_.dialogs.MessageBox("ERROR", "You Can't Send The Report While The Lists Or The Flashmail Are Being Worked On. ",
                             BoxButtons::Ok);
-    state.form.topmost = true;
     return;
   }
   // The answer is the recipient as typed; a single blank is a recipient too.
   const std::string recipient = ctx_.dialogs.Prompt("Who Should This Report Be Sent To: ", "Torvin' Server", "");
   if (recipient.empty()) {
     ctx_.dialogs.MessageBox("INVALID EMAIL", "You Didn't Put Anybody Down. ", BoxButtons::Ok);
-    state.form.topmost = true;
     return;
   }
   state.SetStatus("Status: Sending Report");
   ctx_.aol.mailbox.WriteMail(recipient, kReportSubject, Body());
   state.SetStatus(kStatusIdle);
-  state.form.topmost = true;
 }
 
 }  // namespace torvin

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/control/ServerContext.h"
+#include "core/forms/FormOps.h"
 
 namespace torvin {
 
 // A message box with OK for the operator, the main window's topmost state dropped around it.
 inline void OperatorBox(ServerContext& ctx, const std::string& title, const std::string& text) {
-  ctx.state.form.topmost = false;
+  NotOnTopWhile notOnTop(ctx.state.form);
   ctx.dialogs.MessageBox(title, text, BoxButtons::Ok);
-  ctx.state.form.topmost = true;
 }
 
 }  // namespace torvin

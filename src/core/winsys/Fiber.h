@@ -9,6 +9,7 @@ namespace torvin {
 // loop runs a handler on a fiber when it starts inside another handler's wait, so that neither
 // wait has to end before the other can: the outer handler may go on as soon as its own wait is
 // over. Only the event loop uses fibers. The platform provides them.
+// See docs/adr/0001-fibers-instead-of-stacked-waits.md.
 class Fiber {
  public:
   virtual ~Fiber() = default;

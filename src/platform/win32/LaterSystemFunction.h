@@ -6,7 +6,7 @@ namespace torvin::win32 {
 
 // A function that a system later than XP added, looked up in a system DLL that every process
 // already has loaded (kernel32, user32), so that the program still starts where it is missing:
-// null there, and the caller does without.
+// null there, and the caller does without (docs/adr/0007-windows-xp-sp3-is-the-floor.md).
 template <typename Function>
 Function LaterSystemFunction(const wchar_t* module, const char* name) {
   const HMODULE loaded = GetModuleHandleW(module);

@@ -24,7 +24,7 @@ constexpr UINT kDriveIntervalMs = USER_TIMER_MINIMUM;
 // or a window being moved) learn nothing of the program's events. A timer of a hidden window of its
 // own ticks while Pump dispatches and while a handler runs (never while the loop sleeps in Wait);
 // its WM_TIMER, which Pump drops, is dispatched only by such another loop, and then drives the
-// program's loop from inside it.
+// program's loop from inside it (docs/adr/0016-the-systems-own-loops-stop-nothing.md).
 class MessageQueue final : public SystemQueue {
  public:
   MessageQueue() {

@@ -7,7 +7,9 @@
 #include "scenario/TranscriptWindows.h"
 #include "win32/StandardErrorLog.h"
 #include "win32/WallClock.h"
+#include "win32/server/ProgramLog.h"
 #include "win32/server/RealClientProgram.h"
+#include "win32/server/RunningCopy.h"
 #include "win32/ui/OperatorWindows.h"
 #include "win32/ui/Metrics.h"
 #include "win32/ui/NativeDialogs.h"
@@ -15,6 +17,15 @@
 namespace torvin {
 
 int RunGui(const GuiOptions& options) {
+  win32::ProgramLog programLog(options.settingsPath);
+  Log& log = programLog.log();
+  win32::RunningCopy runningCopy;
+  if (!runningCopy.Claim()) {
+    const bool shown = win32::BringRunningCopyForward();
+    log.Write(std::string("A second start found the server running on this desktop") +
+              (shown ? " and brought its window forward" : "") + "; it ends without serving");
+    return 0;
+  }
   win32::ui::BecomeDpiAware();
   win32::TranscriptFile transcriptFile;
   if (!transcriptFile.Open(options.transcript)) {
@@ -27,11 +38,12 @@ int RunGui(const GuiOptions& options) {
       options.timeOrigin > 0 ? Millis(std::max<std::int64_t>(0, win32::WallMillisNow() - options.timeOrigin)) : 0;
   std::unique_ptr<Clock> clock = MakeRealClock(1.0, startsAt);
   EventLoop loop(*clock);
-  win32::StandardErrorLog log("torvin-server: log: ");
+  programLog.Started(options.settingsPath);
   const Timeouts timeouts;
   win32::ui::NativeDialogs dialogs(loop);
   RealClientProgram program(loop, dialogs, log, options.settingsPath, timeouts, options.seed);
   Server& server = program.server();
+  programLog.TellTroubleTo(server.fileTrouble());
   if (transcript) {
     server.state().Status.onChange = [&](const std::string& text) { transcript->Status(loop.Now(), text); };
   }
@@ -67,9 +79,10 @@ int RunGui(const GuiOptions& options) {
     if (choose) choose();
   };
 
-  server.StartUp();
+  programLog.Restored(server.StartUp());
   windows.Refresh();
   loop.Run();
+  programLog.Ended(options.settingsPath);
 
   keepFinalMain();
   if (transcript) {

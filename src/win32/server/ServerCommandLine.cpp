@@ -51,6 +51,8 @@ ServerCommandLine Mistake(const std::string& what) {
 
 }  // namespace
 
+// getopt_long rather than CLI11, whose formatting brings the C++ streams into the exe:
+// docs/adr/0009-no-cxx-streams-in-the-exe.md.
 ServerCommandLine ReadServerCommandLine(int argc, const char* const* argv) {
   static const option kOptions[] = {
       {"help", no_argument, nullptr, 'h'},

@@ -17,6 +17,7 @@
 #include "win32/StandardErrorLog.h"
 #include "win32/WallClock.h"
 #include "win32/server/GuiProgram.h"
+#include "win32/server/ProgramLog.h"
 #include "win32/server/RealClientProgram.h"
 #include "win32/server/ServerCommandLine.h"
 
@@ -51,14 +52,21 @@ int Run(const ServerOptions& options) {
   const Micros startsAt = options.timeOrigin > 0 ? Millis(std::max<std::int64_t>(0, win32::WallMillisNow() - options.timeOrigin)) : 0;
   std::unique_ptr<Clock> clock = MakeRealClock(1.0, startsAt);
   EventLoop loop(*clock);
-  win32::StandardErrorLog log("torvin-server: log: ");
+  win32::ProgramLog programLog(settingsPath);
+  programLog.Started(settingsPath);
+  Log& log = programLog.log();
   const Timeouts timeouts;
   ScenarioRunner runner(
       loop, settingsPath,
-      [&](Dialogs& dialogs) { return std::make_unique<RealClientProgram>(loop, dialogs, log, settingsPath, timeouts, options.seed); },
+      [&](Dialogs& dialogs) {
+        auto program = std::make_unique<RealClientProgram>(loop, dialogs, log, settingsPath, timeouts, options.seed);
+        programLog.TellTroubleTo(program->server().fileTrouble());
+        return program;
+      },
       std::move(script.actions));
   runner.transcript = transcript;
   const ScenarioOutcome outcome = runner.Run();
+  programLog.Ended(settingsPath);
   if (outcome.exitCode != 0) Say("torvin-server: " + options.script + ": " + outcome.message);
   return outcome.exitCode;
 }
