@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/tools/LiteralProcedures.h"
+#include "support/LiteralProcedures.h"
 #include "core/app/Server.h"
 #include "sim/AolClient.h"
 #include "support/MemorySettingsStore.h"

@@ -22,7 +22,7 @@
 #include "core/control/MainState.h"
 #include "core/forms/MenuForm.h"
 #include "core/intake/ChatIntake.h"
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 #include "core/util/Numeric.h"
 #include "core/util/Text.h"
 #include "core/winsys/Clock.h"

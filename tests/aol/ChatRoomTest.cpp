@@ -1,11 +1,11 @@
-#include "SimClientFixture.h"
+#include "aol/AutomationTest.h"
 #include "core/control/ChatLines.h"
 #include "core/winsys/Messages.h"
 
 namespace torvin::testing {
 namespace {
 
-using ChatRoomTest = SimClientTest;
+using ChatRoomTest = AutomationTest;
 
 TEST_F(ChatRoomTest, LineIsDecoratedLowerCasedAndLeavesTheQueueOnceSent) {
   struct Case {
@@ -32,7 +32,7 @@ TEST_F(ChatRoomTest, LineIsDecoratedLowerCasedAndLeavesTheQueueOnceSent) {
     EXPECT_EQ(state.chatQueue.First(), "next");
     state.chatQueue.RemoveFirst();
   }
-  Run(2);
+  RunFor(2);
   const auto lines = Events(Kind::RoomLine);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2].who, client->screenName());

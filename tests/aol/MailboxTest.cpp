@@ -1,11 +1,11 @@
-#include "SimClientFixture.h"
+#include "aol/AutomationTest.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
 namespace torvin::testing {
 namespace {
 
-class MailboxTest : public SimClientTest {
+class MailboxTest : public AutomationTest {
  protected:
   // The client in its room with the flashmail window open on `subjects`.
   void StartWithFlashmail(const std::vector<std::string>& subjects) {
@@ -50,7 +50,7 @@ TEST_F(MailboxTest, WithoutTheFlashmailWindowNothingIsRead) {
 TEST_F(MailboxTest, OpenFlashmailItemOpensOnlyExistingItems) {
   StartWithFlashmail({"Alpha", "Beta"});
   aol.mailbox.OpenFlashmailItem(2);
-  Run(3);
+  RunFor(3);
   EXPECT_EQ(aol.windows.FindOpenMail(), 0u);
   aol.mailbox.OpenFlashmailItem(1);
   const Hwnd read = WaitForReadMail();
@@ -63,14 +63,14 @@ TEST_F(MailboxTest, OpenFlashmailItemNeedsTheClientOnline) {
   const Hwnd welcome = FindChildByTitle(tree, aol.windows.Mdi(), "Welcome, ");
   tree.Destroy(welcome);  // the serving loop takes a missing welcome window for a signed-off client
   aol.mailbox.OpenFlashmailItem(0);
-  Run(3);
+  RunFor(3);
   EXPECT_EQ(aol.windows.FindOpenMail(), 0u);
 }
 
 TEST_F(MailboxTest, WriteMailDeliversOnceAndClosesItsWindows) {
   StartClient();
   aol.mailbox.WriteMail("bob", "Report", "All fine");
-  Run(3);
+  RunFor(3);
   const auto delivered = Events(Kind::MailDelivered);
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_EQ(delivered[0].mail.to, std::vector<std::string>{"bob"});
@@ -85,12 +85,12 @@ TEST_F(MailboxTest, WriteMailToItselfWaitsBeforeAndAfterSending) {
   const Micros before = loop.Now();
   aol.mailbox.WriteMail("bob", "s", "b");
   const Micros toOther = loop.Now() - before;
-  Run(2);  // the first Write Mail window closes once the client has sent its mail
+  RunFor(2);  // the first Write Mail window closes once the client has sent its mail
   const Micros start = loop.Now();
   aol.mailbox.WriteMail(client->screenName(), "s", "b");
   const Micros toSelf = loop.Now() - start;
   EXPECT_GE(toSelf - toOther, Seconds(8.5));  // two pauses of 5 seconds, each rounded
-  Run(3);
+  RunFor(3);
   EXPECT_EQ(client->onlineNewMail().size(), 1u);
 }
 
@@ -117,7 +117,7 @@ TEST_F(MailboxTest, UndeliverableMailRaisesTheAlertWhichIsAnswered) {
   client->SetUndeliverable("GoneGuy");
   aol.mailbox.TakeAlertAnswered();
   aol.mailbox.WriteMail("GoneGuy", "s", "b");
-  Run(3);
+  RunFor(3);
   EXPECT_TRUE(aol.mailbox.TakeAlertAnswered());
   EXPECT_EQ(tree.FindWindow("#32770", std::nullopt), 0u);
   EXPECT_FALSE(Events(Kind::AlertAnswered).empty());
@@ -162,7 +162,7 @@ TEST_F(MailboxTest, CloseMailWindowsAsksASilentClientNothing) {
   EXPECT_EQ(SentTo("AOL Child", msg::kClose).size(), before);
   EXPECT_TRUE(Logged("last saw: AOL not answering"));
   // Once it answers again, its window is closed as before.
-  Run(15);
+  RunFor(15);
   aol.mailbox.CloseMailWindows();
   EXPECT_EQ(aol.windows.FindOpenMail(), 0u);
 }

@@ -1,4 +1,4 @@
-#include "SimClientFixture.h"
+#include "aol/AutomationTest.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 #include "wintree/Scheduler.h"
@@ -6,7 +6,7 @@
 namespace torvin::testing {
 namespace {
 
-using NavigationTest = SimClientTest;
+using NavigationTest = AutomationTest;
 
 TEST_F(NavigationTest, SignedOnClientGivesItsScreenName) {
   options.screenName = "Torvin Srv";
@@ -38,7 +38,7 @@ TEST_F(NavigationTest, AWindowClosingWhileTheChildrenAreWalkedIsNoSignOff) {
     tree.SetWindowPos(window, /*insertAfter=*/0, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize);
     closer.At(loop.Now() + offset, [this, window] { tree.Destroy(window); });
     EXPECT_TRUE(aol.windows.IsOnline()) << "closed " << offset << " us into the walk";
-    Run(0.01);
+    RunFor(0.01);
   }
   loop.RemoveWorld(&closer);
 }
@@ -55,7 +55,7 @@ TEST_F(NavigationTest, GoKeywordTypesIntoTheAddressBoxAndNeverWaits) {
   ASSERT_EQ(chars.size(), 2u);
   EXPECT_EQ(chars[0].message.wParam, 32);
   EXPECT_EQ(chars[1].message.wParam, 13);
-  Run(5);
+  RunFor(5);
   EXPECT_EQ(client->roomName(), "secret");
 }
 
@@ -74,7 +74,7 @@ TEST_F(NavigationTest, OpenFlashmailWindowPostsItsKeysAndPutsThePointerBack) {
       {msg::kKeyDown, vk::kRight}, {msg::kKeyUp, vk::kRight},    {msg::kKeyDown, vk::kEnter},
       {msg::kKeyUp, vk::kEnter}};
   EXPECT_EQ(keys, expected);
-  Run(3);
+  RunFor(3);
   EXPECT_NE(aol.mailbox.FlashmailWindow(), 0u);
 }
 
@@ -83,7 +83,7 @@ TEST_F(NavigationTest, ClientIdlePromptsAreAnswered) {
   options.idle.stayOnlineEvery = Seconds(90);
   StartClient();
   for (int tick = 0; tick < 300; ++tick) {
-    Run(1);
+    RunFor(1);
     aol.windows.CloseOnlineTimer();
     aol.windows.AnswerStayOnline();
   }

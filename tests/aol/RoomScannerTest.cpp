@@ -1,4 +1,4 @@
-#include "SimClientFixture.h"
+#include "aol/AutomationTest.h"
 #include "core/aol/RoomScanner.h"
 
 namespace torvin::testing {
@@ -6,7 +6,7 @@ namespace {
 
 using Heard = std::vector<std::pair<std::string, std::string>>;
 
-class RoomScannerTest : public SimClientTest {
+class RoomScannerTest : public AutomationTest {
  protected:
   // A scanner whose lines go to `heard`.
   std::unique_ptr<RoomScanner> Scanner(Heard& heard) {
@@ -25,9 +25,9 @@ TEST_F(RoomScannerTest, EachNewLineOnceInOrder) {
   client->Say("bob", "hello");
   client->Say("Ann Lee", "/srv send 5");
   client->Say("bob", "hello");
-  Run(1);
+  RunFor(1);
   client->Say("carl", "/srv find mp3");
-  Run(1);
+  RunFor(1);
   EXPECT_EQ(heard, (Heard{{"bob", "hello"}, {"Ann Lee", "/srv send 5"}, {"bob", "hello"}, {"carl", "/srv find mp3"}}));
 }
 
@@ -37,14 +37,14 @@ TEST_F(RoomScannerTest, LinesSaidWhileOffAreNeverReported) {
   auto scanner = Scanner(heard);
   scanner->ScanOn();
   client->Say("bob", "one");
-  Run(1);
+  RunFor(1);
   scanner->ScanOff();
   EXPECT_FALSE(scanner->Scanning());
   client->Say("bob", "two");
-  Run(1);
+  RunFor(1);
   scanner->ScanOn();
   client->Say("bob", "three");
-  Run(1);
+  RunFor(1);
   EXPECT_EQ(heard, (Heard{{"bob", "one"}, {"bob", "three"}}));
 }
 
@@ -60,7 +60,7 @@ TEST_F(RoomScannerTest, FollowsTheRoomWhileOldLinesDropFromTheTop) {
     // Bursts of three lines at once, one burst between two readings: the room keeps only five.
     client->At(start + Millis(300) * (i / 3) + Millis(i % 3), [this, i] { client->Say("bob", "line " + std::to_string(i)); });
   }
-  Run(10);
+  RunFor(10);
   ASSERT_EQ(heard.size(), 60u);
   for (int i = 0; i < 60; ++i) EXPECT_EQ(heard[static_cast<size_t>(i)].second, "line " + std::to_string(i));
 }
@@ -72,13 +72,13 @@ TEST_F(RoomScannerTest, TwoScannersRunIndependently) {
   auto b = Scanner(second);
   a->ScanOn();
   client->Say("bob", "to a");
-  Run(1);
+  RunFor(1);
   b->ScanOn();
   client->Say("bob", "to both");
-  Run(1);
+  RunFor(1);
   a->ScanOff();
   client->Say("bob", "to b");
-  Run(1);
+  RunFor(1);
   EXPECT_EQ(first, (Heard{{"bob", "to a"}, {"bob", "to both"}}));
   EXPECT_EQ(second, (Heard{{"bob", "to both"}, {"bob", "to b"}}));
 }
@@ -91,7 +91,7 @@ TEST_F(RoomScannerTest, ServersOwnLinesAreReportedLikeOthers) {
   state.Ascii = "";
   state.chatQueue.Append("Hello Room");
   aol.room.ChatSend("Hello Room");
-  Run(1);
+  RunFor(1);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].first, client->screenName());
   EXPECT_EQ(heard[0].second, " hello room");
@@ -103,12 +103,12 @@ TEST_F(RoomScannerTest, RoomGoneAndBackReportsOnlyTheNewRoomsLines) {
   auto scanner = Scanner(heard);
   scanner->ScanOn();
   client->Say("bob", "before");
-  Run(1);
+  RunFor(1);
   client->SignOff();
-  Run(1);
+  RunFor(1);
   client->EnterRoom("vyre");
   client->Say("bob", "after");
-  Run(1);
+  RunFor(1);
   EXPECT_EQ(heard, (Heard{{"bob", "before"}, {"bob", "after"}}));
 }
 

@@ -1,11 +1,11 @@
-#include "SimClientFixture.h"
+#include "aol/AutomationTest.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
 namespace torvin::testing {
 namespace {
 
-class SessionTest : public SimClientTest {
+class SessionTest : public AutomationTest {
  protected:
   // Records the programs started, still letting the client start.
   void RecordStarts() {
@@ -66,7 +66,7 @@ TEST_F(SessionTest, InstantMessagesOffAndOn) {
   StartClient();
   aol.session.ImsOff();
   EXPECT_TRUE(client->imsOff());
-  Run(2);
+  RunFor(2);
   EXPECT_EQ(aol.windows.MdiChild("Send Instant Message"), 0u);
   EXPECT_EQ(tree.FindWindow("#32770", "America Online"), 0u);
   aol.session.ImsOn();
@@ -99,7 +99,7 @@ TEST_F(SessionTest, PreferencesAreSetPageByPage) {
   ASSERT_GE(cabinet.size(), 2u);
   EXPECT_FALSE(cabinet[0]);
   EXPECT_FALSE(cabinet[1]);
-  Run(2);
+  RunFor(2);
   EXPECT_EQ(aol.windows.MdiChild("Preferences"), 0u);
   EXPECT_EQ(tree.FindWindow("_AOL_Modal", std::nullopt), 0u);
 }

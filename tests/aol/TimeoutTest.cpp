@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "SimClientFixture.h"
+#include "aol/AutomationTest.h"
 #include "core/winsys/WindowOps.h"
 
 namespace torvin::testing {
@@ -22,12 +22,12 @@ struct TimeoutCase {
   Micros slack = Seconds(10);
 };
 
-class TimeoutTest : public SimClientTest, public ::testing::WithParamInterface<TimeoutCase> {
+class TimeoutTest : public AutomationTest, public ::testing::WithParamInterface<TimeoutCase> {
  public:
-  using SimClientTest::client;
-  using SimClientTest::tree;
-  using SimClientTest::aol;
-  using SimClientTest::state;
+  using AutomationTest::client;
+  using AutomationTest::tree;
+  using AutomationTest::aol;
+  using AutomationTest::state;
 };
 
 void Never(sim::Options& o, WindowKind kind) { o.faults.windowNever.insert(kind); }
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, TimeoutTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The flashmail needs a third item for the read-mail window that is shrunk.
-using ShrinkTest = SimClientTest;
+using ShrinkTest = AutomationTest;
 // With fewer than three mails the last one is opened; waiting for a third held a refresh up.
 TEST_F(ShrinkTest, TwoFlashmailsShrinkWithTheLastMailAndNothingWaitsOut) {
   StartClient("vyre");

@@ -1,4 +1,4 @@
-#include "SimClientFixture.h"
+#include "aol/AutomationTest.h"
 #include "core/util/Text.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
@@ -6,7 +6,7 @@
 namespace torvin::testing {
 namespace {
 
-using WholeRoundTest = SimClientTest;
+using WholeRoundTest = AutomationTest;
 
 // One round on the client alone: the flashmail opened and read, one item forwarded to a chatter
 // and to a name that cannot receive mail, the alert answered and the windows closed.
@@ -43,7 +43,7 @@ TEST_F(WholeRoundTest, ForwardToTwoNamesGivesOneDeliveryAndOneAlert) {
   aol.mailbox.DismissAolAlert();
   EXPECT_TRUE(aol.mailbox.TakeAlertAnswered());
   aol.mailbox.CloseMailWindows();
-  Run(3);
+  RunFor(3);
 
   const auto delivered = Events(Kind::MailDelivered);
   ASSERT_EQ(delivered.size(), 1u);

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/aol/Automation.h"
+#include "core/aol/WindowMap.h"
 #include "core/control/MainState.h"
-#include "wintree/WindowTree.h"
+#include "support/TreeRig.h"
 
 namespace torvin {
 namespace {
 
-// A hand-built client window tree: only the windows each case needs.
-class WindowMapTest : public ::testing::Test {
+// A hand-built client window tree on the tree rung (support/TreeRig.h): only the windows each
+// case needs.
+class WindowMapTest : public ::testing::Test, protected testing::TreeRig {
  protected:
   WindowMapTest() { tree.RecordMessages(); }
 
@@ -23,9 +25,6 @@ class WindowMapTest : public ::testing::Test {
     return child;
   }
 
-  std::unique_ptr<Clock> clock = MakeVirtualClock();
-  EventLoop loop{*clock};
-  sim::WindowTree tree{loop};
   MainState state{loop};
   Timeouts timeouts;
   MemoryLog log;
@@ -43,6 +42,18 @@ TEST_F(WindowMapTest, NoClientMeansNoWindows) {
   EXPECT_EQ(aol.windows.FindMailboxTabs(), 0u);
   EXPECT_FALSE(aol.windows.IsOnline());
   EXPECT_EQ(aol.windows.GetUser(), "");
+}
+
+TEST_F(WindowMapTest, AChildIsFoundByClassAndCaptionAndAMissingParentNeverSearchesTheTopLevel) {
+  tree.Create(0, "Button", "&Yes");  // a top-level window of the class looked for
+  const Hwnd dialog = tree.Create(0, "#32770", "America Online");
+  const Hwnd no = tree.Create(dialog, "Button", "&No");
+  const Hwnd yes = tree.Create(dialog, "Button", "&YES");
+  EXPECT_EQ(aolwin::Child(tree, dialog, "button"), no) << "the first of its class, letter case ignored";
+  EXPECT_EQ(aolwin::Child(tree, dialog, "Button", "&Yes"), yes);
+  EXPECT_EQ(aolwin::Child(tree, dialog, "Static"), 0u);
+  EXPECT_EQ(aolwin::Child(tree, 0, "Button"), 0u);
+  EXPECT_EQ(aolwin::Child(tree, 0, "Button", "&Yes"), 0u);
 }
 
 TEST_F(WindowMapTest, ChatRoomIsTheFirstChildWithAllFourControls) {

@@ -11,27 +11,22 @@
 #include <vector>
 
 #include "core/app/JournalRecords.h"
-#include "serving/ServerRig.h"
+#include "support/ServerRig.h"
 #include "core/settings/SettingsStore.h"
 #include "support/MemoryDurableFiles.h"
 #include "core/util/Text.h"
+#include "support/NumberedSubjects.h"
 
-namespace torvin::serving_test {
+namespace torvin::testing {
 namespace {
 
 constexpr const char* kJournal = "/cfg/TS.JNL";
 constexpr const char* kServed = "/cfg/served.csv";
 
-std::vector<std::string> Subjects(int count) {
-  std::vector<std::string> subjects;
-  for (int i = 0; i < count; ++i) subjects.push_back("Mail " + std::to_string(i));
-  return subjects;
-}
-
 // The machine: its disk outlives every run; each run is a fresh client and server on it.
 class Machine : public ::testing::Test {
  protected:
-  std::unique_ptr<ServerRig> Boot(int mails = 10) { return Boot(Subjects(mails)); }
+  std::unique_ptr<ServerRig> Boot(int mails = 10) { return Boot(NumberedSubjects(mails)); }
   std::unique_ptr<ServerRig> Boot(const std::vector<std::string>& folder) {
     auto rig = std::make_unique<ServerRig>(sim::Options{}, settingsText);
     rig->runFiles = &disk;
@@ -252,9 +247,9 @@ TEST_F(Machine, ARestoredRequestIsServedTheMailItAskedForNotWhatItsNumberHoldsNo
     const char* said;
     const char* served;
   };
-  std::vector<std::string> renumbered = Subjects(10);
+  std::vector<std::string> renumbered = NumberedSubjects(10);
   renumbered.insert(renumbered.begin(), "A New Mail");
-  std::vector<std::string> vanished = Subjects(10);
+  std::vector<std::string> vanished = NumberedSubjects(10);
   vanished.erase(vanished.begin() + 5);
   const Case cases[] = {
       {"a new mail at the top", renumbered, 1, nullptr, ",mail,bob,6,sent,Mail 5\r\n"},
@@ -359,4 +354,4 @@ TEST_F(Machine, ARequestMadeAgainWhileItsForwardIsUnderWayOutlivesThePowerCut) {
 }
 
 }  // namespace
-}  // namespace torvin::serving_test
+}  // namespace torvin::testing

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/control/MainState.h"
-#include "core/winsys/Clock.h"
+#include "support/TimeRig.h"
 
 namespace torvin {
 namespace {
@@ -29,10 +29,9 @@ class WatchingDialogs final : public Dialogs {
   const FormModel& main_;
 };
 
-struct TroubleRig {
+// The main window's state on the ground rung's loop, the main window on top.
+struct TroubleRig : testing::TimeRig {
   TroubleRig() { main.form.topmost = true; }
-  std::unique_ptr<Clock> clock = MakeVirtualClock();
-  EventLoop loop{*clock};
   MainState main{loop};
   WatchingDialogs dialogs{main.form};
   FileTroubleBox box{main.form, dialogs, loop};

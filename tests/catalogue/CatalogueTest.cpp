@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue/CatalogueBuilder.h"
-#include "serving/ServerRig.h"
+#include "support/ServerRig.h"
 #include "support/TextListItems.h"
 #include "core/winsys/WindowOps.h"
+#include "support/NumberedSubjects.h"
 
-namespace torvin::serving_test {
+namespace torvin::testing {
 namespace {
-
-std::vector<std::string> Subjects(int count) {
-  std::vector<std::string> subjects;
-  for (int i = 0; i < count; ++i) subjects.push_back("Subject " + std::to_string(i));
-  return subjects;
-}
 
 std::string ListBody(int from, int to) {
   std::string body;
@@ -35,7 +30,7 @@ class CatalogueSizes : public ::testing::TestWithParam<CatalogueCase> {};
 TEST_P(CatalogueSizes, ListsOf250AreMailedToTheServerAndFetched) {
   const CatalogueCase& c = GetParam();
   ServerRig rig;
-  rig.client->AddFlashmails(Subjects(c.subjects));
+  rig.client->AddFlashmails(NumberedSubjects(c.subjects, "Subject "));
   rig.StartServer();
   ASSERT_TRUE(Refresh(rig));
 
@@ -64,7 +59,7 @@ class OldListsTest : public ::testing::Test {
   void SetUp() override {
     // As a refresh leaves them: the last list on top.
     for (int k = 3; k >= 1; --k) rig.client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
-    rig.client->AddFlashmails(Subjects(5));
+    rig.client->AddFlashmails(NumberedSubjects(5, "Subject "));
     rig.StartServer();
   }
   ServerRig rig;
@@ -79,7 +74,7 @@ TEST_F(OldListsTest, ReusedWhenTheOperatorSaysYes) {
             "Torvin' Server Has Found 3 Lists That Are Old, Would You Like To Reuse Them?\r"
             "(IF PROBLEMS OCCUR YOU MIGHT WANT TO JUST MAKE NEW ONES)");
   EXPECT_EQ(rig.state().ListTotal, 3);
-  EXPECT_EQ(ItemsOf(rig.state().List5), Subjects(5));
+  EXPECT_EQ(ItemsOf(rig.state().List5), NumberedSubjects(5, "Subject "));
   EXPECT_TRUE(rig.Delivered().empty());
   EXPECT_EQ(rig.state().Status.Caption(), "Status: Idle");
 }
@@ -106,7 +101,7 @@ TEST(CatalogueRefreshes, RefreshAfterRefreshMakesTheListsWhateverTheAnswer) {
     sim::Options options;
     options.seed = seed;
     ServerRig rig(options);
-    rig.client->AddFlashmails(Subjects(501));
+    rig.client->AddFlashmails(NumberedSubjects(501, "Subject "));
     rig.StartServer();
     ASSERT_TRUE(Refresh(rig));
     for (const BoxAnswer answer : answers) {
@@ -130,7 +125,7 @@ TEST(CatalogueRefreshes, RefreshAfterRefreshMakesTheListsWhateverTheAnswer) {
 
 TEST(CatalogueRefusals, RefreshWhileServingIsRefused) {
   ServerRig rig;
-  rig.client->AddFlashmails(Subjects(3));
+  rig.client->AddFlashmails(NumberedSubjects(3, "Subject "));
   rig.StartServer();
   rig.state().Start.SetEnabled(true);
   rig.Click(rig.state().Start);
@@ -149,7 +144,7 @@ TEST(CatalogueLoading, ASlowFolderIsReadWhole) {
   options.faults.windowLate[sim::WindowKind::Flashmail] = Seconds(12);
   options.faults.slowFolderFill = sim::SlowFill{10, Seconds(1)};
   ServerRig rig(options);
-  rig.client->AddFlashmails(Subjects(120));
+  rig.client->AddFlashmails(NumberedSubjects(120, "Subject "));
   rig.StartServer();
   ASSERT_TRUE(Refresh(rig));
   EXPECT_EQ(rig.state().List5.Count(), 120);
@@ -165,7 +160,7 @@ TEST(CatalogueLoading, ASmallFolderIsRefreshedWithoutWaitingForAMailItDoesNotHol
   for (const int mails : {1, 2}) {
     SCOPED_TRACE(std::to_string(mails) + " mails");
     ServerRig rig;
-    rig.client->AddFlashmails(Subjects(mails));
+    rig.client->AddFlashmails(NumberedSubjects(mails, "Subject "));
     rig.StartServer();
     ASSERT_TRUE(Refresh(rig));
     EXPECT_EQ(rig.state().List5.Count(), mails);
@@ -189,7 +184,7 @@ TEST(CatalogueLoading, NothingToServeIsToldPlainly) {
     sim::Options options;
     if (c.folderNeverOpens) options.faults.windowNever.insert(sim::WindowKind::Flashmail);
     ServerRig rig(options);
-    rig.client->AddFlashmails(Subjects(c.mails));
+    rig.client->AddFlashmails(NumberedSubjects(c.mails, "Subject "));
     rig.StartServer();
     rig.Click(rig.state().Refresher);
     ASSERT_TRUE(rig.RunUntil([&] { return !rig.dialogs.shown.empty(); }, 600)) << c.name;
@@ -210,7 +205,7 @@ TEST(CatalogueLoading, NothingToServeIsToldPlainly) {
 // handled, beside the one a list is written into: the list is taken once its own window has gone.
 TEST(CatalogueRefreshes, AStrayWriteMailWindowDoesNotHideAListTaken) {
   ServerRig rig;
-  rig.client->AddFlashmails(Subjects(40));
+  rig.client->AddFlashmails(NumberedSubjects(40, "Subject "));
   rig.StartServer();
   bool stray = false;
   rig.client->log().AddListener([&](const sim::ClientEvent& event) {
@@ -227,4 +222,4 @@ TEST(CatalogueRefreshes, AStrayWriteMailWindowDoesNotHideAListTaken) {
 }
 
 }  // namespace
-}  // namespace torvin::serving_test
+}  // namespace torvin::testing

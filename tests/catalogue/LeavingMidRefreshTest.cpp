@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "serving/ServerRig.h"
+#include "support/ServerRig.h"
 #include "core/winsys/WindowOps.h"
 
-namespace torvin::serving_test {
+namespace torvin::testing {
 namespace {
 
 class LeavingMidRefreshTest : public ::testing::Test {
@@ -56,4 +56,4 @@ TEST_F(LeavingMidRefreshTest, TheMailingReportIsRefusedAndLeavesTheRefreshItsSta
 }
 
 }  // namespace
-}  // namespace torvin::serving_test
+}  // namespace torvin::testing

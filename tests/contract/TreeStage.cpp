@@ -8,7 +8,7 @@
 #include "contract/Scene.h"
 #include "core/util/Text.h"
 #include "core/winsys/Messages.h"
-#include "wintree/WindowTree.h"
+#include "support/TreeRig.h"
 
 namespace torvin::contract {
 namespace {
@@ -18,17 +18,17 @@ constexpr std::uint32_t kRecords = 0x01A40000;
 constexpr char kProfile[] = "C:\\WINDOWS\\Win.ini";
 constexpr char kExisting[] = "C:\\America Online 5.0\\WAOL.exe";
 
-class TreeStage final : public ContractStage {
+// The tree rung (support/TreeRig.h) as the contract's stage.
+class TreeStage final : public ContractStage, private testing::TreeRig {
  public:
-  WindowSystem& ws() override { return tree_; }
-  EventLoop& loop() override { return loop_; }
+  WindowSystem& ws() override { return tree; }
+  EventLoop& loop() override { return TreeRig::loop; }
   bool ReadsMenusOfOtherPrograms() const override { return true; }
   std::string ProfileFile() override { return kProfile; }
   std::string ExistingFile() override { return kExisting; }
-  bool Eventually(const std::function<bool()>& done, Micros limit) override { return loop_.WaitFor(done, limit); }
+  bool Eventually(const std::function<bool()>& done, Micros limit) override { return TreeRig::loop.WaitFor(done, limit); }
 
   bool Reset() override {
-    sim::WindowTree& tree = tree_;
     for (const Hwnd window : tree.ChildrenOf(0)) tree.Destroy(window);
     const Hwnd frame = tree.Create(0, std::string(kFrameClass), std::string(kFrameCaption), kProcessId);
     tree.Create(0, std::string(kFrameClass), std::string(kSecondCaption), kProcessId);
@@ -59,7 +59,7 @@ class TreeStage final : public ContractStage {
     for (const TextItem& item : kTreeItems) tree.Items(children[6]).push_back({std::string(item.text), item.data});
 
     const Hwnd recorder = children[7];
-    tree.SetBehaviour(recorder, [&tree, recorder](Hwnd, const sim::Message& message) {
+    tree.SetBehaviour(recorder, [this, recorder](Hwnd, const sim::Message& message) {
       if (std::find(std::begin(kRecordedMessages), std::end(kRecordedMessages), message.msg) == std::end(kRecordedMessages)) {
         return false;
       }
@@ -75,11 +75,6 @@ class TreeStage final : public ContractStage {
     tree.AddFile(kExisting);
     return true;
   }
-
- private:
-  std::unique_ptr<Clock> clock_ = MakeVirtualClock();
-  EventLoop loop_{*clock_};
-  sim::WindowTree tree_{loop_};
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "IntakeFixture.h"
+#include "intake/IntakeTest.h"
 
 namespace torvin {
 namespace {
@@ -31,7 +31,7 @@ struct GrammarCase {
   bool finds_enabled = true;
 };
 
-class GrammarTest : public IntakeFixture, public ::testing::WithParamInterface<GrammarCase> {};
+class GrammarTest : public IntakeTest, public ::testing::WithParamInterface<GrammarCase> {};
 
 TEST_P(GrammarTest, QueuesAndReplies) {
   const GrammarCase& c = GetParam();
@@ -126,7 +126,7 @@ const GrammarCase kGrammar[] = {
 INSTANTIATE_TEST_SUITE_P(Lines, GrammarTest, ::testing::ValuesIn(kGrammar),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class ChatIntakeTest : public IntakeFixture {};
+class ChatIntakeTest : public IntakeTest {};
 
 TEST_F(ChatIntakeTest, BannedChattersAreIgnoredWhateverTheCase) {
   main.List4.Add("bOB");

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "IntakeFixture.h"
-#include "core/intake/RequestQueues.h"
+#include "intake/IntakeTest.h"
+#include "core/intake/Entries.h"
 
 namespace torvin {
 namespace {
 
 using Texts = std::vector<std::string>;
 
-class WarningsTest : public IntakeFixture {
+class WarningsTest : public IntakeTest {
  protected:
   WarningsTest() { rules.banForDuplicates = true; }
 

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {

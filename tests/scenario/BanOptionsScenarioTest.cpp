@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
+#include "support/TextLookups.h"
 
 namespace torvin::testing {
 namespace {
 
 const JsonValue& BanControls(const ScenarioRun& run) { return run.State()["windows"]["Ban"]["controls"]; }
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(BanOptionsWindow, ClosingStoresTheOptionsAndReopeningShowsThem) {
   const ScenarioRun run = RunScript(

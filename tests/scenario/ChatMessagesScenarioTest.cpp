@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
+#include "support/TextLookups.h"
 
 namespace torvin::testing {
 namespace {
 
 const JsonValue& Messages(const ScenarioRun& run) { return run.State()["windows"]["Messages"]; }
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(ChatMessagesWindow, AddsByButtonAndEnterAndSavesInOrder) {
   const ScenarioRun run = RunScript(

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
 #include "core/serving/RestartsInARow.h"
 
 namespace torvin::testing {

@@ -5,16 +5,12 @@
 
 #include <filesystem>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {
 
 std::string Example(const std::string& name) { return ReadTextFile(SourcePath("examples/" + name)).value_or(""); }
-
-std::vector<std::string> SmallMails() {
-  return ReadSubjects(ReadTextFile(SourcePath("examples/mails-small.txt")).value_or("")).subjects;
-}
 
 int MailsTo(const ScenarioRun& run, const std::string& who) {
   int count = 0;

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {
@@ -21,15 +21,6 @@ std::vector<std::string> Keys(const ScenarioRun& run) {
   return keys;
 }
 
-std::string Stored(const ScenarioRun& run, const std::string& key) {
-  std::istringstream lines(run.State()["settings"].text);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
-  }
-  return "?";
-}
-
 const std::vector<std::string> kGoodbye = {
     "torvin' server v2.5 \u00B7 vyre",
     "torvin' server \u00B7 status [unloaded]",
@@ -37,10 +28,6 @@ const std::vector<std::string> kGoodbye = {
 };
 // Said after the goodbye only where a download page is set.
 const std::string kLinkLine = "</a>< a href=\"http://torvin.example.org/get\">get it here - best server for aol5.0</a>";
-
-std::vector<std::string> SmallMails() {
-  return ReadSubjects(*ReadTextFile(SourcePath("examples/mails-small.txt"))).subjects;
-}
 
 TEST(Exit, SaysGoodbyeFoldsTheTotalsOnceAndEndsTheProgram) {
   const ScenarioRun run = RunScript(

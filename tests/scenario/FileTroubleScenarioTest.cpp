@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ScenarioHarness.h"
 #include "core/app/FileTroubleBox.h"
 #include "support/MemoryDurableFiles.h"
+#include "support/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {
-
-std::vector<std::string> SmallMails() {
-  return ReadSubjects(*ReadTextFile(SourcePath("examples/mails-small.txt"))).subjects;
-}
 
 // The boxes of the run that tell of a file that cannot be written, by their text.
 std::vector<std::string> TroubleBoxes(const ScenarioRun& run) {

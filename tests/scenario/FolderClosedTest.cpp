@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {

@@ -6,39 +6,20 @@
 
 #include <sstream>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
+#include "support/TextLookups.h"
 
 namespace torvin::testing {
 namespace {
 
 // The value of KEY in the settings file's text of the final state; "?" when absent.
-std::string Stored(const ScenarioRun& run, const std::string& key) {
-  std::istringstream lines(run.State()["settings"].text);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
-  }
-  return "?";
-}
-
 std::string Caption(const ScenarioRun& run, const std::string& item) {
   return run.State()["menu"][item]["caption"].text;
 }
 
 // Lines the room heard from the server, without the decoration the room shows in front.
-int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == line) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 // Serving starts at 90 s with a catalogue of the 12 mails of examples/mails-small.txt.
 constexpr const char* kServing = "0 click Refresher\n90 click Start\n";
-
-std::vector<std::string> SmallMails() {
-  return ReadSubjects(*ReadTextFile(SourcePath("examples/mails-small.txt"))).subjects;
-}
 
 struct AnswerCase {
   const char* item;

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
+#include "support/TextLookups.h"
 
 namespace torvin::testing {
 namespace {
@@ -14,13 +15,6 @@ std::size_t ServerSaidBefore(const ScenarioRun& run, double t) {
     if (room["from"].text == "TorvinSrv" && room["t"].number < t) ++said;
   }
   return said;
-}
-
-int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == line) return static_cast<int>(i);
-  }
-  return -1;
 }
 
 int CountOf(const std::vector<std::string>& lines, const std::string& line) {
@@ -36,10 +30,6 @@ std::vector<std::string> MailedTo(const ScenarioRun& run) {
 }
 
 constexpr const char* kServing = "0 click Refresher\n90 click Start\n";
-
-std::vector<std::string> SmallMails() {
-  return ReadSubjects(*ReadTextFile(SourcePath("examples/mails-small.txt"))).subjects;
-}
 
 TEST(PauseItems, EachTogglesItsTickAndCaptionAndTellsTheRoom) {
   struct Item {

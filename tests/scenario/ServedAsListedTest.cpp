@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
 #include "core/catalogue/CatalogueBuilder.h"
 
 namespace torvin::testing {

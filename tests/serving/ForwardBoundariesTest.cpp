@@ -8,21 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "serving/ServerRig.h"
+#include "support/ServerRig.h"
 #include "core/settings/SettingsStore.h"
 #include "support/MemoryDurableFiles.h"
 #include "core/util/Text.h"
+#include "support/NumberedSubjects.h"
 
-namespace torvin::serving_test {
+namespace torvin::testing {
 namespace {
 
 constexpr const char* kServed = "/cfg/served.csv";
-
-std::vector<std::string> Subjects(int count) {
-  std::vector<std::string> subjects;
-  for (int i = 0; i < count; ++i) subjects.push_back("Mail " + std::to_string(i));
-  return subjects;
-}
 
 int MailsTo(const ServerRig& rig, const std::string& who, const std::string& subject) {
   int count = 0;
@@ -52,7 +47,7 @@ struct Serving {
   explicit Serving(MemoryDurableFiles& disk, std::string settings = "[Torvin]\r\nHandle=srv\r\n")
       : rig(std::make_unique<ServerRig>(sim::Options{}, std::move(settings))) {
     rig->runFiles = &disk;
-    rig->client->AddFlashmails(Subjects(10));
+    rig->client->AddFlashmails(NumberedSubjects(10));
     rig->StartServer();
     rig->UseFolderAsCatalogue();
     rig->Click(rig->state().Start);
@@ -141,4 +136,4 @@ TEST(ForwardBoundaries, AHalfDoneForwardLeftBySignOffIsServedWhenTheClientIsBack
 }
 
 }  // namespace
-}  // namespace torvin::serving_test
+}  // namespace torvin::testing

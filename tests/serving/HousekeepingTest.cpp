@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue/CatalogueSubjects.h"
-#include "serving/ServerRig.h"
+#include "support/ServerRig.h"
 #include "core/util/Text.h"
 
-namespace torvin::serving_test {
+namespace torvin::testing {
 namespace {
 
-class ServerTest : public ::testing::Test {
+class HousekeepingTest : public ::testing::Test {
  protected:
   // `lists` catalogue mails stand at the top of the folder, the last list first.
   void SetUpServer(const std::string& settings = "[Torvin]\r\nHandle=srv\r\n", sim::Options options = {}, int lists = 0) {
@@ -42,7 +42,7 @@ class ServerTest : public ::testing::Test {
   std::unique_ptr<ServerRig> rig;
 };
 
-TEST_F(ServerTest, StartUpStartAndStopAnnounceTheServer) {
+TEST_F(HousekeepingTest, StartUpStartAndStopAnnounceTheServer) {
   SetUpServer();
   rig->RunFor(3);
   // No download page is set: no link line.
@@ -64,7 +64,7 @@ TEST_F(ServerTest, StartUpStartAndStopAnnounceTheServer) {
   EXPECT_EQ(rig->state().Start.Caption(), "&start");
 }
 
-TEST_F(ServerTest, IdleServerAdvertisesThenStatesEvery30Seconds) {
+TEST_F(HousekeepingTest, IdleServerAdvertisesThenStatesEvery30Seconds) {
   SetUpServer();
   StartServing();
   rig->RunFor(1);  // the last start line shows in the room a moment after it was typed
@@ -80,7 +80,7 @@ TEST_F(ServerTest, IdleServerAdvertisesThenStatesEvery30Seconds) {
 
 // A stored count with a fraction ("DeleteMail=2.5") was never equalled by the whole count of
 // mails forwarded, and the sent mail was never cleaned; it is made whole at start-up.
-TEST_F(ServerTest, SentMailIsDeletedAfterDeleteTimeMails) {
+TEST_F(HousekeepingTest, SentMailIsDeletedAfterDeleteTimeMails) {
   for (const char* stored : {"2", "2.5", "1.5"}) {
     SCOPED_TRACE(std::string("DeleteMail=") + stored);
     SetUpServer(std::string("[Torvin]\r\nHandle=srv\r\nDeleteMail=") + stored + "\r\n");
@@ -95,7 +95,7 @@ TEST_F(ServerTest, SentMailIsDeletedAfterDeleteTimeMails) {
   }
 }
 
-TEST_F(ServerTest, ClientRestartsAfterRestartTimeMailsAndReturnsToTheRoom) {
+TEST_F(HousekeepingTest, ClientRestartsAfterRestartTimeMailsAndReturnsToTheRoom) {
   SetUpServer("[Torvin]\r\nHandle=srv\r\nAOLRestart=2\r\n");
   rig->state().mailQueue.Add({"bob", "1"});
   rig->state().mailQueue.Add({"amy", "2"});
@@ -110,7 +110,7 @@ TEST_F(ServerTest, ClientRestartsAfterRestartTimeMailsAndReturnsToTheRoom) {
   EXPECT_EQ(rig->Delivered()[2].to, (std::vector<std::string>{"cat"}));
 }
 
-TEST_F(ServerTest, NoticeCarriesTheOnlyChatMessageAsGreeting) {
+TEST_F(HousekeepingTest, NoticeCarriesTheOnlyChatMessageAsGreeting) {
   SetUpServer("[Torvin]\r\nHandle=srv\r\nMessages=0\r\nMessage0=Enjoy It\r\n");
   rig->state().mailQueue.Add({"bob", "4"});
   StartServing();
@@ -118,7 +118,7 @@ TEST_F(ServerTest, NoticeCarriesTheOnlyChatMessageAsGreeting) {
   EXPECT_EQ(rig->state().Message, "Enjoy It");
 }
 
-TEST_F(ServerTest, UndeliverableRecipientIsReportedDead) {
+TEST_F(HousekeepingTest, UndeliverableRecipientIsReportedDead) {
   SetUpServer();
   rig->client->SetUndeliverable("ghost");
   rig->state().mailQueue.Add({"ghost", "4"});
@@ -127,7 +127,7 @@ TEST_F(ServerTest, UndeliverableRecipientIsReportedDead) {
   EXPECT_TRUE(rig->Delivered().empty());
 }
 
-TEST_F(ServerTest, SignOffInTheMiddleOfAForwardLosesNoRequest) {
+TEST_F(HousekeepingTest, SignOffInTheMiddleOfAForwardLosesNoRequest) {
   SetUpServer();
   rig->state().mailQueue.Add({"bob", "1"});
   rig->state().mailQueue.Add({"amy", "2"});
@@ -147,7 +147,7 @@ TEST_F(ServerTest, SignOffInTheMiddleOfAForwardLosesNoRequest) {
   EXPECT_EQ(rig->state().TTMail.Caption(), "2");
 }
 
-TEST_F(ServerTest, SignOffDuringTheListsStepKeepsTheListRequests) {
+TEST_F(HousekeepingTest, SignOffDuringTheListsStepKeepsTheListRequests) {
   SetUpServer("[Torvin]\r\nHandle=srv\r\n", {}, 2);
   rig->state().mailQueue.Add({"bob", "1"});  // one mail first, so that the restart is armed
   rig->state().listQueue.Add({"amy", "list"});
@@ -169,4 +169,4 @@ TEST_F(ServerTest, SignOffDuringTheListsStepKeepsTheListRequests) {
 }
 
 }  // namespace
-}  // namespace torvin::serving_test
+}  // namespace torvin::testing

@@ -2,11 +2,11 @@
 
 #include "core/catalogue/CatalogueSubjects.h"
 #include "core/serving/MailForwarding.h"
-#include "core/intake/RequestQueues.h"
-#include "serving/ServerRig.h"
+#include "core/intake/Entries.h"
+#include "support/ServerRig.h"
 #include "core/util/Text.h"
 
-namespace torvin::serving_test {
+namespace torvin::testing {
 namespace {
 
 std::vector<std::string> Subjects(int count, const std::string& stem = "Mail ") {
@@ -232,7 +232,7 @@ TEST(RandomNumbers, DrawsEveryValueFromOneToNAndRepeatsWithItsSeed) {
 // The alert for a dead recipient comes once the mail has been to the host and back, however long
 // that takes within the wait's bound; a merged forward names all its requesters dead, and a live
 // one among them still gets the mail.
-TEST(SendOutcome, TheDeadRecipientNoticeDoesNotDependOnWhenTheAlertComes) {
+TEST(ForwardOutcome, TheDeadRecipientNoticeDoesNotDependOnWhenTheAlertComes) {
   struct Case {
     const char* what;
     Micros alert;
@@ -273,7 +273,7 @@ TEST(SendOutcome, TheDeadRecipientNoticeDoesNotDependOnWhenTheAlertComes) {
 
 // The alert the client raised for another mail (here a find's results to a chatter who cannot
 // receive mail) says nothing of the next forward, which reached its requester.
-TEST(SendOutcome, AnAlertForAnotherMailDoesNotMakeTheNextForwardDead) {
+TEST(ForwardOutcome, AnAlertForAnotherMailDoesNotMakeTheNextForwardDead) {
   ServerRig rig;
   rig.client->AddFlashmails(Subjects(10, "Rain "));
   rig.client->SetUndeliverable("ghost");
@@ -294,7 +294,7 @@ TEST(SendOutcome, AnAlertForAnotherMailDoesNotMakeTheNextForwardDead) {
 
 // A forward whose read window never came sent nothing: it is not counted and its requests wait
 // at the front of the queue until the client lets the mail through.
-TEST(SendOutcome, AForwardThatDidNotLeaveIsNotCountedAndItsRequestsWait) {
+TEST(ForwardOutcome, AForwardThatDidNotLeaveIsNotCountedAndItsRequestsWait) {
   ServerRig rig;
   rig.timeouts.windowOpen = Seconds(10);
   rig.client->AddFlashmails(Subjects(10));
@@ -320,7 +320,7 @@ TEST(SendOutcome, AForwardThatDidNotLeaveIsNotCountedAndItsRequestsWait) {
 
 // A forward whose forward window never comes says so once its wait runs out; a program that ends
 // while the forward waits ends quietly, since nothing timed out.
-TEST(SendOutcome, AForwardTellsOfItsWindowRunningOutButNotOfTheProgramEnding) {
+TEST(ForwardOutcome, AForwardTellsOfItsWindowRunningOutButNotOfTheProgramEnding) {
   struct Case {
     const char* what;
     bool programEnds;
@@ -377,7 +377,7 @@ struct MismatchCase {
 // A catalogue that counted lists the folder did not hold forwarded the mail two items further down
 // as the one asked for, and said "sent!"; a number past the folder's end was waited for 30 s at a
 // time, for ever, and held up every request behind it.
-TEST(ServedAsListed, AMailTheFolderDoesNotHoldAsListedIsNeverForwarded) {
+TEST(ForwardAsListed, AMailTheFolderDoesNotHoldAsListedIsNeverForwarded) {
   const MismatchCase cases[] = {
       {"the catalogue counts lists that are not there", 2, 0, "bob - 0", "Mail 2", false},
       {"the number lies past the folder's end", 0, 2, "bob - 11", "", true},
@@ -414,7 +414,7 @@ TEST(ServedAsListed, AMailTheFolderDoesNotHoldAsListedIsNeverForwarded) {
   }
 }
 
-TEST(ServedAsListed, ListsTheFolderDoesNotHoldAreNotSentNorAnnounced) {
+TEST(ForwardAsListed, ListsTheFolderDoesNotHoldAreNotSentNorAnnounced) {
   ServerRig rig;
   rig.client->AddFlashmails(Subjects(10));
   rig.StartServer();
@@ -430,7 +430,7 @@ TEST(ServedAsListed, ListsTheFolderDoesNotHoldAreNotSentNorAnnounced) {
 }
 
 // A mail whose read window never came was put back first in the queue every time, for ever.
-TEST(ServedAsListed, ARequestThatKeepsFailingIsDroppedAndTheQueueMovesOn) {
+TEST(ForwardAsListed, ARequestThatKeepsFailingIsDroppedAndTheQueueMovesOn) {
   ServerRig rig;
   rig.timeouts.windowOpen = Seconds(10);
   rig.client->AddFlashmails(Subjects(10));
@@ -454,7 +454,7 @@ TEST(ServedAsListed, ARequestThatKeepsFailingIsDroppedAndTheQueueMovesOn) {
 // A read window that came after its try had timed out was taken for the next request's mail:
 // a chatter asking for mail 5 was sent mail 1 and the room said "sent!". Windows of an earlier
 // try are closed, never forwarded in another mail's place.
-TEST(ServedAsListed, AWindowThatComesLateIsNeverForwardedForAnotherMail) {
+TEST(ForwardAsListed, AWindowThatComesLateIsNeverForwardedForAnotherMail) {
   for (const sim::WindowKind late : {sim::WindowKind::ReadMail, sim::WindowKind::Forward}) {
     SCOPED_TRACE(late == sim::WindowKind::ReadMail ? "read window late" : "forward window late");
     ServerRig rig;
@@ -487,4 +487,4 @@ TEST(ServedAsListed, AWindowThatComesLateIsNeverForwardedForAnotherMail) {
 }
 
 }  // namespace
-}  // namespace torvin::serving_test
+}  // namespace torvin::testing

@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "SimFixture.h"
+#include "sim/SimulatedClientTest.h"
 #include "sim/Chatters.h"
 #include "core/util/Text.h"
 
 namespace torvin::sim {
 namespace {
 
-class ChatTest : public SimTest {
+class ChatTest : public SimulatedClientTest {
  protected:
   std::string RoomText() { return GetText(tree, FindChildByClass(tree, ChatRoom(), "RICHCNTL")); }
   // The people list read as the automation reads it: item data, then the client's memory.
@@ -37,7 +37,7 @@ class ChatTest : public SimTest {
 };
 
 TEST_F(ChatTest, ALineTypedAndSentShowsAsScreenNameColonTabText) {
-  MakeInRoom("vyre");
+  StartClient("vyre");
   const Hwnd room = ChatRoom();
   ASSERT_NE(room, 0u);
   EXPECT_EQ(GetCaption(tree, room), "vyre");
@@ -61,13 +61,13 @@ TEST_F(ChatTest, ALineTypedAndSentShowsAsScreenNameColonTabText) {
 
 TEST_F(ChatTest, OldLinesDropFromTheTop) {
   options.roomTextMaxLines = 3;
-  MakeInRoom();
+  StartClient();
   for (int i = 1; i <= 5; ++i) client->Say("bob", "line " + std::to_string(i));
   EXPECT_EQ(RoomText(), "bob:\tline 3\r\nbob:\tline 4\r\nbob:\tline 5");
 }
 
 TEST_F(ChatTest, PeopleListIsReadThroughTheClientsMemory) {
-  MakeInRoom();
+  StartClient();
   client->Join("bob");
   client->Join("ExactlySixteenCh");
   client->Join("Zo\u00eb 2");
@@ -79,7 +79,7 @@ TEST_F(ChatTest, PeopleListIsReadThroughTheClientsMemory) {
 }
 
 TEST_F(ChatTest, EachFinderTestPassesOnlyItsOwnWindow) {
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails({"Alpha", "Beta", "Gamma"});
   ASSERT_TRUE(DropDown(3, kFlashmailKeys));
   const Hwnd list = FindChildByClass(tree, Await(ChildLook("Incoming/Saved Mail")), "_AOL_Tree");

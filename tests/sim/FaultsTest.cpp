@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "SimFixture.h"
+#include "sim/SimulatedClientTest.h"
 
 namespace torvin::sim {
 namespace {
 
-class FaultsTest : public SimTest {
+class FaultsTest : public SimulatedClientTest {
  protected:
   void SendWriteMail(const std::string& to) {
     PostClick(tree, ToolbarIcon(2));
@@ -19,7 +19,7 @@ class FaultsTest : public SimTest {
 
 TEST_F(FaultsTest, SignsOffAtAGivenTime) {
   options.faults.signOffAt = Seconds(10);
-  MakeInRoom();
+  StartClient();
   loop.WaitUntil(Seconds(9));
   EXPECT_NE(Welcome(), 0u);
   loop.WaitUntil(Seconds(11));
@@ -30,7 +30,7 @@ TEST_F(FaultsTest, SignsOffAtAGivenTime) {
 
 TEST_F(FaultsTest, SignsOffAfterSoManyMails) {
   options.faults.signOffAfterMails = 2;
-  MakeInRoom();
+  StartClient();
   SendWriteMail("bob");
   EXPECT_TRUE(client->signedOn());
   SendWriteMail("carol");
@@ -40,7 +40,7 @@ TEST_F(FaultsTest, SignsOffAfterSoManyMails) {
 
 TEST_F(FaultsTest, ClosesByItself) {
   options.faults.closeAt = Seconds(5);
-  MakeInRoom();
+  StartClient();
   loop.WaitUntil(Seconds(6));
   EXPECT_EQ(Frame(), 0u);
   EXPECT_TRUE(tree.ChildrenOf(0).empty()) << "no window of the client is left";
@@ -49,7 +49,7 @@ TEST_F(FaultsTest, ClosesByItself) {
 TEST_F(FaultsTest, AWindowThatOpensLateOrNever) {
   options.faults.windowLate[WindowKind::ReadMail] = Seconds(5);
   options.faults.windowNever.insert(WindowKind::Forward);
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails({"Alpha", "Beta", "Gamma"});
   ASSERT_TRUE(DropDown(3, kFlashmailKeys));
   const Hwnd list = FindChildByClass(tree, Await(ChildLook("Incoming/Saved Mail")), "_AOL_Tree");
@@ -66,14 +66,14 @@ TEST_F(FaultsTest, AWindowThatOpensLateOrNever) {
 
 TEST_F(FaultsTest, AMenuThatNeverShows) {
   options.faults.menuNever.insert(3);
-  MakeInRoom();
+  StartClient();
   EXPECT_FALSE(DropDown(3, Downs(5), Seconds(10)));
   EXPECT_TRUE(DropDown(6, Downs(2)));
 }
 
 TEST_F(FaultsTest, AFolderListThatFillsSlowly) {
   options.faults.slowFolderFill = SlowFill{2, Seconds(1)};
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails({"a", "b", "c", "d", "e"});
   ASSERT_TRUE(DropDown(3, kFlashmailKeys));
   ASSERT_NE(Await(ChildLook("Incoming/Saved Mail")), 0u);
@@ -88,7 +88,7 @@ TEST_F(FaultsTest, AFolderListThatFillsSlowly) {
 }
 
 TEST_F(FaultsTest, ASilentClientHoldsItsWorkAndFailsSendsAsAHungProgramDoes) {
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails({"a", "b", "c"});
   ASSERT_TRUE(DropDown(3, kFlashmailKeys));
   ASSERT_NE(Await(ChildLook("Incoming/Saved Mail")), 0u);
@@ -114,7 +114,7 @@ TEST_F(FaultsTest, ASilentClientHoldsItsWorkAndFailsSendsAsAHungProgramDoes) {
 }
 
 TEST_F(FaultsTest, ASendThatStartsJustBeforeTheClientAnswersAgainIsHandled) {
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails({"a", "b"});
   ASSERT_TRUE(DropDown(3, kFlashmailKeys));
   ASSERT_NE(Await(ChildLook("Incoming/Saved Mail")), 0u);
@@ -126,7 +126,7 @@ TEST_F(FaultsTest, ASendThatStartsJustBeforeTheClientAnswersAgainIsHandled) {
 
 TEST_F(FaultsTest, UndeliverableNamesAreMatchedWithoutCaseOrBlanks) {
   options.faults.undeliverable = {"Dead Guy"};
-  MakeInRoom();
+  StartClient();
   EXPECT_TRUE(client->compose().Undeliverable("deadguy"));
   EXPECT_TRUE(client->compose().Undeliverable("DEAD GUY"));
   EXPECT_FALSE(client->compose().Undeliverable("bob"));

@@ -1,15 +1,15 @@
 // The flashmail list's drag gesture, its records, and the faults that make it ignore a move or a
 // deletion.
 
-#include "SimFixture.h"
+#include "sim/SimulatedClientTest.h"
 
 namespace torvin::sim {
 namespace {
 
-class FolderMovesTest : public SimTest {
+class FolderMovesTest : public SimulatedClientTest {
  protected:
   Hwnd OpenFolder(const std::vector<std::string>& subjects) {
-    MakeInRoom();
+    StartClient();
     client->AddFlashmails(subjects);
     EXPECT_TRUE(DropDown(3, kFlashmailKeys));
     const Hwnd window = Await(ChildLook("Incoming/Saved Mail"));

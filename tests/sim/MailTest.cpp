@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "SimFixture.h"
+#include "sim/SimulatedClientTest.h"
 
 namespace torvin::sim {
 namespace {
 
 
-class MailTest : public SimTest {
+class MailTest : public SimulatedClientTest {
  protected:
   Hwnd OpenFlashmailList() {
     if (!Child("Incoming/Saved Mail")) {
@@ -39,7 +39,7 @@ class MailTest : public SimTest {
 
 TEST_F(MailTest, ARoundForwardsOneMailToTwoNamesOfWhichOneCannotReceiveIt) {
   options.faults.undeliverable = {"Gone Guy"};
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails({"Alpha", "Beta", "Gamma"});
 
   const Hwnd list = OpenFlashmailList();
@@ -98,11 +98,11 @@ struct SendCase {
 
 void PrintTo(const SendCase& c, std::ostream* out) { *out << '"' << c.to << '"'; }
 
-class SendOutcome : public MailTest, public testing::WithParamInterface<SendCase> {};
+class SendOutcome : public MailTest, public ::testing::WithParamInterface<SendCase> {};
 
 TEST_P(SendOutcome, WriteMailDeliversToThoseWhoCanReceiveIt) {
   const SendCase& c = GetParam();
-  MakeInRoom();
+  StartClient();
   client->SetUndeliverable("deadguy");
   const Hwnd write = OpenWriteMail();
   ASSERT_NE(write, 0u);
@@ -133,14 +133,14 @@ TEST_P(SendOutcome, WriteMailDeliversToThoseWhoCanReceiveIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sim, SendOutcome,
-                         testing::Values(SendCase{"bob", {"bob"}, false, false},
+                         ::testing::Values(SendCase{"bob", {"bob"}, false, false},
                                          SendCase{"bob,carol", {"bob", "carol"}, false, false},
                                          SendCase{"bob, DeadGuy", {"bob"}, true, false},
                                          SendCase{"dead guy", {}, true, true},
                                          SendCase{"x", {}, true, true}));
 
 TEST_F(MailTest, ClosingAnUnsentForwardAsksAndNoDropsIt) {
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails({"Alpha", "Beta", "Gamma"});
   ClickIcon(tree, NthChild(tree, OpenItem(2), "_AOL_Icon", 8));
   const Hwnd forward = Await([this] { return SendWindow(); });
@@ -160,7 +160,7 @@ TEST_F(MailTest, ClosingAnUnsentForwardAsksAndNoDropsIt) {
 }
 
 TEST_F(MailTest, MailToItselfWaitsOnlineUntilAutomaticAolFilesItAtTheTop) {
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails({"Alpha", "Beta"});
   FillAndSend(OpenWriteMail(), client->screenName(), "torvin' server \u00b7 vyre| list # 1", "0. Alpha\r", 16);
   ASSERT_TRUE(AwaitTrue([this] { return Child("Write Mail") == 0; }));
@@ -183,7 +183,7 @@ TEST_F(MailTest, MailToItselfWaitsOnlineUntilAutomaticAolFilesItAtTheTop) {
 }
 
 TEST_F(MailTest, DeleteIconsEmptyTheirLists) {
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails({"Alpha", "Beta", "Gamma"});
   for (int i = 0; i < 3; ++i) {
     Mail mail;
@@ -224,7 +224,7 @@ TEST_F(MailTest, DeleteIconsEmptyTheirLists) {
 }
 
 TEST_F(MailTest, TheOperatorChangesTheFolderAndItsOpenListFollows) {
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails({"Alpha", "Beta", "Gamma"});
   const Hwnd list = OpenFlashmailList();
   Mail arrived;
@@ -249,7 +249,7 @@ TEST_F(MailTest, TheOperatorChangesTheFolderAndItsOpenListFollows) {
 }
 
 TEST_F(MailTest, TheFlashmailFolderHolds32767Mails) {
-  MakeInRoom();
+  StartClient();
   client->AddFlashmails(std::vector<std::string>(32767, "subject"));
   EXPECT_FALSE(client->AddFlashmail("late", "one too many"));
   EXPECT_EQ(Count(OpenFlashmailList()), 32767);

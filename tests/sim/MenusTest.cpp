@@ -1,4 +1,4 @@
-#include "SimFixture.h"
+#include "sim/SimulatedClientTest.h"
 
 namespace torvin::sim {
 namespace {
@@ -6,11 +6,11 @@ namespace {
 struct MenuCase {
   const char* name;
   int icon;
-  std::vector<SimTest::Key> keys;
-  std::function<Hwnd(SimTest&)> opened;
+  std::vector<SimulatedClientTest::Key> keys;
+  std::function<Hwnd(SimulatedClientTest&)> opened;
 };
 
-class MenuKeys : public SimTest, public testing::WithParamInterface<MenuCase> {
+class MenuKeys : public SimulatedClientTest, public ::testing::WithParamInterface<MenuCase> {
  public:
   Hwnd FlashmailWindow() { return Child("Incoming/Saved Mail"); }
   Hwnd OnlineMailbox() { return FindFirst([this](Hwnd w) { return Has(Has(w, "_AOL_TabControl"), "_AOL_TabPage") != 0; }); }
@@ -20,7 +20,7 @@ class MenuKeys : public SimTest, public testing::WithParamInterface<MenuCase> {
 };
 
 TEST_P(MenuKeys, TheKeySequenceOpensItsWindowAndClosesTheMenu) {
-  MakeInRoom();
+  StartClient();
   const MenuCase& c = GetParam();
   ASSERT_TRUE(DropDown(c.icon, c.keys));
   EXPECT_NE(Await([&] { return c.opened(*this); }, Seconds(10)), 0u) << c.name;
@@ -34,22 +34,22 @@ std::vector<K> With(std::vector<K> keys, std::vector<K> more) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sim, MenuKeys,
-    testing::Values(
+    ::testing::Values(
         MenuCase{"flashmail", 3, kFlashmailKeys,
-                 [](SimTest& t) { return static_cast<MenuKeys&>(t).FlashmailWindow(); }},
-        MenuCase{"online mailbox", 3, SimTest::Downs(5),
-                 [](SimTest& t) { return static_cast<MenuKeys&>(t).OnlineMailbox(); }},
-        MenuCase{"automatic aol", 3, SimTest::Downs(13),
-                 [](SimTest& t) { return static_cast<MenuKeys&>(t).AutomaticAolStart(); }},
-        MenuCase{"mail waiting", 3, SimTest::Downs(15),
-                 [](SimTest& t) { return static_cast<MenuKeys&>(t).MailWaiting(); }},
-        MenuCase{"preferences", 6, SimTest::Downs(2),
-                 [](SimTest& t) { return static_cast<MenuKeys&>(t).PreferencesWindow(); }},
+                 [](SimulatedClientTest& t) { return static_cast<MenuKeys&>(t).FlashmailWindow(); }},
+        MenuCase{"online mailbox", 3, SimulatedClientTest::Downs(5),
+                 [](SimulatedClientTest& t) { return static_cast<MenuKeys&>(t).OnlineMailbox(); }},
+        MenuCase{"automatic aol", 3, SimulatedClientTest::Downs(13),
+                 [](SimulatedClientTest& t) { return static_cast<MenuKeys&>(t).AutomaticAolStart(); }},
+        MenuCase{"mail waiting", 3, SimulatedClientTest::Downs(15),
+                 [](SimulatedClientTest& t) { return static_cast<MenuKeys&>(t).MailWaiting(); }},
+        MenuCase{"preferences", 6, SimulatedClientTest::Downs(2),
+                 [](SimulatedClientTest& t) { return static_cast<MenuKeys&>(t).PreferencesWindow(); }},
         // The highlight wraps and moves back: 17 items, so 17 + 13 downs and 2 ups then 2 downs is item 13.
         MenuCase{"wrapping", 3,
                  With(std::vector<K>(30, K{vk::kDown}), {K{vk::kUp}, K{vk::kUp}, K{vk::kDown}, K{vk::kDown}, K{vk::kEnter}}),
-                 [](SimTest& t) { return static_cast<MenuKeys&>(t).AutomaticAolStart(); }}),
-    [](const testing::TestParamInfo<MenuCase>& info) {
+                 [](SimulatedClientTest& t) { return static_cast<MenuKeys&>(t).AutomaticAolStart(); }}),
+    [](const ::testing::TestParamInfo<MenuCase>& info) {
       std::string name = info.param.name;
       for (char& ch : name) {
         if (ch == ' ') ch = '_';
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(SimTest, EscapeClosesTheMenuAndOpensNothing) {
-  MakeInRoom();
+TEST_F(SimulatedClientTest, EscapeClosesTheMenuAndOpensNothing) {
+  StartClient();
   const size_t windows = MdiChildren().size();
   ASSERT_TRUE(DropDown(3, {K{vk::kDown}, K{vk::kDown}, K{vk::kEscape}}));
   loop.Pause(3);
@@ -72,8 +72,8 @@ TEST_F(SimTest, EscapeClosesTheMenuAndOpensNothing) {
   EXPECT_EQ(VisibleMenu(), 0u);
 }
 
-TEST_F(SimTest, FrameMenuBarRunsRememberWindowSize) {
-  MakeInRoom();
+TEST_F(SimulatedClientTest, FrameMenuBarRunsRememberWindowSize) {
+  StartClient();
   const Hmenu window = tree.GetSubMenu(tree.GetMenu(Frame()), 2);
   tree.SendMessage(Frame(), msg::kCommand, tree.GetMenuItemID(window, 7), 0);
   const auto chosen = Events(ClientEvent::Kind::MenuChosen);

@@ -1,9 +1,9 @@
-#include "SimFixture.h"
+#include "sim/SimulatedClientTest.h"
 
 namespace torvin::sim {
 namespace {
 
-class SessionTest : public SimTest {
+class SimulatedSessionTest : public SimulatedClientTest {
  protected:
   bool Online() { return Welcome() != 0; }
   Hwnd SignOnWindow() {
@@ -15,8 +15,8 @@ class SessionTest : public SimTest {
   std::string AolPath() { return tree.ProfileString("WAOL", "AppPath", tree.WindowsDirectory() + "\\Win.ini", 720); }
 };
 
-TEST_F(SessionTest, TheWelcomeWindowStaysFindableAfterAPostedCloseWhileSignedOn) {
-  MakeInRoom();
+TEST_F(SimulatedSessionTest, TheWelcomeWindowStaysFindableAfterAPostedCloseWhileSignedOn) {
+  StartClient();
   const Hwnd welcome = Welcome();
   ASSERT_NE(welcome, 0u);
   EXPECT_EQ(GetCaption(tree, welcome), "Welcome, TorvinSrv!");
@@ -26,8 +26,8 @@ TEST_F(SessionTest, TheWelcomeWindowStaysFindableAfterAPostedCloseWhileSignedOn)
   EXPECT_TRUE(client->signedOn());
 }
 
-TEST_F(SessionTest, SigningOffTakesTheWelcomeAndTheRoomAndSigningOnBringsThemBack) {
-  MakeInRoom("vyre");
+TEST_F(SimulatedSessionTest, SigningOffTakesTheWelcomeAndTheRoomAndSigningOnBringsThemBack) {
+  StartClient("vyre");
   client->SignOff();
   EXPECT_FALSE(Online());
   EXPECT_EQ(ChatRoom(), 0u);
@@ -50,9 +50,9 @@ TEST_F(SessionTest, SigningOffTakesTheWelcomeAndTheRoomAndSigningOnBringsThemBac
   EXPECT_EQ(GetCaption(tree, room), "vyre");
 }
 
-TEST_F(SessionTest, TheFrameClosesOnWmCloseAndTheProgramRelaunchesFromWinIniPath) {
+TEST_F(SimulatedSessionTest, TheFrameClosesOnWmCloseAndTheProgramRelaunchesFromWinIniPath) {
   options.installPath = "C:\\Program Files\\AOL 5.0";
-  MakeInRoom();
+  StartClient();
   CloseWindow(tree, Frame());
   ASSERT_TRUE(AwaitTrue([this] { return Frame() == 0; }, Seconds(2)));
   EXPECT_FALSE(client->running());
@@ -72,8 +72,8 @@ TEST_F(SessionTest, TheFrameClosesOnWmCloseAndTheProgramRelaunchesFromWinIniPath
   EXPECT_NE(Child("Buddy List Window"), 0u);
 }
 
-TEST_F(SessionTest, InstantMessagesOffAndOnAreConfirmed) {
-  MakeInRoom();
+TEST_F(SimulatedSessionTest, InstantMessagesOffAndOnAreConfirmed) {
+  StartClient();
   client->Join("bob");
   struct Case {
     const char* recipient;
@@ -101,8 +101,8 @@ TEST_F(SessionTest, InstantMessagesOffAndOnAreConfirmed) {
   EXPECT_EQ(Events(ClientEvent::Kind::InstantMessage).size(), 1u);
 }
 
-TEST_F(SessionTest, PreferencePagesKeepTheirCheckBoxesAndTheMailBoxesChangeSending) {
-  MakeInRoom();
+TEST_F(SimulatedSessionTest, PreferencePagesKeepTheirCheckBoxesAndTheMailBoxesChangeSending) {
+  StartClient();
   ASSERT_TRUE(DropDown(6, Downs(2)));
   const Hwnd preferences = Await(ChildLook("Preferences"));
   for (const char* label : {"General", "Mail", "Font", "Marketing"}) {
@@ -140,11 +140,11 @@ TEST_F(SessionTest, PreferencePagesKeepTheirCheckBoxesAndTheMailBoxesChangeSendi
   EXPECT_TRUE(tree.Exists(write)) << "close after sending is off";
 }
 
-TEST_F(SessionTest, IdlePromptsComeWhenConfiguredAndAnUnansweredOneSignsOff) {
+TEST_F(SimulatedSessionTest, IdlePromptsComeWhenConfiguredAndAnUnansweredOneSignsOff) {
   options.idle.onlineTimerEvery = Seconds(300);
   options.idle.stayOnlineEvery = Seconds(600);
   options.idle.stayOnlineGrace = Seconds(60);
-  MakeInRoom();
+  StartClient();
 
   const Hwnd timer = Await(ChildLook("America Online Timer"), Seconds(301));
   ASSERT_NE(timer, 0u);

@@ -27,15 +27,16 @@
 #include "core/app/JournalRecords.h"
 #include "core/app/RunJournal.h"
 #include "core/app/ServedLog.h"
-#include "core/intake/RequestQueues.h"
-#include "serving/ServerRig.h"
+#include "core/intake/Entries.h"
+#include "support/ServerRig.h"
 #include "core/settings/SettingsStore.h"
 #include "soak/SequencePlan.h"
 #include "support/MemoryDurableFiles.h"
 #include "support/ServingInvariants.h"
 #include "core/util/Numeric.h"
+#include "support/EnvNumber.h"
 
-namespace torvin::serving_test {
+namespace torvin::testing {
 namespace {
 
 using torvin::testing::Breach;
@@ -63,11 +64,6 @@ constexpr Micros kStatusGrace = Seconds(30);
 constexpr Micros kEndingBound = Seconds(600);
 // After the run's own length, the server has a quiet hour to finish what it holds.
 constexpr Micros kQuietHour = Seconds(3600);
-
-long EnvNumber(const char* name, long fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? std::strtol(text, nullptr, 10) : fallback;
-}
 
 // What a sequence gathers over its runs.
 struct Gathered {
@@ -558,4 +554,4 @@ TEST_P(RandomSequences, KeepTheServingInvariants) {
 INSTANTIATE_TEST_SUITE_P(Shards, RandomSequences, ::testing::Range(0, kShards));
 
 }  // namespace
-}  // namespace torvin::serving_test
+}  // namespace torvin::testing

@@ -12,7 +12,7 @@
 
 #include "core/util/Time.h"
 
-namespace torvin::serving_test {
+namespace torvin::testing {
 
 inline constexpr int kSoakMails = 8;
 inline constexpr int kSoakChatters = 5;
@@ -151,4 +151,4 @@ inline SequencePlan DrawSequence(std::uint32_t seed) {
   return plan;
 }
 
-}  // namespace torvin::serving_test
+}  // namespace torvin::testing

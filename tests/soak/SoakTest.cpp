@@ -26,16 +26,17 @@
 #include "core/app/JournalRecords.h"
 #include "core/app/RunJournal.h"
 #include "core/control/ClientWatch.h"
-#include "core/intake/RequestQueues.h"
-#include "serving/ServerRig.h"
+#include "core/intake/Entries.h"
+#include "support/ServerRig.h"
 #include "core/settings/SettingsStore.h"
 #include "sim/ClientOptions.h"
 #include "support/MemoryDurableFiles.h"
 #include "support/ServingInvariants.h"
 #include "support/TextListItems.h"
 #include "core/util/Text.h"
+#include "support/EnvNumber.h"
 
-namespace torvin::serving_test {
+namespace torvin::testing {
 namespace {
 
 constexpr int kMails = 10;
@@ -51,11 +52,6 @@ constexpr int kExitPercent = 40;
 // server (it reads the room four times a second, and not at all while it says a line); its
 // chatter asks again, as after any line the server never saw.
 constexpr Micros kUnheardBeforeCrash = Seconds(5);
-
-long EnvNumber(const char* name, long fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? std::strtol(text, nullptr, 10) : fallback;
-}
 
 struct Request {
   Micros at = 0;
@@ -410,4 +406,4 @@ TEST(Soak, SeededDaysLoseNoRequestAndRepeatNothing) {
 }
 
 }  // namespace
-}  // namespace torvin::serving_test
+}  // namespace torvin::testing

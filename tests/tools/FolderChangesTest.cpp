@@ -6,8 +6,8 @@
 
 #include <random>
 
-#include "LiteralProcedures.h"
-#include "ToolRig.h"
+#include "support/LiteralProcedures.h"
+#include "tools/ToolRig.h"
 #include "core/tools/TopMovePlan.h"
 
 namespace torvin::testing {

@@ -1,19 +1,17 @@
 #pragma once
 
-// The whole server on the simulated client, for running one mailbox tool and reading back what
-// the client was asked and what its folder holds.
+// The server rung (support/ServerRig.h) with a folder of numbered mails, for running one mailbox
+// tool and reading back what the client was asked and what its folder holds.
 
 #include <string>
 #include <vector>
 
-#include "serving/ServerRig.h"
 #include "core/winsys/Messages.h"
+#include "support/ServerRig.h"
 
 namespace torvin::testing {
 
-struct ToolRig : serving_test::ServerRig {
-  using Kind = sim::ClientEvent::Kind;
-
+struct ToolRig : ServerRig {
   // The client's folder holds one mail per subject, each with its old position as its body.
   explicit ToolRig(const std::vector<std::string>& subjects, sim::Options options = {}) : ServerRig(std::move(options)) {
     // The counts of reads and moves come from the messages the client was sent.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue/CatalogueBuilder.h"
-#include "scenario/ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {
@@ -242,6 +242,42 @@ TEST(OldListCleaner, IsRefusedOnceACatalogueIsMade) {
   EXPECT_EQ(BoxTexts(run), (std::vector<std::string>{"ERROR: You Can't Delete Old Lists When The Server Has Made The "
                                                      "Lists Already. Refresh And Make New Ones Instead. "}));
   EXPECT_EQ(run.State()["Flashmail"].Strings().size(), 3u) << "the catalogue mail stays";
+}
+
+// The three tools that change the flashmail share their opening refusals, each in its own words:
+// while the server is on, the sorter and the duplicate killer are refused for the catalogue it
+// serves and the old list cleaner for the server being on; while one of them works on the folder,
+// another is refused as busy.
+TEST(FolderTools, EachIsRefusedWhileServingOrWhileAnotherWorksOnTheFolder) {
+  const std::string busy = "ERROR: Another Flashmail Tool Is Running, Wait Until It Is Done. ";
+  const std::string sortRefused = "ERROR: You Can't Sort The Flashmail When The Server Has Made The Lists Already. ";
+  const std::string serving = "ERROR: You Can't Sort The Flashmail When The Server Is On. ";
+  const auto WhileServing = [](const std::string& item) {
+    return "0 click Refresher\n90 click Start\n120 menu " + item + "\n150 click Start\n";
+  };
+  std::vector<std::string> repeated;
+  for (int i = 0; i < 300; ++i) repeated.push_back("Mail " + std::to_string(i % 150));
+  const struct {
+    const char* what;
+    std::string script;
+    std::vector<std::string> before;
+    std::string refusal;
+    const char* refusedNotice;  // the notice the refused tool begins with, when it has one
+  } cases[] = {
+      {"sorter while serving", WhileServing("Text31"), {"b", "a"}, sortRefused, "[sorting flashmail]"},
+      {"killer while serving", WhileServing("Text32"), {"a", "a"}, sortRefused, "[killing flashmail dupes]"},
+      {"cleaner while serving", WhileServing("Text41"), {"a", "b"}, serving, nullptr},
+      {"sorter while the killer works", "1 menu Text32\n3 menu Text31\n", repeated, busy, "[sorting flashmail]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScenarioRun run = RunScript(c.script, c.before);
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
+    EXPECT_EQ(BoxTexts(run), std::vector<std::string>{c.refusal});
+    if (c.refusedNotice != nullptr) {
+      EXPECT_FALSE(Contains(Notices(run), c.refusedNotice)) << "the refused tool did not begin";
+    }
+  }
 }
 
 }  // namespace

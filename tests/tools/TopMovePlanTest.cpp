@@ -9,7 +9,7 @@
 #include <queue>
 #include <random>
 
-#include "LiteralProcedures.h"
+#include "support/LiteralProcedures.h"
 #include "core/tools/TopMovePlan.h"
 
 namespace torvin::testing {

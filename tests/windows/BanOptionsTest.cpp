@@ -5,13 +5,13 @@
 
 #include "core/settings/ProfileFormat.h"
 #include "core/settings/SettingsStore.h"
-#include "settings/RecordingStore.h"
+#include "support/RecordingStore.h"
 #include "core/windows/BanOptions.h"
 
 namespace torvin {
 namespace {
 
-using fixtures::RecordingStore;
+using testing::RecordingStore;
 
 TEST(BanOptions, ReachingAControlLoadsTheWindowFromTheFile) {
   RecordingStore store("[Torvin]\r\nDUPLICATE=1\r\nREMOVE=0\r\nERRORS=6\r\n");

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/settings/ProfileFormat.h"
-#include "settings/RecordingStore.h"
+#include "support/RecordingStore.h"
 #include "core/windows/ChatMessages.h"
 
 namespace torvin {
 namespace {
 
-using fixtures::RecordingStore;
+using testing::RecordingStore;
 
 TEST(ChatMessages, SavedMessagesComeBackInOrderAfterARestart) {
   RecordingStore store;

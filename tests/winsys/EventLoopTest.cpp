@@ -509,7 +509,7 @@ void OtherLoop(EventLoop& loop, Micros length, const std::function<bool()>& over
   }
 }
 
-TEST(OtherLoops, TimersPostedEventsAndWaitingHandlersGoOnInsideThem) {
+TEST(NestedLoops, TimersPostedEventsAndWaitingHandlersGoOnInsideThem) {
   // A box opened by a click on the loop's own stack, and one opened by a handler that started on a
   // fiber while another handler waited: the same events go on in both.
   for (const bool openerOnFiber : {false, true}) {
@@ -541,7 +541,7 @@ TEST(OtherLoops, TimersPostedEventsAndWaitingHandlersGoOnInsideThem) {
   }
 }
 
-TEST(OtherLoops, AHandlerStartedInsideOneWaitsOnItsFiberAndIsNeverReentered) {
+TEST(NestedLoops, AHandlerStartedInsideOneWaitsOnItsFiberAndIsNeverReentered) {
   auto clock = MakeVirtualClock();
   EventLoop loop(*clock);
   std::vector<std::string> trace;
@@ -567,7 +567,7 @@ TEST(OtherLoops, AHandlerStartedInsideOneWaitsOnItsFiberAndIsNeverReentered) {
   EXPECT_EQ(mostAtOnce, 1);
 }
 
-TEST(OtherLoops, QuittingInsideOneEndsTheProgramOnceItIsOver) {
+TEST(NestedLoops, QuittingInsideOneEndsTheProgramOnceItIsOver) {
   // The main window closed while a pop-up menu is open: the close runs inside the menu's loop, the
   // system is asked to end that loop, and the opener does not go on past its next wait.
   auto clock = MakeVirtualClock();

@@ -3,6 +3,7 @@
 
 #include "core/aol/ChatRoomIo.h"
 #include "core/aol/ClientMemory.h"
+#include "core/aol/WindowMap.h"
 #include "core/util/Text.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
@@ -35,7 +36,7 @@ bool ChatRoomIo::ChatSend(const std::string& text) {
   const Hwnd room = windows_.FindChatRoom();
   if (room == 0) return false;
   const Hwnd input = NthChild(ws, room, "RICHCNTL", 2);
-  const Hwnd sendButton = StepSiblings(ws, ctx_.Child(room, "_AOL_Icon"), 6);
+  const Hwnd sendButton = StepSiblings(ws, aolwin::Child(ws, room, "_AOL_Icon"), 6);
 
   ws.SendTextMessage(input, msg::kSetText, 0, "");
   loop.PumpEvents();

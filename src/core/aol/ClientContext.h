@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,9 +57,6 @@ class ClientContext {
   Hwnd WaitForWindow(const char* what, Micros limit, const std::function<Hwnd()>& look, bool pump = true);
   // A short description of a window for the log: its class and caption, or "no window".
   std::string Describe(Hwnd window);
-  // The child of `parent` of class `cls` (and caption `title`), 0 when `parent` is 0: a missing
-  // parent never turns a child search into a search of the top-level windows.
-  Hwnd Child(Hwnd parent, std::string_view cls, std::optional<std::string_view> title = std::nullopt);
 
   // Whether the client's program runs and handles its messages now.
   bool Answers();

@@ -1,5 +1,6 @@
-#include "core/aol/Mailbox.h"
 #include "core/aol/FolderItems.h"
+#include "core/aol/Mailbox.h"
+#include "core/aol/WindowMap.h"
 #include "core/util/Text.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
@@ -15,7 +16,7 @@ std::string ItemSubject(WindowSystem& ws, Hwnd list, int index) {
 }  // namespace
 
 Hwnd Mailbox::FlashmailWindow() { return windows_.MdiChild(kFlashmailCaption); }
-Hwnd Mailbox::FlashmailList() { return ctx_.Child(FlashmailWindow(), "_AOL_Tree"); }
+Hwnd Mailbox::FlashmailList() { return aolwin::Child(ctx_.ws(), FlashmailWindow(), "_AOL_Tree"); }
 
 Mailbox::FolderSubjects Mailbox::FlashmailSubjects() {
   const Hwnd items = FlashmailList();

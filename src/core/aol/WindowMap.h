@@ -11,7 +11,9 @@ namespace torvin::aolwin {
 // is absent; none waits. Shared by the automation and the chat scanner.
 
 // The child of `parent` of class `cls` (and caption `title`, letter case ignored), searched from
-// the first child; 0 when `parent` is 0, so a missing parent never searches the top level.
+// the first child; 0 when `parent` is 0, so a missing parent never searches the top level. Every
+// look-up of a child by its class goes through here; FindChildByClass (winsys/WindowOps.h) is
+// another operation, a walk over all children that matches the leading characters of a class.
 Hwnd Child(WindowSystem& ws, Hwnd parent, std::string_view cls, std::optional<std::string_view> title = std::nullopt);
 
 Hwnd Frame(WindowSystem& ws);  // top-level "AOL Frame25"

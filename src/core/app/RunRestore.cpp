@@ -3,7 +3,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 #include "core/util/Numeric.h"
 
 namespace torvin {

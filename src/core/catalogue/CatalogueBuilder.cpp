@@ -1,8 +1,9 @@
 #include "core/catalogue/CatalogueBuilder.h"
 
 #include "core/aol/FolderItems.h"
-#include "core/control/Announcements.h"
+#include "core/aol/WindowMap.h"
 #include "core/catalogue/CatalogueCheck.h"
+#include "core/control/Announcements.h"
 #include "core/control/RoomWait.h"
 #include "core/forms/FormOps.h"
 #include "core/winsys/Messages.h"
@@ -271,7 +272,7 @@ bool CatalogueBuilder::DeleteFolderItem(Hwnd list, Hwnd deleteIcon, int index) {
   Hwnd yes = 0;
   const auto asked = [&] {
     const Hwnd dialog = ws.FindWindow("#32770", "America Online");
-    yes = dialog ? ws.FindChild(dialog, 0, "Button", "&Yes") : 0;
+    yes = aolwin::Child(ws, dialog, "Button", "&Yes");
     return yes != 0;
   };
   if (waiter.Until(asked, ctx_.timeouts.windowOpen, TimeoutReport::Silent()) != WaitOutcome::Done) return false;

@@ -7,7 +7,7 @@
 #include "core/control/ChatQueue.h"
 #include "core/control/RequestQueue.h"
 #include "core/forms/Controls.h"
-#include "core/forms/Counter.h"
+#include "core/forms/Int16Counter.h"
 #include "core/forms/TextList.h"
 #include "core/winsys/EventLoop.h"
 #include "core/winsys/WindowSystem.h"

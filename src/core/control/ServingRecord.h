@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/control/RequestQueue.h"
+#include "core/control/Request.h"
 
 namespace torvin {
 

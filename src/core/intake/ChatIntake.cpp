@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 #include "core/util/Numeric.h"
 #include "core/util/Text.h"
 

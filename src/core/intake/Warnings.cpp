@@ -1,6 +1,7 @@
 #include "core/intake/Warnings.h"
 
-#include "core/intake/RequestQueues.h"
+#include "core/intake/DropMailRequests.h"
+#include "core/intake/Entries.h"
 #include "core/util/Numeric.h"
 #include "core/util/Text.h"
 

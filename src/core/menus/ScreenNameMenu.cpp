@@ -1,6 +1,6 @@
 #include "core/menus/ScreenNameMenu.h"
 
-#include "core/intake/RequestQueues.h"
+#include "core/intake/DropMailRequests.h"
 #include "core/util/Text.h"
 
 namespace torvin {

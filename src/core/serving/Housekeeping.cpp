@@ -4,7 +4,7 @@
 
 #include "core/control/ClientWatch.h"
 #include "core/control/RoomWait.h"
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 #include "core/util/Numeric.h"
 #include "core/winsys/WindowOps.h"
 

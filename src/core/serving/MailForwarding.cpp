@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/control/ChatLines.h"
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 #include "core/util/Text.h"
 
 namespace torvin {

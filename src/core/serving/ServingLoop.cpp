@@ -3,7 +3,7 @@
 #include "core/catalogue/CatalogueSubjects.h"
 #include "core/control/RoomWait.h"
 #include "core/serving/FolderReopening.h"
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 #include "core/util/Numeric.h"
 #include "core/util/Text.h"
 

@@ -13,10 +13,6 @@
 
 namespace torvin {
 
-namespace {
-constexpr const char* kCatalogueMadeRefusal = "You Can't Sort The Flashmail When The Server Has Made The Lists Already. ";
-}  // namespace
-
 void DuplicateKiller::Click() {
   MainState& state = ctx_.state;
   if (item_.checked) {
@@ -25,14 +21,7 @@ void DuplicateKiller::Click() {
     state.chatQueue.Append(ServerNotice("Stopped Killing Flashmail Dupes"));
     return;
   }
-  if (folderBusy_) {
-    OperatorBox(ctx_, "ERROR", kFolderToolBusy);
-    return;
-  }
-  if (CatalogueMade(state)) {
-    OperatorBox(ctx_, "ERROR", kCatalogueMadeRefusal);
-    return;
-  }
+  if (RefusedToStart(ctx_, folderBusy_, {.catalogueMade = kSortRefusedForCatalogue})) return;
   FolderToolRun run(state, folderBusy_);
   item_.checked = true;
   BeginFolderWork(ctx_, "Killing Flashmail Dupes");

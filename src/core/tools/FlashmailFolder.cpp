@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/aol/FolderItems.h"
+#include "core/aol/WindowMap.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
@@ -20,7 +21,7 @@ constexpr Micros kLookEvery = Millis(2);
 bool FlashmailFolder::Find() {
   WindowSystem& ws = ctx_.ws();
   window_ = ctx_.aol.mailbox.FlashmailWindow();
-  list_ = window_ == 0 ? 0 : ws.FindChild(window_, 0, "_AOL_Tree", std::nullopt);
+  list_ = aolwin::Child(ws, window_, "_AOL_Tree");
   deleteIcon_ = window_ == 0 ? 0 : NthChild(ws, window_, "_AOL_Icon", kDeleteIcon);
   return window_ != 0;
 }
@@ -63,7 +64,7 @@ bool FlashmailFolder::MoveToTop(int from, const Item& item) {
 Hwnd FlashmailFolder::ConfirmationYes() {
   WindowSystem& ws = ctx_.ws();
   const Hwnd box = ws.FindWindow("#32770", "America Online");
-  return box == 0 ? 0 : ws.FindChild(box, 0, "Button", "&Yes");
+  return aolwin::Child(ws, box, "Button", "&Yes");
 }
 
 bool FlashmailFolder::Delete(int index) {

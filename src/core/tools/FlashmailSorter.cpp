@@ -12,7 +12,6 @@
 namespace torvin {
 
 namespace {
-constexpr const char* kCatalogueMadeRefusal = "You Can't Sort The Flashmail When The Server Has Made The Lists Already. ";
 
 // Records identify the mails when every item carries its own.
 bool DistinctRecords(const std::vector<FlashmailFolder::Item>& items) {
@@ -26,14 +25,7 @@ bool DistinctRecords(const std::vector<FlashmailFolder::Item>& items) {
 
 void FlashmailSorter::Click() {
   MainState& state = ctx_.state;
-  if (folderBusy_) {
-    OperatorBox(ctx_, "ERROR", kFolderToolBusy);
-    return;
-  }
-  if (CatalogueMade(state)) {
-    OperatorBox(ctx_, "ERROR", kCatalogueMadeRefusal);
-    return;
-  }
+  if (RefusedToStart(ctx_, folderBusy_, {.catalogueMade = kSortRefusedForCatalogue})) return;
   FolderToolRun run(state, folderBusy_);
   state.SetStatus("Status: Loading Flashmail...");
   BeginFolderWork(ctx_, "Sorting Flashmail");

@@ -11,11 +11,32 @@ namespace torvin {
 
 // The refusal of a tool that finds another one changing the flashmail.
 inline constexpr const char* kFolderToolBusy = "Another Flashmail Tool Is Running, Wait Until It Is Done. ";
+// The refusal of the sorter and the duplicate killer once a catalogue is made.
+inline constexpr const char* kSortRefusedForCatalogue =
+    "You Can't Sort The Flashmail When The Server Has Made The Lists Already. ";
 
 // Whether a catalogue has been made, or is being made, from the flashmail as it stands: the
 // refresh button is disabled while a refresh runs, and `Start` is enabled only by a finished one.
 // Reordering or deleting mails then would renumber the mails the catalogue lists.
 inline bool CatalogueMade(const MainState& state) { return !state.Refresher.Enabled() || state.Start.Enabled(); }
+
+// What a tool that changes the flashmail refuses to start for, beyond another such tool at work
+// (kFolderToolBusy); each refusal is told in an "ERROR" box.
+struct FolderToolRefusals {
+  // Told when a catalogue has been made or is being made (CatalogueMade).
+  const char* catalogueMade;
+  // Told while the server is on, before the catalogue is asked about; none when a server that is
+  // on is refused by the catalogue's refusal.
+  const char* serving = nullptr;
+  // Whether a refresh under way counts as another tool at work on the folder (it reads and
+  // deletes old lists itself) rather than as a catalogue being made.
+  bool refreshIsBusy = false;
+};
+
+// The opening of every tool that changes the flashmail: tells the first refusal that applies
+// (another tool at work, then the server on, then a catalogue made) and gives true; gives false,
+// telling nothing, when the tool may start.
+bool RefusedToStart(ServerContext& ctx, bool folderBusy, const FolderToolRefusals& refusals);
 
 // One run of a tool that changes the flashmail. For its length the other such tools refuse to
 // start (`busy`), and the catalogue buttons `Refresher` and `Start` are disabled, so that no

@@ -12,25 +12,14 @@ namespace torvin {
 namespace {
 constexpr const char* kCatalogueMadeRefusal =
     "You Can't Delete Old Lists When The Server Has Made The Lists Already. Refresh And Make New Ones Instead. ";
+constexpr const char* kServingRefusal = "You Can't Sort The Flashmail When The Server Is On. ";
 }  // namespace
 
 void OldListCleaner::Click() {
   MainState& state = ctx_.state;
-  // A refresh reads and deletes old lists too: it counts as a tool at work on the folder.
-  if (folderBusy_ || !state.Refresher.Enabled()) {
-    OperatorBox(ctx_, "ERROR", kFolderToolBusy);
-    return;
-  }
-  if (state.Serving()) {
-    OperatorBox(ctx_, "ERROR", "You Can't Sort The Flashmail When The Server Is On. ");
-    return;
-  }
   // The catalogue's mail numbers count the folder's items: deleting some would point them at
   // other mails. A refresh deletes the old lists and makes the catalogue anew.
-  if (CatalogueMade(state)) {
-    OperatorBox(ctx_, "ERROR", kCatalogueMadeRefusal);
-    return;
-  }
+  if (RefusedToStart(ctx_, folderBusy_, {.catalogueMade = kCatalogueMadeRefusal, .serving = kServingRefusal, .refreshIsBusy = true})) return;
   FolderToolRun run(state, folderBusy_);
   state.SetStatus("Status: Transfering FlashMail To Server");
   if (ctx_.aol.mailbox.FlashmailWindow() == 0) ctx_.aol.windows.OpenFlashmailWindow();

@@ -1,4 +1,5 @@
 #include "core/aol/ClientSession.h"
+#include "core/aol/WindowMap.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
@@ -25,7 +26,7 @@ Outcome ClientSession::RunAutomaticAol() {
     return Outcome::NotDone;
   }
   if (!ctx_.WaitForWindow("Automatic AOL Start Icon", ctx_.timeouts().windowOpen,
-                          [&] { return start = ctx_.Child(modal, "_AOL_Icon"); })) {
+                          [&] { return start = aolwin::Child(ws, modal, "_AOL_Icon"); })) {
     return Outcome::NotDone;
   }
 
@@ -44,7 +45,7 @@ Outcome ClientSession::RunAutomaticAol() {
   Hwnd view = 0;
   if (!ctx_.WaitForWindow("Automatic AOL Status", ctx_.timeouts().windowOpen, [&] {
         status = windows_.MdiChild("Status");
-        return view = ctx_.Child(status, "_AOL_View");
+        return view = aolwin::Child(ws, status, "_AOL_View");
       })) {
     return Outcome::NotDone;
   }

@@ -1,4 +1,4 @@
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ ListBox ListOf(const std::vector<std::string>& items) {
   return list;
 }
 
-TEST(RequestQueuesTest, ListContainsComparesWholeItemsCaseIgnored) {
+TEST(EntriesTest, ListContainsComparesWholeItemsCaseIgnored) {
   const ListBox list = ListOf({"Bob - 5", "al - 55", "Ëva - 1"});
   EXPECT_TRUE(ListContains(list, "bob - 5"));
   EXPECT_TRUE(ListContains(list, "BOB - 5"));
@@ -26,7 +26,7 @@ TEST(RequestQueuesTest, ListContainsComparesWholeItemsCaseIgnored) {
   EXPECT_FALSE(ListContains(ListBox{}, "bob - 5"));
 }
 
-TEST(RequestQueuesTest, ListContainsFollowsRemovals) {
+TEST(EntriesTest, ListContainsFollowsRemovals) {
   ListBox list = ListOf({"bob - 5", "BOB - 5", "al - 1"});
   list.Remove(0);
   EXPECT_TRUE(ListContains(list, "bob - 5"));  // the other spelling is still there
@@ -35,14 +35,14 @@ TEST(RequestQueuesTest, ListContainsFollowsRemovals) {
   EXPECT_EQ(list.Item(0), "al - 1");  // later items move up
 }
 
-TEST(RequestQueuesTest, StripSpacesRemovesOnlyBlanks) {
+TEST(EntriesTest, StripSpacesRemovesOnlyBlanks) {
   EXPECT_EQ(StripSpaces(" 1 2 "), "12");
   EXPECT_EQ(StripSpaces("12"), "12");
   EXPECT_EQ(StripSpaces("a\tb"), "a\tb");
   EXPECT_EQ(StripSpaces("   "), "");
 }
 
-TEST(RequestQueuesTest, ReadsMailListAndWarningEntries) {
+TEST(EntriesTest, ReadsMailListAndWarningEntries) {
   const struct {
     const char* entry;
     const char* name;
@@ -72,7 +72,7 @@ TEST(RequestQueuesTest, ReadsMailListAndWarningEntries) {
   }
 }
 
-TEST(RequestQueuesTest, ReadsFindEntriesFromTheSecondCharacter) {
+TEST(EntriesTest, ReadsFindEntriesFromTheSecondCharacter) {
   const struct {
     const char* entry;
     const char* name;

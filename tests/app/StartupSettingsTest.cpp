@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "settings/MainFixture.h"
+#include "app/SettingsRun.h"
 #include "core/settings/ProfileFormat.h"
-#include "settings/RecordingStore.h"
+#include "support/RecordingStore.h"
 
 namespace torvin {
 namespace {
 
-using fixtures::RecordingStore;
-using fixtures::ProgramRun;
+using testing::RecordingStore;
+using testing::SettingsRun;
 
 TEST(StartupSettings, FirstStartWithoutAFileKeepsEveryDefault) {
   RecordingStore store;
-  ProgramRun run(store);
+  SettingsRun run(store);
   run.main.BLSize.SetText("0");
   run.main.RestartTime.SetText("0");
   run.main.Speed = 1;
@@ -33,7 +33,7 @@ TEST(StartupSettings, FirstStartWithoutAFileKeepsEveryDefault) {
 
 TEST(StartupSettings, ReadsTheKeysInOrderAndLoadsTheBanWindowHidden) {
   RecordingStore store;
-  ProgramRun run(store);
+  SettingsRun run(store);
   run.StartUp();
   // The ban options window loads when its first control is reached and reads its own keys.
   EXPECT_EQ(store.log, (std::vector<std::string>{"R duplicate", "R duplicate", "R remove", "R errors", "R remove",
@@ -66,8 +66,8 @@ TEST(StartupSettings, AFileEditedByHandGivesTheSameSettingsAsOneTheProgramWrote)
       "mailMessage=Enjoy\n"
       "handle = Bot\n"
       "ascii=\"\xAB\xBB\"\n");
-  ProgramRun fromProgram(written);
-  ProgramRun fromHand(byHand);
+  SettingsRun fromProgram(written);
+  SettingsRun fromHand(byHand);
   fromProgram.StartUp();
   fromHand.StartUp();
   EXPECT_EQ(fromHand.Settings(), fromProgram.Settings());
@@ -83,7 +83,7 @@ TEST(StartupSettings, OnlyTheExactTextFalseUnticksNotify) {
   for (const auto& [stored, ticked] : std::vector<std::pair<std::string, bool>>{
            {"False", false}, {"false", true}, {"FALSE", true}, {"True", true}, {"0", true}, {"", true}}) {
     MemorySettingsStore store(stored.empty() ? "" : "[Torvin]\r\nNOTIFY=" + stored + "\r\n");
-    ProgramRun run(store);
+    SettingsRun run(store);
     run.StartUp();
     EXPECT_EQ(run.menu.EnableNotify.checked, ticked) << stored;
   }
@@ -106,7 +106,7 @@ TEST(StartupSettings, ListSizeAndFindSizeTakeNumbersUpToTheMenusTopMadeWhole) {
     std::string file = WriteProfileString("", "Torvin", "LISTSIZE", c.stored);
     file = WriteProfileString(file, "Torvin", "FINDSIZE", c.stored);
     MemorySettingsStore store(file);
-    ProgramRun run(store);
+    SettingsRun run(store);
     run.StartUp();
     // A value taken shows in the caption as it was stored, as the menu shows an answer.
     EXPECT_EQ(run.main.ListSize, c.taken ? c.value : 250) << c.stored;
@@ -141,7 +141,7 @@ TEST(StartupSettings, AStoredCountIsMadeWholeAndOneOutOfItsRangeKeepsTheDefault)
   };
   for (const NumberCase& c : cases) {
     MemorySettingsStore store(WriteProfileString("", "Torvin", c.key, c.stored));
-    ProgramRun run(store);
+    SettingsRun run(store);
     run.StartUp();
     const std::string deleteTime = run.main.DeleteTime.Text();
     const std::string block = run.main.BLSize.Text();
@@ -180,7 +180,7 @@ TEST(StartupSettings, BanKeysGoToTheBanWindow) {
     file = WriteProfileString(file, "Torvin", "REMOVE", c.remove);
     file = WriteProfileString(file, "Torvin", "ERRORS", c.errors);
     MemorySettingsStore store(file);
-    ProgramRun run(store);
+    SettingsRun run(store);
     run.StartUp();
     EXPECT_EQ(run.ban.Check2().Value(), c.check2) << c.duplicate;
     EXPECT_EQ(run.ban.Check3().Value(), c.check3) << c.remove;
@@ -190,7 +190,7 @@ TEST(StartupSettings, BanKeysGoToTheBanWindow) {
 
 TEST(StartupSettings, AStoredHandleWinsOverTheSignedOnName) {
   MemorySettingsStore store("[Torvin]\r\nHANDLE=Server Bot\r\n");
-  ProgramRun run(store);
+  SettingsRun run(store);
   run.StartUp("SomeoneElse");
   EXPECT_EQ(run.main.User.Text(), "Server Bot");
   EXPECT_EQ(run.menu.HandleItem.caption, "Handle [Server Bot]");

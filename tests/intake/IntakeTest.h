@@ -9,18 +9,18 @@
 #include "core/control/MainState.h"
 #include "core/forms/MenuForm.h"
 #include "core/intake/ChatIntake.h"
-#include "support/RecordedServing.h"
-#include "core/winsys/Clock.h"
-#include "core/winsys/EventLoop.h"
 #include "core/winsys/Log.h"
+#include "support/RecordedServing.h"
+#include "support/TimeRig.h"
 
 namespace torvin {
 
 // The main window with the handle "Srv", a catalogue of ten mails, finds enabled, a block limit
-// of 10, and banning off; the intake reads the ban options from `rules`.
-class IntakeFixture : public ::testing::Test {
+// of 10, and banning off; the intake reads the ban options from `rules`. No windows: the main
+// window's state on the ground rung's loop (support/TimeRig.h).
+class IntakeTest : public ::testing::Test, protected testing::TimeRig {
  protected:
-  IntakeFixture() {
+  IntakeTest() {
     main.User.SetText("Srv");
     SetCatalogue(10);
     main.BLSize.SetText("10");
@@ -38,8 +38,6 @@ class IntakeFixture : public ::testing::Test {
     return {main.chatQueue.Lines().begin(), main.chatQueue.Lines().end()};
   }
 
-  std::unique_ptr<Clock> clock = MakeVirtualClock();
-  EventLoop loop{*clock};
   MainState main{loop};
   MenuForm menu;
   BanRules rules;

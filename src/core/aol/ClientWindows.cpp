@@ -26,12 +26,15 @@ Hwnd FindWelcome(WindowSystem& ws, Hwnd mdi) {
 
 Hwnd ClientWindows::Frame() { return aolwin::Frame(ctx_.ws()); }
 Hwnd ClientWindows::Mdi() { return aolwin::Mdi(ctx_.ws()); }
-Hwnd ClientWindows::Toolbar() { return ctx_.Child(ctx_.Child(Frame(), "AOL Toolbar"), "_AOL_Toolbar"); }
+Hwnd ClientWindows::Toolbar() {
+  WindowSystem& ws = ctx_.ws();
+  return aolwin::Child(ws, aolwin::Child(ws, Frame(), "AOL Toolbar"), "_AOL_Toolbar");
+}
 Hwnd ClientWindows::ToolbarIcon(int k) {
   const Hwnd toolbar = Toolbar();
   return toolbar == 0 ? 0 : NthChild(ctx_.ws(), toolbar, "_AOL_Icon", k);
 }
-Hwnd ClientWindows::MdiChild(std::string_view caption) { return ctx_.Child(Mdi(), "AOL Child", caption); }
+Hwnd ClientWindows::MdiChild(std::string_view caption) { return aolwin::Child(ctx_.ws(), Mdi(), "AOL Child", caption); }
 
 Hwnd ClientWindows::FindChatRoom() { return aolwin::ChatRoom(ctx_.ws()); }
 Hwnd ClientWindows::FindOpenMail() { return aolwin::OpenMail(ctx_.ws()); }
@@ -55,7 +58,7 @@ std::string ClientWindows::GetUser() {
 
 void ClientWindows::GoKeyword(std::string_view text) {
   WindowSystem& ws = ctx_.ws();
-  const Hwnd edit = ctx_.Child(ctx_.Child(Toolbar(), "_AOL_Combobox"), "Edit");
+  const Hwnd edit = aolwin::Child(ws, aolwin::Child(ws, Toolbar(), "_AOL_Combobox"), "Edit");
   if (edit == 0) return;
   ws.SendTextMessage(edit, msg::kSetText, 0, text);
   ws.SendMessage(edit, msg::kChar, vk::kSpace, 0);
@@ -77,8 +80,8 @@ void ClientWindows::CloseOnlineTimer() {
   const Hwnd mdi = Mdi();
   const Hwnd timer = mdi == 0 ? 0 : FindChildByTitle(ws, mdi, "America Online Timer");
   if (timer == 0) return;
-  const Hwnd text = ctx_.Child(timer, "_AOL_Static");
-  const Hwnd icon = ctx_.Child(timer, "_AOL_Icon");
+  const Hwnd text = aolwin::Child(ws, timer, "_AOL_Static");
+  const Hwnd icon = aolwin::Child(ws, timer, "_AOL_Icon");
   if (GetText(ws, text).starts_with(kOnlineTimerText)) PressSpace(ws, icon);
 }
 
@@ -86,8 +89,8 @@ void ClientWindows::AnswerStayOnline() {
   WindowSystem& ws = ctx_.ws();
   const Hwnd modal = ws.FindWindow("_AOL_Modal", std::nullopt);
   if (modal == 0) return;
-  if (GetText(ws, ctx_.Child(modal, "_AOL_Static")) == kStayOnlineQuestion)
-    PressSpace(ws, ctx_.Child(modal, "_AOL_Icon"));
+  if (GetText(ws, aolwin::Child(ws, modal, "_AOL_Static")) == kStayOnlineQuestion)
+    PressSpace(ws, aolwin::Child(ws, modal, "_AOL_Icon"));
 }
 
 void ClientWindows::ShrinkToDot(Hwnd window) { ctx_.ws().SetWindowPos(window, 0, 0, 0, 1, 1, kSwpNoMove); }

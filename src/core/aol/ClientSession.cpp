@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/aol/ClientSession.h"
+#include "core/aol/WindowMap.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
@@ -63,7 +64,7 @@ bool ClientSession::SignOn(Hwnd signOn) {
   WindowSystem& ws = ctx_.ws();
   EventLoop& loop = ctx_.loop();
   ctx_.window().SetStatus("Status: Signing On...");
-  const Hwnd button = StepSiblings(ws, ctx_.Child(signOn, "_AOL_Icon"), 3);
+  const Hwnd button = StepSiblings(ws, aolwin::Child(ws, signOn, "_AOL_Icon"), 3);
   ClickIcon(ws, button);
   loop.PumpEvents();
 

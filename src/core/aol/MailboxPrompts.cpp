@@ -1,4 +1,5 @@
 #include "core/aol/Mailbox.h"
+#include "core/aol/WindowMap.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
@@ -17,7 +18,7 @@ struct Dialog {
 Dialog FindDialog(WindowSystem& ws, std::string_view caption, std::string_view button) {
   Dialog d;
   d.window = ws.FindWindow("#32770", caption);
-  if (d.window != 0) d.button = ws.FindChild(d.window, 0, "Button", button);
+  d.button = aolwin::Child(ws, d.window, "Button", button);
   return d;
 }
 }  // namespace
@@ -74,7 +75,7 @@ bool Mailbox::AlertShows() {
   // without recipients and more: only the words of this alert name a recipient who cannot receive.
   const Dialog alert = FindDialog(ws, "America Online", "OK");
   if (alert.button == 0) return false;
-  const Hwnd text = ws.FindChild(alert.window, 0, "Static", std::nullopt);
+  const Hwnd text = aolwin::Child(ws, alert.window, "Static");
   return GetCaption(ws, text).find(kUndeliverableWords) != std::string::npos;
 }
 

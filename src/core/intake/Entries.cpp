@@ -1,4 +1,4 @@
-#include "core/intake/RequestQueues.h"
+#include "core/intake/Entries.h"
 
 #include "core/util/Numeric.h"
 #include "core/util/Text.h"
@@ -73,14 +73,5 @@ Request RequestOfEntry(RequestKind kind, std::string_view entry) {
 }
 
 long long MailNumber(std::string_view number) { return RoundHalfEven(NumericValue(number)); }
-
-void DropMailRequestsOf(RequestQueue& mailQueue, std::string_view who, ServingRecord& record) {
-  const std::vector<Request> dropped =
-      mailQueue.RemoveIf([who](const Request& request) { return EqualsNoCase(request.who, who); });
-  for (const Request& request : dropped) {
-    const std::string mail = std::to_string(MailNumber(request.what));
-    record.Withdrawn({RequestKind::Mail, request.who, mail, ServedOutcome::Dropped, {}});
-  }
-}
 
 }  // namespace torvin

@@ -2,10 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "core/control/RequestQueue.h"
-#include "core/control/ServingRecord.h"
+#include "core/control/Request.h"
 #include "core/forms/Controls.h"
 
 namespace torvin {
@@ -49,10 +47,5 @@ Request RequestOfEntry(RequestKind kind, std::string_view entry);
 // "+5" ask for mail 5, "1.5" for mail 2, "-0" for mail 0. This is the mail a forward sends and the
 // mail the log of served requests names.
 long long MailNumber(std::string_view number);
-
-// Drops every mail request of `who` (letter case ignored) from the mail queue, as a ban does, in
-// one pass, so that dropping a chatter who holds most of a full queue does not stall the program.
-// Each goes into the log of served requests as dropped, naming the mail it asked for.
-void DropMailRequestsOf(RequestQueue& mailQueue, std::string_view who, ServingRecord& record);
 
 }  // namespace torvin

@@ -1,6 +1,8 @@
 #pragma once
 
-// Runs scenario scripts in-process on the virtual clock and reads back their transcripts.
+// The top rung: scenario scripts run in-process on the ground rung's loop (support/TimeRig.h),
+// through the product's ScenarioRunner, which builds the tree, the simulated client and the server
+// itself as the rungs between do; a run is read back from its transcript.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "JsonReader.h"
 #include "core/catalogue/CatalogueSubjects.h"
-#include "scenario/ScenarioRunner.h"
 #include "program/TemporaryFile.h"
+#include "scenario/ScenarioRunner.h"
 #include "scenario/TextFiles.h"
+#include "support/JsonReader.h"
+#include "support/NumberedSubjects.h"
 #include "support/ServingInvariants.h"
+#include "support/TimeRig.h"
 
 namespace torvin::testing {
 
@@ -100,10 +104,21 @@ struct ScenarioRun {
 
 inline std::string SourcePath(const std::string& relative) { return std::string(TORVIN_SOURCE_DIR) + "/" + relative; }
 
-inline std::vector<std::string> Subjects(int count) {
-  std::vector<std::string> subjects;
-  for (int i = 0; i < count; ++i) subjects.push_back("Mail Number " + std::to_string(i));
-  return subjects;
+inline std::vector<std::string> Subjects(int count) { return NumberedSubjects(count, "Mail Number "); }
+
+// The twelve mails of examples/mails-small.txt, the flashmail of most examples.
+inline std::vector<std::string> SmallMails() {
+  return ReadSubjects(ReadTextFile(SourcePath("examples/mails-small.txt")).value_or("")).subjects;
+}
+
+// The value the settings file held for `key` when the run ended; "?" when it held none.
+inline std::string Stored(const ScenarioRun& run, const std::string& key) {
+  std::istringstream lines(run.State()["settings"].text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return "?";
 }
 
 // A client that stops handling its messages at `at` for `length` (as --silence AT SECONDS).
@@ -126,8 +141,8 @@ inline ScenarioRun RunScriptOn(const std::string& script, ProgramSetup setup, Mi
   for (const std::string& subject : setup.subjects) {
     if (!IsCatalogueMail(subject)) run.catalogue.push_back(subject);
   }
-  auto clock = MakeVirtualClock();
-  EventLoop loop(*clock);
+  TimeRig rig;
+  EventLoop& loop = rig.loop;
   MemoryLog log;
   ScenarioRunner runner(loop, setup, std::move(parsed.actions), log);
   if (stopAt > 0) loop.PostAt(stopAt, [&loop] { loop.Quit(); });

@@ -56,9 +56,9 @@ WriteMailControls LookUpWriteMail(WindowSystem& ws, const std::vector<Hwnd>& ear
   c.to = NthChild(ws, c.window, "_AOL_Edit", 1);
   const Hwnd copy = NthChild(ws, c.window, "_AOL_Edit", 2);
   c.subject = NthChild(ws, c.window, "_AOL_Edit", 3);
-  c.body = ws.FindChild(c.window, 0, "RICHCNTL", std::nullopt);
-  const Hwnd combo = ws.FindChild(c.window, 0, "_AOL_Combobox", std::nullopt);
-  const Hwnd icon = ws.FindChild(c.window, 0, "_AOL_Icon", std::nullopt);
+  c.body = aolwin::Child(ws, c.window, "RICHCNTL");
+  const Hwnd combo = aolwin::Child(ws, c.window, "_AOL_Combobox");
+  const Hwnd icon = aolwin::Child(ws, c.window, "_AOL_Icon");
   c.complete = c.to && copy && c.subject && c.body && combo && icon;
   return c;
 }

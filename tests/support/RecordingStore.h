@@ -6,7 +6,7 @@
 
 #include "support/MemorySettingsStore.h"
 
-namespace torvin::fixtures {
+namespace torvin::testing {
 
 // A settings store in memory that also keeps the order of its reads and writes, as "R key" and
 // "W key=value".
@@ -26,4 +26,4 @@ class RecordingStore : public MemorySettingsStore {
   mutable std::vector<std::string> log;
 };
 
-}  // namespace torvin::fixtures
+}  // namespace torvin::testing

@@ -8,39 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "ClientFaults.h"
-#include "sim/AolClient.h"
-#include "core/winsys/Clock.h"
-#include "core/winsys/EventLoop.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
-#include "wintree/WindowTree.h"
+#include "sim/AolClient.h"
+#include "support/ClientFaults.h"
+#include "support/ClientRig.h"
 
 namespace torvin::sim {
 
-// A client on a virtual clock, driven only through WindowSystem calls, as the automation drives it.
-class SimTest : public ::testing::Test {
+// The simulated client itself (the client rung, support/ClientRig.h), driven only through
+// WindowSystem calls, as the automation drives it.
+class SimulatedClientTest : public ::testing::Test, protected testing::ClientRig {
  protected:
   // Every test fails on a fault the client logged, unless it provokes one on purpose.
   void TearDown() override {
     if (client && !faultsExpected) ExpectNoClientFaults(*client);
   }
   bool faultsExpected = false;
-
-  std::unique_ptr<Clock> clock = MakeVirtualClock();
-  EventLoop loop{*clock};
-  WindowTree tree{loop};
-  Options options;
-  std::unique_ptr<AolClient> client;
-
-  AolClient& Make() {
-    client = std::make_unique<AolClient>(tree, loop, options);
-    return *client;
-  }
-  AolClient& MakeInRoom(const std::string& room = "vyre") {
-    Make().Start(room);
-    return *client;
-  }
 
   using Look = std::function<Hwnd()>;
   // Pumps until `look` gives a window or `limit` passes; 0 then.
@@ -135,11 +119,9 @@ class SimTest : public ::testing::Test {
   Hwnd ChatRoom() { return FindFirst([this](Hwnd w) { return IsChatRoom(w); }); }
   Hwnd OpenMail() { return FindFirst([this](Hwnd w) { return IsOpenMail(w); }); }
   Hwnd SendWindow() { return FindFirst([this](Hwnd w) { return IsSendWindow(w); }); }
-
-  std::vector<ClientEvent> Events(ClientEvent::Kind kind) { return client->log().OfKind(kind); }
 };
 
-using K = SimTest::Key;
+using K = SimulatedClientTest::Key;
 // Up, Up (down only), Right, Enter on the Mail Center menu: "Incoming/Saved Mail".
 inline const std::vector<K> kFlashmailKeys = {K{vk::kUp}, K{vk::kUp, true}, K{vk::kRight}, K{vk::kEnter}};
 

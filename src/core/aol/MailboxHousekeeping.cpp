@@ -1,7 +1,8 @@
 #include <algorithm>
 
-#include "core/aol/Mailbox.h"
 #include "core/aol/FolderItems.h"
+#include "core/aol/Mailbox.h"
+#include "core/aol/WindowMap.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
@@ -49,7 +50,7 @@ void Mailbox::ClearMailWaiting() {
       [] { return std::string("no such window"); });
   if (!shown) return;
   const Hwnd deleteIcon = NthChild(ctx_.ws(), window, "_AOL_Icon", 2);
-  const Hwnd list = ctx_.Child(window, "_AOL_Tree");
+  const Hwnd list = aolwin::Child(ctx_.ws(), window, "_AOL_Tree");
   if (!DeleteUntilEmpty("Mail Waiting To Be Deleted", list, deleteIcon)) return;
   loop.Pause(1);
   CloseWindow(ctx_.ws(), window);
@@ -70,8 +71,8 @@ void Mailbox::DeleteSentMail() {
       [] { return std::string("no such window"); });
   if (!shown) return;
 
-  const Hwnd page = NthChild(ws, ctx_.Child(mailbox, "_AOL_TabControl"), "_AOL_TabPage", 3);
-  const Hwnd list = ctx_.Child(page, "_AOL_Tree");
+  const Hwnd page = NthChild(ws, aolwin::Child(ws, mailbox, "_AOL_TabControl"), "_AOL_TabPage", 3);
+  const Hwnd list = aolwin::Child(ws, page, "_AOL_Tree");
   const Hwnd deleteIcon = NthChild(ws, mailbox, "_AOL_Icon", 7);
 
   std::intptr_t before = 0;

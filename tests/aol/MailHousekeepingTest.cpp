@@ -1,11 +1,11 @@
-#include "SimClientFixture.h"
+#include "aol/AutomationTest.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
 namespace torvin::testing {
 namespace {
 
-class HousekeepingTest : public SimClientTest {
+class MailHousekeepingTest : public AutomationTest {
  protected:
   static sim::Mail Sent(const std::string& subject) {
     sim::Mail mail;
@@ -22,43 +22,43 @@ class HousekeepingTest : public SimClientTest {
   }
 };
 
-TEST_F(HousekeepingTest, ClearMailWaitingEmptiesTheList) {
+TEST_F(MailHousekeepingTest, ClearMailWaitingEmptiesTheList) {
   StartClient();
   for (const char* s : {"a", "b", "c"}) client->AddMailWaiting(Sent(s));
   aol.mailbox.ClearMailWaiting();
   EXPECT_TRUE(client->mailWaiting().empty());
-  Run(2);
+  RunFor(2);
   EXPECT_EQ(aol.windows.MdiChild("Mail Waiting to be Sent"), 0u);
 }
 
-TEST_F(HousekeepingTest, ClearMailWaitingPressesDeleteOnceOnAnEmptyList) {
+TEST_F(MailHousekeepingTest, ClearMailWaitingPressesDeleteOnceOnAnEmptyList) {
   StartClient();
   tree.ClearRecords();
   aol.mailbox.ClearMailWaiting();
   EXPECT_EQ(IconPresses(), 1u);
 }
 
-TEST_F(HousekeepingTest, DeleteSentMailEmptiesTheSentList) {
+TEST_F(MailHousekeepingTest, DeleteSentMailEmptiesTheSentList) {
   StartClient();
   for (int i = 0; i < 250; ++i) client->AddSentMail(Sent("m" + std::to_string(i)));
   aol.mailbox.DeleteSentMail();
   EXPECT_TRUE(client->sentMail().empty());
-  Run(2);
+  RunFor(2);
   EXPECT_EQ(aol.windows.FindMailboxTabs(), 0u);
 }
 
-TEST_F(HousekeepingTest, DeleteSentMailWithNothingSentOnlyClosesTheMailbox) {
+TEST_F(MailHousekeepingTest, DeleteSentMailWithNothingSentOnlyClosesTheMailbox) {
   StartClient();
   tree.ClearRecords();
   const Micros before = loop.Now();
   aol.mailbox.DeleteSentMail();
   EXPECT_EQ(IconPresses(), 0u);
   EXPECT_GE(loop.Now() - before, Seconds(1.5));
-  Run(2);
+  RunFor(2);
   EXPECT_EQ(aol.windows.FindMailboxTabs(), 0u);
 }
 
-TEST_F(HousekeepingTest, GrowingSentListIsLeftAloneUntilItSettles) {
+TEST_F(MailHousekeepingTest, GrowingSentListIsLeftAloneUntilItSettles) {
   options.latencies.onlineListChunk = 10;
   options.latencies.onlineListStep = Millis(500);
   StartClient();
@@ -75,11 +75,11 @@ TEST_F(HousekeepingTest, GrowingSentListIsLeftAloneUntilItSettles) {
   EXPECT_TRUE(client->sentMail().empty());
 }
 
-TEST_F(HousekeepingTest, ShrinkMailWindowsShrinksEachKindAndKeepsNothingOpen) {
+TEST_F(MailHousekeepingTest, ShrinkMailWindowsShrinksEachKindAndKeepsNothingOpen) {
   StartClient();
   client->AddFlashmails({"Alpha", "Beta", "Gamma"});
   aol.mailbox.ShrinkMailWindows();
-  Run(3);
+  RunFor(3);
   EXPECT_EQ(aol.windows.FindOpenMail(), 0u);
   EXPECT_EQ(aol.windows.FindSendWindow(), 0u);
   EXPECT_EQ(aol.windows.MdiChild("Write Mail"), 0u);

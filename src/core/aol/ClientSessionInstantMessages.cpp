@@ -1,4 +1,5 @@
 #include "core/aol/ClientSession.h"
+#include "core/aol/WindowMap.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
@@ -22,7 +23,7 @@ void ClientSession::SendInstantMessage(const std::string& recipient, const std::
       [&] {
         loop.PumpEvents();
         window = windows_.MdiChild(kImWindow);
-        text = ctx_.Child(window, "RICHCNTL");
+        text = aolwin::Child(ws, window, "RICHCNTL");
         send = window == 0 ? 0 : NthChild(ws, window, "_AOL_Icon", 9);
         return window != 0 && text != 0 && send != 0;
       },
@@ -47,7 +48,7 @@ void ClientSession::SendInstantMessage(const std::string& recipient, const std::
       },
       [&] { return "the instant-message window still open " + ctx_.Describe(window) + " and no dialog"; });
   if (!answered || closed) return;
-  PostKey(ws, ws.FindChild(dialog, 0, "Button", std::nullopt), vk::kSpace);
+  PostKey(ws, aolwin::Child(ws, dialog, "Button"), vk::kSpace);
   CloseWindow(ws, window);
   settling.End();
 }

@@ -8,16 +8,15 @@
 #include "core/control/MainState.h"
 #include "core/forms/MenuForm.h"
 #include "core/windows/BanOptions.h"
-#include "core/winsys/Clock.h"
-#include "core/winsys/EventLoop.h"
 #include "core/winsys/Log.h"
+#include "support/TimeRig.h"
 
-namespace torvin::fixtures {
+namespace torvin::testing {
 
 // One run of the program's settings side: the main window's state, the menu window and the ban
-// options window over a settings store.
-struct ProgramRun {
-  explicit ProgramRun(SettingsStore& store) : store(store), ban(store) {}
+// options window over a settings store, on the ground rung's loop (support/TimeRig.h).
+struct SettingsRun : TimeRig {
+  explicit SettingsRun(SettingsStore& store) : store(store), ban(store) {}
 
   // Start-up steps 2 to 4: the signed-on screen name, then the defaults and the file.
   void StartUp(const std::string& signedOn = "ScreenName") {
@@ -49,8 +48,6 @@ struct ProgramRun {
   }
 
   SettingsStore& store;
-  std::unique_ptr<Clock> clock = MakeVirtualClock();
-  EventLoop loop{*clock};
   MainState main{loop};
   MenuForm menu;
   BanOptions ban;
@@ -58,4 +55,4 @@ struct ProgramRun {
   MemoryLog log;
 };
 
-}  // namespace torvin::fixtures
+}  // namespace torvin::testing

@@ -1,4 +1,5 @@
 #include "core/aol/ClientSession.h"
+#include "core/aol/WindowMap.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
 
@@ -12,7 +13,7 @@ Hwnd ClientSession::WaitForPreferences() {
         ctx_.loop().PumpEvents();
         window = windows_.MdiChild("Preferences");
         for (const char* label : {"General", "Mail", "Font", "Marketing"}) {
-          if (ctx_.Child(window, "_AOL_Static", label) == 0) return false;
+          if (aolwin::Child(ctx_.ws(), window, "_AOL_Static", label) == 0) return false;
         }
         return window != 0;
       },
@@ -42,7 +43,7 @@ bool ClientSession::SetPreferencesPage(Hwnd preferences, int icon, std::string_v
     ws.SendMessage(NthChild(ws, page, "_AOL_Checkbox", setting.box), msg::kSetCheck,
                    setting.set ? kCheckSet : kCheckClear, 0);
   }
-  ClickIcon(ws, ctx_.Child(page, "_AOL_icon"));
+  ClickIcon(ws, aolwin::Child(ws, page, "_AOL_icon"));
   loop.PumpEvents();
   return true;
 }

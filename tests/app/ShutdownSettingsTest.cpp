@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "core/app/ShutdownSettings.h"
-#include "settings/MainFixture.h"
+#include "app/SettingsRun.h"
 #include "core/settings/ProfileFormat.h"
-#include "settings/RecordingStore.h"
+#include "support/RecordingStore.h"
 
 namespace torvin {
 namespace {
 
-using fixtures::ProgramRun;
-using fixtures::RecordingStore;
+using testing::SettingsRun;
+using testing::RecordingStore;
 
 TEST(ShutdownSettings, AFirstShutdownCreatesTheFileWithEveryKeyInOrder) {
   MemorySettingsStore store;
-  ProgramRun run(store);
+  SettingsRun run(store);
   run.StartUp("Bot");
   run.main.TTMail.SetCaption("5");
   run.main.ListsSent = 2;
@@ -43,7 +43,7 @@ TEST(ShutdownSettings, AFirstShutdownCreatesTheFileWithEveryKeyInOrder) {
 
 TEST(ShutdownSettings, ADownloadPageComesAfterEveryOtherKeyAndOnlyWhenSet) {
   MemorySettingsStore store;
-  ProgramRun run(store);
+  SettingsRun run(store);
   run.StartUp("Bot");
   WriteShutdownSettings(run.main, run.menu, run.ban, store);
   const std::string without = store.Bytes();
@@ -57,7 +57,7 @@ TEST(ShutdownSettings, ADownloadPageComesAfterEveryOtherKeyAndOnlyWhenSet) {
 
 TEST(ShutdownSettings, ReadsTheTotalsBeforeWritingAnything) {
   RecordingStore store("[Torvin]\r\nMAILS=12\r\nMAILS2=1\r\n");
-  ProgramRun run(store);
+  SettingsRun run(store);
   run.StartUp();
   store.log.clear();
   WriteShutdownSettings(run.main, run.menu, run.ban, store);
@@ -91,7 +91,7 @@ TEST(ShutdownSettings, FoldsTheRunIntoNumericTotals) {
     std::string file = WriteProfileString("", "Torvin", "MAILS", c.storedMails);
     file = WriteProfileString(file, "Torvin", "MAILS2", c.storedLists);
     MemorySettingsStore store(file);
-    ProgramRun run(store);
+    SettingsRun run(store);
     run.StartUp();
     run.main.TTMail.SetCaption(c.runMails);
     run.main.ListsSent = static_cast<std::int16_t>(c.runLists);
@@ -106,7 +106,7 @@ TEST(ShutdownSettings, FoldsTheRunIntoNumericTotals) {
 TEST(ShutdownSettings, TheNextStartSeesWhatTheLastRunHad) {
   MemorySettingsStore store;
   {
-    ProgramRun first(store);
+    SettingsRun first(store);
     first.StartUp();
     first.main.Ascii = "\u00BB ";
     first.main.User.SetText("Bot");
@@ -119,7 +119,7 @@ TEST(ShutdownSettings, TheNextStartSeesWhatTheLastRunHad) {
     first.ban.Combo1().SetText("7");
     WriteShutdownSettings(first.main, first.menu, first.ban, store);
   }
-  ProgramRun next(store);
+  SettingsRun next(store);
   next.StartUp("Other");
   EXPECT_EQ(next.main.Ascii, "\u00BB") << "blanks at the ends of a value do not survive the file";
   EXPECT_EQ(next.main.User.Text(), "Bot");
@@ -135,7 +135,7 @@ TEST(ShutdownSettings, TheNextStartSeesWhatTheLastRunHad) {
 
 TEST(ShutdownSettings, TakesTheBanKeysFromAClosedBanWindowByLoadingIt) {
   MemorySettingsStore store;
-  ProgramRun run(store);
+  SettingsRun run(store);
   run.StartUp();
   run.ban.Check3().SetValue(1);
   run.ban.Close();
@@ -146,7 +146,7 @@ TEST(ShutdownSettings, TakesTheBanKeysFromAClosedBanWindowByLoadingIt) {
 
 TEST(ShutdownSettings, FailedWritesAreSilent) {
   MemorySettingsStore store("[Torvin]\r\nMAILS=12\r\n");
-  ProgramRun run(store);
+  SettingsRun run(store);
   run.StartUp();
   run.main.TTMail.SetCaption("5");
   store.failWrites = true;
