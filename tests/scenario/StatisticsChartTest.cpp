@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioHarness.h"
+#include "support/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {
