@@ -44,7 +44,9 @@ class DriverTest : public ::testing::Test {
     ASSERT_TRUE(CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
     process_ = started.hProcess;
     CloseHandle(started.hThread);
-    Eventually([] { return (main_ = FindOperatorWindow("Main")) != nullptr; }, [] {});
+    // The stand-in makes its Messages window last: once it shows, every window and control is there.
+    Eventually([] { return Shown(FindOperatorWindow("Messages")); }, [] {});
+    main_ = FindOperatorWindow("Main");
     ASSERT_NE(main_, nullptr);
   }
   static void TearDownTestSuite() {
@@ -82,6 +84,10 @@ TEST_F(DriverTest, ActionsReachTheControlsAsTheOperatorsWould) {
       {{"Ban", "Check2", ControlAction::Untick, {}, 0}, "Check2: 0"},
       {{"Ban", "Combo1", ControlAction::Select, {}, 2}, "Combo1 selected: 2"},
       {{"Ban", "Combo1", ControlAction::Set, "42", 0}, "Combo1 text: 42"},
+      // Typed a key at a time, each key on its own, what the box held replaced.
+      {{"Messages", "MessageText", ControlAction::Type, "hello lounge", 0}, "MessageText: hello lounge (keys together: 0)"},
+      {{"Messages", "MessageText", ControlAction::Type, "Enjoy It", 0}, "MessageText: Enjoy It (keys together: 0)"},
+      {{"Messages", "MessageText", ControlAction::Type, "", 0}, "MessageText:  (keys together: 0)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -117,10 +123,10 @@ TEST_F(DriverTest, BoxesAndPromptsAreAnsweredAsTheScriptSays) {
   dialogs.QueueBoxAnswer(true);
   ASSERT_TRUE(StatusBecomes("box: yes", [&] { dialogs.Poll(); })) << Status();
 
-  // The prompt is typed into, its pre-filled answer read.
+  // The prompt is typed into a key at a time, its pre-filled answer read.
   dialogs.QueuePromptAnswer("spring rain");
   ActOnRealWindow({"Main", "Refresher", ControlAction::Click, {}, 0});
-  ASSERT_TRUE(StatusBecomes("prompt: spring rain", [&] { dialogs.Poll(); })) << Status();
+  ASSERT_TRUE(StatusBecomes("prompt: spring rain (keys together: 0)", [&] { dialogs.Poll(); })) << Status();
 
   // With no answer left to come: No, and Cancel.
   ActOnRealWindow({"Main", "Start", ControlAction::Click, {}, 0});

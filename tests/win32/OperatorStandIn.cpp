@@ -1,6 +1,7 @@
 // operator-stand-in.exe: a small program whose windows follow the contract of the operator's
 // windows (window classes, control IDs, menu command IDs, the prompt's IDs), for the driver's
-// tests. Each thing the operator does shows in the main window's status label, as "what: detail".
+// tests. Each thing the operator does shows in the main window's status label, as "what: detail";
+// what is typed into an edit box also tells how many keys reached it while another was waiting.
 // It ends when its main window is closed.
 
 #include "platform/win32/WindowsApi.h"
@@ -16,8 +17,30 @@ using namespace torvin::win32;
 HWND mainWindow = nullptr;
 HWND status = nullptr;
 HWND banWindow = nullptr;
+WNDPROC editProc = nullptr;
+// Keys that reached an edit box while another was already waiting for it: typing that gives the
+// program no time between keys.
+int keysTogether = 0;
 
 void Say(const std::wstring& text) { SetWindowTextW(status, text.c_str()); }
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[256] = {};
+  GetWindowTextW(window, text, 256);
+  return text;
+}
+std::wstring Together() { return L" (keys together: " + std::to_wstring(keysTogether) + L")"; }
+
+// Every edit box of the stand-in counts the keys that come together.
+LRESULT CALLBACK CountingEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG next;
+  if (message == WM_CHAR && PeekMessageW(&next, edit, WM_CHAR, WM_CHAR, PM_NOREMOVE)) ++keysTogether;
+  return CallWindowProcW(editProc, edit, message, wParam, lParam);
+}
+HWND Counting(HWND edit) {
+  editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingEditProc)));
+  return edit;
+}
 
 HWND Control(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, int x, int y, int w, int h, int id) {
   return CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
@@ -29,15 +52,14 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) {
     SetWindowTextW(dialog, L"Stand-In Prompt");
     Control(dialog, L"Static", L"Your word?", 0, 8, 8, 200, 16, kPromptTextId);
-    Control(dialog, L"Edit", L"filled", WS_BORDER | ES_AUTOHSCROLL, 8, 28, 200, 20, kPromptAnswerId);
+    Counting(Control(dialog, L"Edit", L"filled", WS_BORDER | ES_AUTOHSCROLL, 8, 28, 200, 20, kPromptAnswerId));
     Control(dialog, L"Button", L"OK", BS_DEFPUSHBUTTON, 8, 56, 80, 24, IDOK);
     Control(dialog, L"Button", L"Cancel", 0, 96, 56, 80, 24, IDCANCEL);
     return TRUE;
   }
   if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-    wchar_t answer[256] = {};
-    GetDlgItemTextW(dialog, kPromptAnswerId, answer, 256);
-    Say(LOWORD(wParam) == IDOK ? std::wstring(L"prompt: ") + answer : L"prompt: cancelled");
+    const std::wstring answer = TextOf(GetDlgItem(dialog, kPromptAnswerId));
+    Say(LOWORD(wParam) == IDOK ? L"prompt: " + answer + Together() : L"prompt: cancelled");
     EndDialog(dialog, LOWORD(wParam));
     return TRUE;
   }
@@ -88,6 +110,13 @@ LRESULT CALLBACK BanProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+LRESULT CALLBACK MessagesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == ControlIdOf("Messages", "MessageText") && HIWORD(wParam) == EN_CHANGE) {
+    Say(L"MessageText: " + TextOf(reinterpret_cast<HWND>(lParam)) + Together());
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
 LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND: {
@@ -134,6 +163,7 @@ void Register(const wchar_t* cls, WNDPROC proc) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Register(kWindowClasses[0].klass, MainProc);
+  Register(kWindowClasses[2].klass, MessagesProc);
   Register(kWindowClasses[3].klass, BanProc);
   mainWindow = CreateWindowExW(0, kWindowClasses[0].klass, L"Stand-In Server", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 420,
                                300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -153,6 +183,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Control(banWindow, L"Button", L"Warn first", BS_AUTOCHECKBOX, 8, 8, 200, 20, ControlIdOf("Ban", "Check2"));
   const HWND combo = Control(banWindow, L"ComboBox", nullptr, CBS_DROPDOWN | WS_VSCROLL, 8, 36, 80, 120, ControlIdOf("Ban", "Combo1"));
   for (const wchar_t* number : {L"1", L"2", L"3", L"4"}) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(number));
+
+  const HWND messages = CreateWindowExW(0, kWindowClasses[2].klass, L"Notes", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 460,
+                                        200, 240, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  Counting(Control(messages, L"Edit", nullptr, WS_BORDER | ES_AUTOHSCROLL, 8, 8, 200, 20,
+                   ControlIdOf("Messages", "MessageText")));
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -21,6 +21,9 @@
 #include "win32/ui/PopupMenu.h"
 #include "core/winsys/Log.h"
 
+// The tips' messages; after the program's own headers, whose names its macros must not touch.
+#include <commctrl.h>
+
 namespace torvin::win32::ui {
 namespace {
 
@@ -147,6 +150,49 @@ TEST_F(OperatorWindowsTest, TheStatisticsWindowComesAndGoesWithItsModel) {
   EXPECT_EQ(FindWindowW(L"TorvinServerStats", nullptr), nullptr);
 }
 
+// The windows refresh themselves from their models between two keys, as they do while an operator
+// types: a box once wrote its model's text back after every key with the caret at the start, so
+// that "hello lounge" typed key by key came out as "egnuol olleh".
+TEST_F(OperatorWindowsTest, TextTypedKeyByKeyCameOutBackwards) {
+  server.chatRoom().Show();
+  server.chatMessages().Show();
+  windows->Refresh();
+  const struct {
+    const wchar_t* klass;
+    const char* window;
+    const char* control;
+    TextBox& model;
+    std::string typed;
+  } cases[] = {
+      {L"TorvinServerChatRoom", "ChatRoom", "Text2", server.chatRoom().Text2, "hello lounge"},
+      {L"TorvinServerMessages", "Messages", "MessageText", server.chatMessages().MessageText(), "Enjoy It"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    const HWND box = GetDlgItem(FindWindowW(c.klass, nullptr), ControlIdOf(c.window, c.control));
+    ASSERT_NE(box, nullptr);
+    const auto type = [&](const std::string& keys) {
+      for (const wchar_t key : Widen(keys)) {
+        PostMessageW(box, WM_CHAR, key, 1);
+        RunFor(40);
+      }
+    };
+    type(c.typed);
+    EXPECT_EQ(TextOf(box), c.typed);
+    EXPECT_EQ(c.model.Text(), c.typed);
+    DWORD caret = 0;
+    SendMessageW(box, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    EXPECT_EQ(caret, Widen(c.typed).size());
+
+    // The caret put back after the fifth character: what is typed goes there.
+    SendMessageW(box, EM_SETSEL, 5, 5);
+    type("++");
+    const std::string expected = c.typed.substr(0, 5) + "++" + c.typed.substr(5);
+    EXPECT_EQ(TextOf(box), expected);
+    EXPECT_EQ(c.model.Text(), expected);
+  }
+}
+
 // The model centres each window on the screen; the native window puts its whole frame, caption
 // and borders too, in the middle.
 TEST_F(OperatorWindowsTest, EveryWindowOpensWithItsWholeFrameCentredOnTheScreen) {
@@ -190,6 +236,68 @@ TEST_F(OperatorWindowsTest, ThePromptGivesTheEditedAnswerOnOkAndEmptyTextOnCance
     EXPECT_EQ(prefilled, "250");
     EXPECT_EQ(FindWindowW(L"#32770", L"AMOUNT OF MAILS"), nullptr);
   }
+}
+
+// Whether the box shows an icon: a shown static of the icon kind that holds one.
+bool ShowsIcon(HWND box) {
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    const auto style = GetWindowLongPtrW(child, GWL_STYLE);
+    if ((style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0) != 0) return true;
+  }
+  return false;
+}
+
+TEST_F(OperatorWindowsTest, AnErrorBoxShowsTheErrorIcon) {
+  const struct {
+    const char* title;
+    bool icon;
+  } cases[] = {{"ERROR", true}, {"INVALID NUMBER", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    bool looked = false;
+    loop.PostAt(loop.Now() + Millis(300), [&] {
+      const HWND box = FindWindowW(L"#32770", Widen(c.title).c_str());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(ShowsIcon(box), c.icon);
+      looked = true;
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(dialogs.MessageBox(c.title, "You Can't Brag When The Server Is On. ", BoxButtons::Ok), BoxAnswer::Ok);
+    EXPECT_TRUE(looked);
+  }
+}
+
+// A first-time operator finds Start and Pause greyed; the pointer resting on either shows a tip
+// that says what comes first.
+TEST_F(OperatorWindowsTest, TheGreyedButtonsTellWhatComesFirst) {
+  HWND tips = nullptr;
+  for (HWND window = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); window != nullptr && tips == nullptr;
+       window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr)) {
+    if (GetWindow(window, GW_OWNER) == Main()) tips = window;
+  }
+  ASSERT_NE(tips, nullptr);
+  const struct {
+    const char* control;
+    const char* hint;
+  } cases[] = {{"Start", kStartHint}, {"PauseEverything", kPauseHint}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    wchar_t text[256] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = Main();
+    tool.uId = static_cast<UINT_PTR>(ControlIdOf("Main", c.control));
+    tool.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(Narrow(text), c.hint);
+  }
+
+  // The pointer rests on the greyed Start button: the tip shows.
+  RECT start{};
+  GetWindowRect(GetDlgItem(Main(), ControlIdOf("Main", "Start")), &start);
+  SetCursorPos((start.left + start.right) / 2, (start.top + start.bottom) / 2);
+  EXPECT_TRUE(loop.WaitFor([&] { return IsWindowVisible(tips) != FALSE; }, Seconds(5)));
+  SetCursorPos(0, 0);
 }
 
 // What a look at an open pop-up menu saw, and the keys it then pressed.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/aol/Waiter.h"
 #include "core/control/Announcements.h"
 #include "core/control/RoomWait.h"
 #include "core/winsys/WindowOps.h"
@@ -9,6 +10,19 @@
 namespace torvin {
 
 namespace {
+// Marks a start at work on the client's windows, however it leaves them (the program may end
+// meanwhile).
+class OnClientWindows {
+ public:
+  explicit OnClientWindows(bool& flag) : flag_(flag) { flag_ = true; }
+  ~OnClientWindows() { flag_ = false; }
+  OnClientWindows(const OnClientWindows&) = delete;
+  OnClientWindows& operator=(const OnClientWindows&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 struct ListRhythm {
   MenuItem& item;
   int intervalMs;
@@ -32,13 +46,24 @@ void StartStop::StartSequence() {
   ChatQueue& queue = state.chatQueue;
 
   state.Start.SetCaption("&stop");
-  state.RoomName = GetCaption(ws, ctx_.aol.windows.FindChatRoom());
-  const Hwnd mdi = ctx_.aol.windows.Mdi();
-  CloseWindow(ws, FindChildByTitle(ws, mdi, "Welcome, "));
-  CloseWindow(ws, FindChildByTitle(ws, mdi, "Buddy List Window"));
-  ctx_.aol.session.ImsOff();
+  const int start = ++clicks_;
+  // Started again while an earlier start, stopped since, still finishes its work on the client's
+  // windows (an instant message half sent): this start waits for it, so that the two never work
+  // there at once, and is over if a stop comes meanwhile.
+  if (onClientWindows_) {
+    ctx_.waiter().Until([&] { return !onClientWindows_ || !Latest(start); }, ctx_.timeouts.room, TimeoutReport::Silent());
+    if (!Latest(start)) return;
+  }
+  {
+    const OnClientWindows working(onClientWindows_);
+    state.RoomName = GetCaption(ws, ctx_.aol.windows.FindChatRoom());
+    const Hwnd mdi = ctx_.aol.windows.Mdi();
+    CloseWindow(ws, FindChildByTitle(ws, mdi, "Welcome, "));
+    CloseWindow(ws, FindChildByTitle(ws, mdi, "Buddy List Window"));
+    ctx_.aol.session.ImsOff();
+  }
   // Stopped while the client's windows were closed: nothing of the start goes on.
-  if (!state.Serving()) return;
+  if (!Latest(start)) return;
 
   state.SetStatus("Status: Sending To Chatroom");
   ctx_.scanner.ScanOn();
@@ -69,14 +94,14 @@ void StartStop::StartSequence() {
     announce(handle + " & Send Status & Finds = Off");
   }
   WaitForRoomByPauses(ctx_);
+  // Stopped while this sequence waited: the stop stands, and the offer of a later start is its own.
+  if (!Latest(start)) return;
   offer_.clear();
 
   state.SetStatus(kStatusIdle);
   state.RestartCount = 0;
   state.DeleteCount = 0;
   state.Message = "Sent!";
-  // Stopped while this sequence waited: the stop stands.
-  if (!state.Serving()) return;
   state.Advertises.SetEnabled(true);
   state.Req.SetEnabled(true);
   state.Lists.SetEnabled(true);
@@ -87,6 +112,7 @@ void StartStop::StartSequence() {
 void StartStop::StopSequence() {
   MainState& state = ctx_.state;
   state.Start.SetCaption("&start");
+  ++clicks_;
   state.SetStatus("Status: Shutting Down");
   state.Req.SetEnabled(false);
   state.Lists.SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "win32/driver/Input.h"
 #include "win32/driver/OperatorWindows.h"
+#include "win32/driver/Typing.h"
 
 namespace torvin::win32::driver {
 
@@ -39,17 +40,6 @@ POINT SelectedPoint(HWND list) {
   return selected >= 0 ? EntryPoint(list, static_cast<int>(selected)) : Middle(list);
 }
 
-// Replaces the text of an edit control by typing: all of it selected, then the new characters, or
-// Delete for none.
-void TypeInto(HWND edit, const std::string& text) {
-  PostMessageW(edit, EM_SETSEL, 0, -1);
-  if (text.empty()) {
-    PostKey(edit, VK_DELETE);
-  } else {
-    PostTyping(edit, text);
-  }
-}
-
 // The arrow keys that move a combo box's selection to entry `index`; the combo box tells its
 // window of each change, as it does for the operator's keys.
 void SelectByKeys(HWND combo, int index) {
@@ -76,14 +66,14 @@ std::string Act(HWND control, const WindowCommand& command) {
       return {};
     }
     case ControlAction::Type:
-      TypeInto(control, command.text);
+      TypeKeyByKey(control, command.text);
       return {};
     case ControlAction::KeyEnter:
       PostEnter(control);
       return {};
     case ControlAction::Set: {
       HWND edit = FindWindowExW(control, nullptr, L"Edit", nullptr);
-      if (edit != nullptr) TypeInto(edit, command.text);
+      if (edit != nullptr) TypeKeyByKey(edit, command.text);
       return {};
     }
     case ControlAction::Select: {

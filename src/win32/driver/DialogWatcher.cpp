@@ -4,6 +4,7 @@
 
 #include "win32/driver/Input.h"
 #include "win32/driver/OperatorWindows.h"
+#include "win32/driver/Typing.h"
 #include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::driver {
@@ -68,8 +69,7 @@ bool DialogWatcher::Answer(HWND dialog) {
     if (record.answer.empty()) {
       Press(dialog, IDCANCEL);
     } else {
-      PostMessageW(answerBox, EM_SETSEL, 0, -1);
-      PostTyping(answerBox, record.answer);
+      TypeKeyByKey(answerBox, record.answer);
       Press(dialog, IDOK);
     }
   } else {

@@ -1,7 +1,5 @@
 #include "win32/driver/Input.h"
 
-#include "platform/win32/WideText.h"
-
 namespace torvin::win32::driver {
 
 namespace {
@@ -39,8 +37,10 @@ void PostEnter(HWND window) {
   PostMessageW(window, WM_KEYUP, VK_RETURN, KeyParam(VK_RETURN, true));
 }
 
-void PostTyping(HWND window, std::string_view utf8) {
-  for (const wchar_t unit : Widen(utf8)) PostMessageW(window, WM_CHAR, unit, 1);
+void PostCharacter(HWND window, wchar_t unit) {
+  // The scan code of the key that gives the character, where the keyboard has one.
+  const SHORT key = VkKeyScanW(unit);
+  PostMessageW(window, WM_CHAR, unit, key == -1 ? 1 : KeyParam(static_cast<WPARAM>(key & 0xFF), false));
 }
 
 POINT Middle(HWND window) {

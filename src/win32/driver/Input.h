@@ -2,8 +2,6 @@
 
 #include "platform/win32/WindowsApi.h"
 
-#include <string_view>
-
 namespace torvin::win32::driver {
 
 // What a mouse and a keyboard do to a window of another program, as the messages they produce,
@@ -20,8 +18,8 @@ void PostRightClick(HWND window, POINT at);
 void PostKey(HWND window, WPARAM key);
 // Enter: the key down, its character and the key up.
 void PostEnter(HWND window);
-// Each character of `text`, as typing would give them.
-void PostTyping(HWND window, std::string_view utf8);
+// The character a key gives (one UTF-16 unit), as the keyboard's translation posts it.
+void PostCharacter(HWND window, wchar_t unit);
 // The middle of the window's client area.
 POINT Middle(HWND window);
 

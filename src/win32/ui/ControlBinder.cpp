@@ -1,12 +1,14 @@
 #include "win32/ui/ControlBinder.h"
 
-#include <windowsx.h>
-
 #include <variant>
 
 #include "platform/win32/WideText.h"
 #include "win32/ui/BarChartView.h"
 #include "core/util/Text.h"
+
+// The system's headers of controls last: their macros must not touch the program's own names.
+#include <commctrl.h>
+#include <windowsx.h>
 
 namespace torvin::win32::ui {
 
@@ -120,6 +122,46 @@ HWND ControlBinder::AddControl(const char* name, Button& model, int id) {
   return b.hwnd;
 }
 
+RECT ControlBinder::PlaceOnWindow(const Binding& binding) const {
+  const Place& p = binding.place;
+  const int left = Scale(p.left, dpi_);
+  const int top = Scale(p.top, dpi_);
+  return RECT{left, top, left + Scale(p.width, dpi_), top + Scale(p.height, dpi_)};
+}
+
+// A disabled control takes no mouse input: the pointer resting on it rests on the window beneath,
+// so the tip is a tool of that window over the control's place. It shows only while the control is
+// disabled, since an enabled control takes the pointer's moves itself. The tool's size is the one
+// every comctl32 takes, XP's 5.82 as well as 6.0.
+void ControlBinder::HintWhileDisabled(const std::string& name, const std::string& hint) {
+  Binding* found = nullptr;
+  for (const auto& binding : bindings_) {
+    if (binding->name == name) found = binding.get();
+  }
+  if (found == nullptr) return;
+  Binding& binding = *found;
+  if (tips_ == nullptr) {
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    // Shown also while the window is not the active one: the operator works in the client beside it.
+    tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent_, /*hMenu=*/nullptr,
+                            GetModuleHandleW(nullptr), /*lpParam=*/nullptr);
+    if (tips_ == nullptr) return;
+    // Long tips wrap to lines of this width.
+    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, Scale(300, dpi_));
+  }
+  std::wstring text = Widen(hint);
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_SUBCLASS;
+  tool.hwnd = parent_;
+  tool.uId = static_cast<UINT_PTR>(binding.id);
+  tool.rect = PlaceOnWindow(binding);
+  tool.lpszText = text.data();
+  binding.hinted = SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
+}
+
 HWND ControlBinder::AddControl(const char* name, TextBox& model, int id) {
   DWORD style = model.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL;
   if (model.locked) style |= ES_READONLY;
@@ -128,6 +170,8 @@ HWND ControlBinder::AddControl(const char* name, TextBox& model, int id) {
     if (!first && shown == model.Text()) return;
     first = false;
     shown = model.Text();
+    // A text the box already holds came from the operator's typing: the box keeps it and its caret.
+    if (TextOf(hwnd) == shown) return;
     SetTextOf(hwnd, shown);
     // The caret where the model has it; at the end, the box scrolls to show it.
     const bool atEnd = model.SelStart() >= CharCount(shown);
@@ -218,6 +262,7 @@ HWND ControlBinder::AddControl(const char* name, ComboBox& model, int id) {
     if (!*first && *shown == model.Text()) return;
     *first = false;
     *shown = model.Text();
+    if (TextOf(hwnd) == *shown) return;
     SetTextOf(hwnd, *shown);
   };
   b.command = [hwnd = b.hwnd, &model, shown, first](int code) {
@@ -294,7 +339,16 @@ void ControlBinder::Rescale(int dpi) {
     SendMessageW(b->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), /*redraw=*/TRUE);
     SetWindowPos(b->hwnd, nullptr, Scale(b->place.left, dpi), Scale(b->place.top, dpi), Scale(b->place.width, dpi),
                  Scale(b->place.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (b->hinted) {
+      TOOLINFOW tool{};
+      tool.cbSize = TTTOOLINFOW_V2_SIZE;
+      tool.hwnd = parent_;
+      tool.uId = static_cast<UINT_PTR>(b->id);
+      tool.rect = PlaceOnWindow(*b);
+      SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
   }
+  if (tips_ != nullptr) SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, Scale(300, dpi));
 }
 
 HWND ControlBinder::ControlNamed(const std::string& name) const {

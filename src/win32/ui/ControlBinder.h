@@ -62,6 +62,9 @@ class ControlBinder {
   // The monitor's DPI changed: new font, new places.
   void Rescale(int dpi);
 
+  // Gives the control of the model named `name` a tip, shown while the pointer rests on the control
+  // and the control is disabled: what the operator does first to have it enabled.
+  void HintWhileDisabled(const std::string& name, const std::string& hint);
   // The native control of the model named `name`, nullptr when none.
   HWND ControlNamed(const std::string& name) const;
   HFONT Font() const { return font_.get(); }
@@ -76,6 +79,7 @@ class ControlBinder {
     std::function<void()> refresh;
     std::function<void(int code)> command;
     std::function<void()> enter;
+    bool hinted = false;  // has a tip of tips_, under its control ID
   };
   struct MouseHook;
   enum class When { Posted, Immediately };
@@ -88,6 +92,8 @@ class ControlBinder {
   HWND AddControl(const char* name, CheckBox& model, int id);
   HWND AddControl(const char* name, ComboBox& model, int id);
   HWND AddControl(const char* name, BarChart& model, int id);
+  // Where the control of `binding` is on the window, in the window's pixels at the binder's DPI.
+  RECT PlaceOnWindow(const Binding& binding) const;
   // Runs `handler` when a mouse button goes down on `control`: 1 left, 2 right, 4 middle.
   void OnMouseDown(HWND control, std::function<void(int button)> handler, When when);
   void Post(std::function<void()> handler);
@@ -96,6 +102,8 @@ class ControlBinder {
   HWND parent_ = nullptr;
   int dpi_ = 96;
   FontHandle font_;
+  // The tips' window, made with the first tip; the window destroys it, as its owner.
+  HWND tips_ = nullptr;
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::vector<std::unique_ptr<MouseHook>> hooks_;
 };

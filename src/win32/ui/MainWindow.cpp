@@ -14,6 +14,9 @@ MainWindow::MainWindow(EventLoop& loop, Server& server) : NativeWindow(loop), se
     return;
   }
   binder_.AddTable<MainState>(kMainControls, state);
+  // A first-time operator meets both greyed: their tips say what comes first.
+  binder_.HintWhileDisabled("Start", kStartHint);
+  binder_.HintWhileDisabled("PauseEverything", kPauseHint);
 
   state.form.onDrag = [this] {
     ReleaseCapture();

@@ -7,6 +7,11 @@
 
 namespace torvin::win32::ui {
 
+// The tips of the greyed Start and Pause buttons.
+inline constexpr const char* kStartHint =
+    "Press refresh first: the server lists the mails of your Incoming/Saved Mail, then start can be pressed.";
+inline constexpr const char* kPauseHint = "Pause works while the server is serving: press start first.";
+
 // The main window (`Main`, class "TorvinServerMain"): the title label that drags the window, the
 // three lists with their counter labels, the four buttons and the status line, laid out as the
 // main window's model places them. It follows the model's window state (shown, on top, minimised,

@@ -12,7 +12,10 @@ HWND NativeDialogs::Owner() const {
 
 BoxAnswer NativeDialogs::MessageBox(const std::string& title, const std::string& text, BoxButtons buttons) {
   if (beforeShowing) beforeShowing();
-  const UINT kind = buttons == BoxButtons::YesNo ? MB_YESNO | MB_ICONQUESTION : MB_OK;
+  // A box the program titles "ERROR" tells of something refused or gone wrong: it shows the
+  // system's error icon, as the system's own error boxes do.
+  const UINT icon = buttons == BoxButtons::YesNo ? MB_ICONQUESTION : title == "ERROR" ? MB_ICONERROR : 0;
+  const UINT kind = (buttons == BoxButtons::YesNo ? MB_YESNO : MB_OK) | icon;
   const int answer = MessageBoxW(Owner(), Widen(text).c_str(), Widen(title).c_str(), kind | MB_SETFOREGROUND);
   if (buttons == BoxButtons::Ok) return BoxAnswer::Ok;
   return answer == IDYES ? BoxAnswer::Yes : BoxAnswer::No;

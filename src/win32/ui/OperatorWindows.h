@@ -3,6 +3,7 @@
 #include "core/app/Server.h"
 #include "win32/ui/AuxWindow.h"
 #include "win32/ui/HiddenOwner.h"
+#include "win32/ui/KeepOnTop.h"
 #include "win32/ui/MainWindow.h"
 #include "win32/ui/SecondaryWindow.h"
 
@@ -31,6 +32,8 @@ class OperatorWindows {
 
   EventLoop& loop_;
   MainWindow main_;
+  // Keeps the always-on-top windows drawn above the client's, with a timer of the main window.
+  KeepOnTop keepOnTop_{main_.hwnd()};
   // Owns the secondary windows, which stay on screen when the main window is minimized.
   HiddenOwner owner_;
   AuxWindowSlot<SecondaryWindow<StatisticsWindow>> stats_;
