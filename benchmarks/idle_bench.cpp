@@ -40,7 +40,7 @@ void IdleServing(benchmark::State& state) {
     program.server().StartUp();
     // Serving with an empty catalogue is serving with nothing to do: start at once, without
     // building one, and let the start sequence say its lines.
-    main.Start.SetEnabled(true);
+    main.SetCatalogue(CatalogueStage::Made);
     main.Start.Click();
     loop.WaitFor([&] { return main.chatQueue.Empty() && main.Req.Enabled(); }, Seconds(30));
     state.ResumeTiming();

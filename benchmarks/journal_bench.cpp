@@ -41,7 +41,7 @@ void ServeRequests(benchmark::State& state, DurableFiles& files, const std::stri
     journal.Taken(RequestKind::Mail, {request});
     journal.SendPressed();
     journal.Ended({RequestKind::Mail, "bob", "2", ServedOutcome::Sent, "Midnight Diner MIDI Tune"});
-    main.TTMail.SetCaption(std::to_string(++sent));
+    main.mailsSent.Set(static_cast<double>(++sent));
     // The queue keeps its length: the request taken was the first, the new one went last.
   }
   state.SetItemsProcessed(state.iterations());

@@ -105,7 +105,7 @@ void DemoRunner::Run() {
   program_.server().Close();
 
   const MainState& state = program_.state();
-  out_ << "Demo over at " << ClockText(loop_.Now()) << ": " << state.TTMail.Caption() << " mails forwarded, "
+  out_ << "Demo over at " << ClockText(loop_.Now()) << ": " << state.mailsSent.Text() << " mails forwarded, "
        << state.ListsSent << " lists sent, " << state.mailQueue.Count() << " mail requests pending." << std::endl;
 }
 

@@ -22,12 +22,14 @@ std::string SecondsText(Micros at) {
 }
 
 // The advertising and statistics steps of an idle server: its rhythm, not work.
-bool IsAdvertising(const std::string& status) { return status.rfind("Status: Scrolling", 0) == 0; }
+bool IsAdvertising(Activity activity) {
+  return activity == Activity::ScrollingBot || activity == Activity::ScrollingStats;
+}
 
 // A server waiting for a client that is not there does nothing until the client comes: once the
 // script has nothing left that would bring it, the run is as good as idle.
-bool IsWaitingForClient(const std::string& status) {
-  return status == kStatusNoClient || status == kStatusSignedOff;
+bool IsWaitingForClient(Activity activity) {
+  return activity == Activity::ClientNotRunning || activity == Activity::ClientSignedOff;
 }
 
 Button* ButtonNamed(MainState& state, const std::string& name) {
@@ -53,7 +55,8 @@ ScenarioRunner::ScenarioRunner(EventLoop& loop, std::string settingsPath, const 
 void ScenarioRunner::Follow() {
   MainState& state = program_->state();
   state.Status.onChange = [this](const std::string& text) {
-    if (text != kStatusIdle && !IsAdvertising(text)) Active();
+    const Activity doing = program_->state().Doing();
+    if (doing != Activity::Idle && !IsAdvertising(doing)) Active();
     if (transcript) transcript->Status(loop_.Now(), text);
   };
   dialogs_.mainTopmost = [this] { return program_->state().form.topmost; };
@@ -175,7 +178,7 @@ void ScenarioRunner::ActOnWindow(const ScriptAction& action) {
 void ScenarioRunner::CheckIdle() {
   const MainState& state = program_->state();
   MenuForm& menu = program_->server().menu();
-  const std::string& status = state.Status.Caption();
+  const Activity status = state.Doing();
   // Requests are work while the serving loop may take them; a stopped server, or one whose
   // pauses hold them back, keeps them queued for as long as it stays so, and so does one that
   // waits for a client it will not restart itself. A paused kind holds back the kinds below it:
@@ -186,7 +189,7 @@ void ScenarioRunner::CheckIdle() {
   const bool findsHold = !state.findQueue.Empty() && menu.PausePendingFinds.checked;
   const bool mails = !state.mailQueue.Empty() && !menu.PausePendingMails.checked;
   const bool requests = state.Req.Enabled() && !IsWaitingForClient(status) && (lists || (!listsHold && (finds || (!findsHold && mails))));
-  const bool resting = status == kStatusIdle || IsWaitingForClient(status);
+  const bool resting = status == Activity::Idle || IsWaitingForClient(status);
   const bool working = performed_ < static_cast<int>(actions_.size()) || requests ||
                        (!resting && !IsAdvertising(status));
   if (working) {

@@ -40,7 +40,7 @@ TEST(RunJournal, EveryChangeOfTheQueuesAndCountersIsOnTheDiskAsItIsMade) {
   rig.main.findQueue.Add({"dan", "rain"});
   rig.main.mailQueue.Remove(1);
   rig.main.listQueue.TakeAll();
-  rig.main.TTMail.SetCaption("4");
+  rig.main.mailsSent.Set(4);
   ++rig.main.ListsSent;
   const journal::Replayed replayed = rig.Replayed();
   EXPECT_EQ(replayed.queues[0], std::vector<std::string>{"amy - 7"});
@@ -55,7 +55,7 @@ TEST(RunJournal, AnOrderlyEndStopsTheRecordAndIsReadAsSuch) {
   JournalRig rig;
   rig.main.mailQueue.Add({"bob", "5"});
   rig.journal.Ending({"12", 3});
-  rig.main.TTMail.SetCaption("12");  // the folding, after the totals were announced
+  rig.main.mailsSent.Set(12);  // the folding, after the totals were announced
   rig.journal.TotalsStored();
   const journal::Replayed replayed = rig.Replayed();
   EXPECT_TRUE(replayed.orderlyEnd);

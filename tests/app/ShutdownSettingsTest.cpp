@@ -19,7 +19,7 @@ TEST(ShutdownSettings, AFirstShutdownCreatesTheFileWithEveryKeyInOrder) {
   MemorySettingsStore store;
   SettingsRun run(store);
   run.StartUp("Bot");
-  run.main.TTMail.SetCaption("5");
+  run.main.mailsSent.Set(5);
   run.main.ListsSent = 2;
   WriteShutdownSettings(run.main, run.menu, run.ban, store);
   EXPECT_EQ(store.Bytes(), std::string("[Torvin]\r\n"
@@ -69,7 +69,7 @@ TEST(ShutdownSettings, ReadsTheTotalsBeforeWritingAnything) {
 
 struct TotalsCase {
   std::string storedMails;
-  std::string runMails;
+  double runMails;
   std::string mailsAfter;
   std::string storedLists;
   int runLists;
@@ -78,14 +78,14 @@ struct TotalsCase {
 
 TEST(ShutdownSettings, FoldsTheRunIntoNumericTotals) {
   const std::vector<TotalsCase> cases = {
-      {"12", "5", "17", "10", 3, 13},
-      {"abc", "5", "5", "abc", 3, 3},
-      {"", "5", "5", "", 3, 3},
-      {"12", "0", "12", "10", 0, 10},
-      {"1,000", "5", "1005", " 2,000 ", 1, 2001},
-      {"12.5", "5", "17.5", "2.5", 0, 2},
-      {"4000000000", "1", "4000000001", "30000", 5000, 32767},
-      {"-3", "1", "-2", "-40000", 0, -32768},
+      {"12", 5, "17", "10", 3, 13},
+      {"abc", 5, "5", "abc", 3, 3},
+      {"", 5, "5", "", 3, 3},
+      {"12", 0, "12", "10", 0, 10},
+      {"1,000", 5, "1005", " 2,000 ", 1, 2001},
+      {"12.5", 5, "17.5", "2.5", 0, 2},
+      {"4000000000", 1, "4000000001", "30000", 5000, 32767},
+      {"-3", 1, "-2", "-40000", 0, -32768},
   };
   for (const TotalsCase& c : cases) {
     std::string file = WriteProfileString("", "Torvin", "MAILS", c.storedMails);
@@ -93,7 +93,7 @@ TEST(ShutdownSettings, FoldsTheRunIntoNumericTotals) {
     MemorySettingsStore store(file);
     SettingsRun run(store);
     run.StartUp();
-    run.main.TTMail.SetCaption(c.runMails);
+    run.main.mailsSent.Set(c.runMails);
     run.main.ListsSent = static_cast<std::int16_t>(c.runLists);
     WriteShutdownSettings(run.main, run.menu, run.ban, store);
     EXPECT_EQ(ReadSetting(store, "Mails"), c.mailsAfter) << c.storedMails;
@@ -113,7 +113,7 @@ TEST(ShutdownSettings, TheNextStartSeesWhatTheLastRunHad) {
     first.main.MMessage.SetText(std::string(400, 'm'));
     first.main.ListSize = 60;
     first.main.Finds = 120;
-    first.main.BLSize.SetText("15");
+    first.main.blockLimit.Set(15);
     first.menu.EnableNotify.checked = false;
     first.ban.Check2().SetValue(1);
     first.ban.Combo1().SetText("7");
@@ -148,7 +148,7 @@ TEST(ShutdownSettings, FailedWritesAreSilent) {
   MemorySettingsStore store("[Torvin]\r\nMAILS=12\r\n");
   SettingsRun run(store);
   run.StartUp();
-  run.main.TTMail.SetCaption("5");
+  run.main.mailsSent.Set(5);
   store.failWrites = true;
   WriteShutdownSettings(run.main, run.menu, run.ban, store);
   EXPECT_EQ(store.Bytes(), "[Torvin]\r\nMAILS=12\r\n");

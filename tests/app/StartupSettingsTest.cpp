@@ -16,8 +16,8 @@ using testing::SettingsRun;
 TEST(StartupSettings, FirstStartWithoutAFileKeepsEveryDefault) {
   RecordingStore store;
   SettingsRun run(store);
-  run.main.BLSize.SetText("0");
-  run.main.RestartTime.SetText("0");
+  run.main.blockLimit.Set(0);
+  run.main.restartAfter.Set(0);
   run.main.Speed = 1;
   run.StartUp();
 

@@ -127,7 +127,7 @@ TEST(CatalogueRefusals, RefreshWhileServingIsRefused) {
   ServerRig rig;
   rig.client->AddFlashmails(NumberedSubjects(3, "Subject "));
   rig.StartServer();
-  rig.state().Start.SetEnabled(true);
+  rig.state().SetCatalogue(CatalogueStage::Made);
   rig.Click(rig.state().Start);
   ASSERT_TRUE(rig.RunUntil([&] { return rig.state().Req.Enabled(); }, 60));
   rig.Click(rig.state().Refresher);

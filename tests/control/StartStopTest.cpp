@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "serving/ServerRig.h"
+#include "support/ServerRig.h"
 
-namespace torvin::serving_test {
+namespace torvin::testing {
 namespace {
 
 // What the room and the client saw of a run of clicks.
@@ -79,4 +79,4 @@ TEST(StartStop, ClicksInQuickSuccessionRanTwoStartsAtOnce) {
 }
 
 }  // namespace
-}  // namespace torvin::serving_test
+}  // namespace torvin::testing

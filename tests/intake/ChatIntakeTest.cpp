@@ -27,7 +27,7 @@ struct GrammarCase {
   Texts replies = {};  // ChatQueue
   int catalogue = 10;
   bool maxBlocks = true;
-  const char* blockSize = "10";
+  int blockLimit = 10;
   bool finds_enabled = true;
 };
 
@@ -37,7 +37,7 @@ TEST_P(GrammarTest, QueuesAndReplies) {
   const GrammarCase& c = GetParam();
   SetCatalogue(c.catalogue);
   menu.EnableMaxBlocks.checked = c.maxBlocks;
-  main.BLSize.SetText(c.blockSize);
+  main.blockLimit.Set(c.blockLimit);
   menu.EnableFinds.checked = c.finds_enabled;
   for (const Line& line : c.lines) intake.ChatLine(line.who, line.text);
   EXPECT_EQ(Items(main.List1), c.mails);
@@ -93,10 +93,9 @@ const GrammarCase kGrammar[] = {
     {"RangeStopsAtDuplicate", {{"Bob", "/srv send 4"}, {"Bob", "/srv send 2-6"}}, {"bob - 4", "bob - 2", "bob - 3"}},
     {"RangeWithinLimit", {{"Bob", "/srv send 1-11"}}, Range("bob", 1, 11), {}, {}, {}, 20},
     {"RangeOverLimit", {{"Bob", "/srv send 1-12"}}, {}, {}, {}, {"Bob, Exceeded Block Limit! [10]"}, 20},
-    {"LimitZeroOneMail", {{"Bob", "/srv send 4-4"}}, {"bob - 4"}, {}, {}, {}, 10, true, "0"},
-    {"LimitZeroTwoMails", {{"Bob", "/srv send 4-5"}}, {}, {}, {}, {"Bob, Exceeded Block Limit! [0]"}, 10, true, "0"},
-    {"LimitOff", {{"Bob", "/srv send 0-19"}}, Range("bob", 0, 19), {}, {}, {}, 20, false, "0"},
-    {"LimitNotANumber", {{"Bob", "/srv send 4-5"}}, {}, {}, {}, {"Bob, Exceeded Block Limit! [x]"}, 10, true, "x"},
+    {"LimitZeroOneMail", {{"Bob", "/srv send 4-4"}}, {"bob - 4"}, {}, {}, {}, 10, true, 0},
+    {"LimitZeroTwoMails", {{"Bob", "/srv send 4-5"}}, {}, {}, {}, {"Bob, Exceeded Block Limit! [0]"}, 10, true, 0},
+    {"LimitOff", {{"Bob", "/srv send 0-19"}}, Range("bob", 0, 19), {}, {}, {}, 20, false, 0},
     // Lists and status.
     {"List", {{"Bob", "/srv send list"}}, {}, {"bob - list"}},
     {"ListTwice", {{"Bob", "/srv SEND LIST"}, {"BOB", "/srv send list"}}, {}, {"bob - list"}},
@@ -120,7 +119,7 @@ const GrammarCase kGrammar[] = {
     {"FindWithoutBlank", {{"Bob", "/srv find"}}},
     {"FindWithDash", {{"Bob", "/srv find a-b"}}, {}, {}, {"Bob - A-B"}},
     {"FindTwiceOtherCase", {{"Bob", "/srv find rain"}, {"bob", "/srv FIND Rain"}}, {}, {}, {"Bob - RAIN"}},
-    {"FindsDisabled", {{"Bob", "/srv find rain"}}, {}, {}, {}, {}, 10, true, "10", false},
+    {"FindsDisabled", {{"Bob", "/srv find rain"}}, {}, {}, {}, {}, 10, true, 10, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, GrammarTest, ::testing::ValuesIn(kGrammar),

@@ -23,7 +23,7 @@ class IntakeTest : public ::testing::Test, protected testing::TimeRig {
   IntakeTest() {
     main.User.SetText("Srv");
     SetCatalogue(10);
-    main.BLSize.SetText("10");
+    main.blockLimit.Set(10);
     menu.EnableMaxBlocks.checked = true;
     menu.EnableFinds.checked = true;
   }

@@ -76,19 +76,17 @@ TEST_F(WarningsTest, TheWarningEntryNameMatchesWithItsCase) {
   EXPECT_TRUE(main.List4.Empty());
 }
 
-TEST_F(WarningsTest, WarningsBelongToOldWhoWhateverTheList) {
-  main.OldWho = "Cy";
+TEST_F(WarningsTest, WarningsBelongToTheChatterWhateverTheList) {
   main.List6.Add("Bob");
-  EXPECT_TRUE(CheckDuplicate(main, rules, record, main.List6, "BOB"));
+  EXPECT_TRUE(CheckDuplicate(main, rules, record, "Cy", main.List6, "BOB"));
   EXPECT_EQ(Items(main.Warning), (Texts{"Cy - 2"}));
   EXPECT_EQ(Replies(), (Texts{"Cy, You have [2] Warnings Left!"}));
 }
 
 TEST_F(WarningsTest, AbsentOrEmptyEntriesAreNoMistake) {
-  main.OldWho = "Cy";
   main.List6.Add("Bob");
-  EXPECT_FALSE(CheckDuplicate(main, rules, record, main.List6, "Bo"));
-  EXPECT_FALSE(CheckDuplicate(main, rules, record, main.List6, ""));
+  EXPECT_FALSE(CheckDuplicate(main, rules, record, "Cy", main.List6, "Bo"));
+  EXPECT_FALSE(CheckDuplicate(main, rules, record, "Cy", main.List6, ""));
   EXPECT_TRUE(main.Warning.Empty());
   EXPECT_TRUE(main.chatQueue.Empty());
 }
@@ -100,8 +98,7 @@ TEST_F(WarningsTest, ABanRemovesPendingMailRequestsInAnyLetterCase) {
   main.listQueue.Add({"bob", "list"});
   main.findQueue.Add({"Bob", "RAIN"});
   main.Warning.Add("Bob - 1");
-  main.OldWho = "Bob";
-  EXPECT_TRUE(CheckDuplicate(main, rules, record, main.listQueue, "bob - list"));
+  EXPECT_TRUE(CheckDuplicate(main, rules, record, "Bob", main.listQueue, "bob - list"));
   EXPECT_EQ(Items(main.List1), (Texts{"al - 2", "bobby - 5"}));
   EXPECT_FALSE(main.mailQueue.Contains("bob - 3"));  // the duplicate index forgets them too
   EXPECT_EQ(Items(main.List2), (Texts{"bob - list"}));
@@ -120,8 +117,7 @@ TEST_F(WarningsTest, ABanLogsEachRequestItDropsUnderTheMailItAskedFor) {
   for (const auto& number : numbers) main.mailQueue.Add({"bob", number.typed});
   main.mailQueue.Add({"al", "3"});
   main.Warning.Add("Bob - 1");
-  main.OldWho = "Bob";
-  EXPECT_TRUE(CheckDuplicate(main, rules, record, main.mailQueue, "bob - 05"));
+  EXPECT_TRUE(CheckDuplicate(main, rules, record, "Bob", main.mailQueue, "bob - 05"));
   ASSERT_EQ(record.withdrawn.size(), std::size(numbers));
   for (std::size_t i = 0; i < std::size(numbers); ++i) {
     const ServedRequest& dropped = record.withdrawn[i];
@@ -139,8 +135,7 @@ TEST_F(WarningsTest, ABanLogsEachRequestItDropsUnderTheMailItAskedFor) {
 TEST_F(WarningsTest, ABanKeepsPendingRequestsUnlessConfigured) {
   main.mailQueue.Add({"bob", "1"});
   main.Warning.Add("Bob - 1");
-  main.OldWho = "Bob";
-  EXPECT_TRUE(CheckDuplicate(main, rules, record, main.mailQueue, "bob - 1"));
+  EXPECT_TRUE(CheckDuplicate(main, rules, record, "Bob", main.mailQueue, "bob - 1"));
   EXPECT_EQ(Items(main.List1), (Texts{"bob - 1"}));
   EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));
   EXPECT_TRUE(record.withdrawn.empty());

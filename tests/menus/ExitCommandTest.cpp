@@ -33,7 +33,7 @@ TEST_F(ExitCommandTest, LeavesTheClientTidyAndEndsOnce) {
   Serve();
   ASSERT_TRUE(rig.client->imsOff());
   ASSERT_NE(rig.server->automation().mailbox.FlashmailWindow(), 0u);
-  rig.state().TTMail.SetCaption("5");
+  rig.state().mailsSent.Set(5);
 
   ChooseExit();
   rig.RunFor(1);  // the client closes the window it was asked to close

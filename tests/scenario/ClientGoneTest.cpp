@@ -56,7 +56,7 @@ TEST(AStatusThatSaysSendingMailWhileTheClientIsGone, SaysTheClientIsGoneAndTheRu
     const ScenarioRun run = RunScript(GoneMidForward(gone.verb), Subjects(6), {}, kNeverEnds);
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
-    EXPECT_EQ(run.StatusAt(60.2), kStatusSendingMail);
+    EXPECT_EQ(run.StatusAt(60.2), StatusText(Activity::SendingMail));
     EXPECT_EQ(run.StatusAt(62), gone.waiting);
     EXPECT_EQ(run.StatusAt(400), gone.waiting);
     // Nothing brings the client back: the run ends once it has only waited for a minute.

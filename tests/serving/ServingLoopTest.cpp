@@ -175,6 +175,18 @@ TEST_F(ServingLoopTest, PauseWaitsForTheRoomAndRequestsWaitForTheUnpause) {
   EXPECT_FALSE(rig.menu().PausePendingMails.checked);
 }
 
+TEST_F(ServingLoopTest, APauseCaptionWrittenByHandNeitherPausesNorUnpauses) {
+  SetUpServer(10);
+  StartServing();
+  // The button shows the pause; a caption put there by hand is a picture only.
+  rig.state().PauseEverything.SetCaption("&unpause");
+  rig.Click(rig.state().PauseEverything);
+  ASSERT_TRUE(rig.RunUntil([&] { return Said("Torvin' Server \u00B7 [Paused]"); }, 30));
+  EXPECT_FALSE(Said("Torvin' Server \u00B7 [UnPaused]"));
+  EXPECT_TRUE(rig.menu().PausePendingMails.checked);
+  EXPECT_EQ(rig.state().PauseEverything.Caption(), "&unpause");
+}
+
 TEST_F(ServingLoopTest, AnIdleRestNeverKeepsAChatterWaiting) {
   // Beside a real client the serving timer rests while there is nothing to do. A chatter's
   // command wakes it; a request held back by a pause is taken up within one rest of the unpause.
@@ -184,7 +196,7 @@ TEST_F(ServingLoopTest, AnIdleRestNeverKeepsAChatterWaiting) {
   StartServing();
   std::vector<Micros> leftIdle;
   rig.state().Status.onChange = [&](const std::string& text) {
-    if (text != kStatusIdle) leftIdle.push_back(rig.loop.Now());
+    if (text != StatusText(Activity::Idle)) leftIdle.push_back(rig.loop.Now());
   };
   rig.RunFor(3.3);
   Micros asked = rig.loop.Now();
@@ -469,7 +481,7 @@ TEST(ForwardAsListed, AWindowThatComesLateIsNeverForwardedForAnotherMail) {
     rig.Click(rig.state().Start);
     rig.RunFor(100);
     rig.client->options().faults.windowLate.clear();
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.state().List1.Empty() && rig.state().Status.Caption() == kStatusIdle; }, 600));
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.state().List1.Empty() && rig.state().Status.Caption() == StatusText(Activity::Idle); }, 600));
     EXPECT_EQ(rig.Delivered().size(), 2u);
     for (const sim::Mail& mail : rig.Delivered()) {
       const std::string wanted = mail.to == std::vector<std::string>{"bob"} ? "Mail 1" : "Mail 5";

@@ -237,7 +237,7 @@ void RunWatched(ServerRig& rig, Micros length, RunShowed& showed) {
     if (now != status) {
       status = now;
       since = rig.loop.Now();
-    } else if (status != kStatusIdle && status != kStatusSignedOff && rig.loop.Now() - since > showed.longest) {
+    } else if (status != StatusText(Activity::Idle) && status != StatusText(Activity::ClientSignedOff) && rig.loop.Now() - since > showed.longest) {
       showed.longest = rig.loop.Now() - since;
       showed.longestStatus = status;
     }

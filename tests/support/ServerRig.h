@@ -57,7 +57,7 @@ struct ServerRig : ClientRig {
         state().List5.Add(mail.subject);
       }
     }
-    state().Start.SetEnabled(true);
+    state().SetCatalogue(CatalogueStage::Made);
   }
 
   void Click(Button& button) {

@@ -49,7 +49,7 @@ TEST(FolderChanges, TheSorterOrdersAShuffledFolderAsTheLiteralProcedureWithEachS
   EXPECT_FALSE(rig.FolderOpen());
   EXPECT_FALSE(rig.client->imsOff());
   EXPECT_TRUE(rig.dialogs.shown.empty());
-  EXPECT_EQ(rig.state().Status.Caption(), kStatusIdle);
+  EXPECT_EQ(rig.state().Status.Caption(), StatusText(Activity::Idle));
 }
 
 TEST(FolderChanges, TheDuplicateKillerLeavesWhatTheLiteralProcedureLeavesWithOneDeletionPerDuplicate) {
@@ -164,7 +164,7 @@ TEST(FolderChanges, AChangeTheClientIgnoredIsTriedOnceMoreThenTheToolStops) {
       EXPECT_EQ(rig.dialogs.shown[0].title, "ERROR");
       EXPECT_EQ(rig.dialogs.shown[0].text, c.box);
     }
-    EXPECT_EQ(rig.state().Status.Caption(), kStatusIdle);
+    EXPECT_EQ(rig.state().Status.Caption(), StatusText(Activity::Idle));
     EXPECT_TRUE(rig.state().Refresher.Enabled()) << "the catalogue can be made again";
     EXPECT_FALSE(rig.client->imsOff());
   }
@@ -181,7 +181,7 @@ TEST(FolderChanges, AStoppedSortSaysSoInTheStatusLine) {
   EXPECT_EQ(rig.MoveGestures(), 2) << "tried, then tried once more";
   ASSERT_GE(status.size(), 2u);
   EXPECT_EQ(status[status.size() - 2], "Status: Sort Stopped, AOL Did Not Move A Mail");
-  EXPECT_EQ(status.back(), kStatusIdle);
+  EXPECT_EQ(status.back(), StatusText(Activity::Idle));
 }
 
 }  // namespace

@@ -84,12 +84,12 @@ TEST_F(OperatorWindowsTest, TheMainWindowShowsTheModelsControlsUnderTheirIds) {
 
 TEST_F(OperatorWindowsTest, ModelChangesReachTheNativeControls) {
   MainState& state = server.state();
-  state.Start.SetCaption("&stop");
-  state.Start.SetEnabled(true);
+  state.SetServing(true);
+  state.SetCatalogue(CatalogueStage::Made);
   state.List4.Add("bob");
   state.List4.Add("amy");
   state.List4.Select(1);
-  state.SetStatus("Status: Sending Mail");
+  state.SetStatus(Activity::SendingMail);
   windows->Refresh();
   const HWND start = GetDlgItem(Main(), ControlIdOf("Main", "Start"));
   EXPECT_EQ(TextOf(start), "&stop");

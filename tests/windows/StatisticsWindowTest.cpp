@@ -42,7 +42,7 @@ struct StatisticsRig {
 TEST(StatisticsWindow, ABragWhileServingDropsTheMainWindowFromTheTopOnlyForItsBox) {
   StatisticsRig rig;
   rig.main.form.topmost = true;
-  rig.main.Start.SetCaption("&stop");
+  rig.main.SetServing(true);
   rig.stats.Show();
   for (Button* brag : {&rig.stats.Brag, &rig.stats.Brag1}) brag->Click();
   EXPECT_EQ(rig.dialogs.shown, (std::vector<std::string>(2, "ERROR: You Can't Brag When The Server Is On. ")));
@@ -57,7 +57,7 @@ TEST(StatisticsWindow, RefreshesTheRunsCountersOnlyWhileLoaded) {
   EXPECT_TRUE(rig.stats.Form().topmost);
   EXPECT_TRUE(rig.stats.Form().centred);
   EXPECT_EQ(rig.stats.Label1.Caption(), "total mails you have sent since installed \u00B7 [17]");
-  rig.main.TTMail.SetCaption("3");
+  rig.main.mailsSent.Set(3);
   rig.main.ListsSent = 2;
   rig.loop.WaitUntil(rig.loop.Now() + Millis(499));
   EXPECT_EQ(rig.stats.Label4.Caption(), "total mails you have sent now \u00B7 [0]");
@@ -68,7 +68,7 @@ TEST(StatisticsWindow, RefreshesTheRunsCountersOnlyWhileLoaded) {
   rig.stats.Close();
   EXPECT_FALSE(rig.stats.Timer1.Enabled());
   EXPECT_EQ(rig.stats.Label4.Caption(), StatisticsWindow::kLabel4Design);
-  rig.main.TTMail.SetCaption("4");
+  rig.main.mailsSent.Set(4);
   rig.loop.WaitUntil(rig.loop.Now() + Seconds(2));
   EXPECT_EQ(rig.stats.Label4.Caption(), StatisticsWindow::kLabel4Design);
 }

@@ -231,7 +231,7 @@ ForwardResult Mailbox::Forwarding::Settle() {
   switch (box_.SettleUnansweredSend(windows_.send)) {
     case MailOutcome::Sent:
     case MailOutcome::Refused:
-      ctx_.window().SetStatus(kStatusSendingMail);
+      ctx_.window().SetStatus(Activity::SendingMail);
       return Finish();
     case MailOutcome::Unknown:
       // The window is left as it is: closing it could still stop a mail on its way.

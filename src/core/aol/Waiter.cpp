@@ -27,7 +27,7 @@ bool Waiter::Gone(Micros& nextLook) {
   if (!clientGone || (!goneSeen_ && loop_.Now() < nextLook)) return false;
   nextLook = loop_.Now() + kGoneLook;
   goneSeen_ = clientGone();
-  if (goneSeen_) window_.SetStatus(kStatusNoClient);
+  if (goneSeen_) window_.SetStatus(Activity::ClientNotRunning);
   return goneSeen_;
 }
 

@@ -15,7 +15,7 @@ void RunJournal::Begin(MainState& state, const std::string& opening) {
     const RequestQueue& requests = state.QueueOf(static_cast<RequestKind>(queue));
     records += journal::QueueReset(queue, requests.Entries(), requests.Subjects());
   }
-  records += journal::MailsSent(state.TTMail.Caption());
+  records += journal::MailsSent(state.mailsSent.Text());
   records += journal::ListsSent(state.ListsSent);
   records += opening;
   state_ = &state;
@@ -39,7 +39,7 @@ void RunJournal::Follow(MainState& state) {
       }
     };
   }
-  state.TTMail.onChange = [this](const std::string& caption) { Write(journal::MailsSent(caption)); };
+  state.mailsSent.onChange = [this](const std::string& total) { Write(journal::MailsSent(total)); };
   state.ListsSent.onChange = [this](std::int16_t count) { Write(journal::ListsSent(count)); };
 }
 

@@ -16,7 +16,7 @@
 namespace torvin {
 
 // The journal of the running program, in a file beside the settings file: every change of the
-// request queues (shown in `List1`, `List2`, `List3`) and of the run's counters (`TTMail`, `ListsSent`),
+// request queues (shown in `List1`, `List2`, `List3`) and of the run's counters (the mails sent, `ListsSent`),
 // the requests a serving step holds, and the storing of the totals, each on the disk before the
 // change counts as made. A start-up after a run that did not end through Exit or the close
 // handling reads it back (RestoreRun). It also passes every ended request on to the log of

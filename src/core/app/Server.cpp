@@ -37,7 +37,9 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       chatRoomScanner_(ws, loop),
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
       bannedList_(ctx_, [this](const ListBox& list, std::string_view name) {
-        return CheckDuplicate(state_, ban_.Rules(), record_, list, name);
+        // A name seen twice while the room's people are listed counts against the chatter the
+        // server heard last, as a duplicate request does.
+        return CheckDuplicate(state_, ban_.Rules(), record_, state_.OldWho, list, name);
       }),
       settingsMenu_(ctx_),
       exit_(ctx_, settings_, [this] { WriteSettingsAtEnd(); }, [this] { End(); }),
@@ -134,7 +136,7 @@ void Server::CutPower() {
 
 void Server::RefreshCatalogue() {
   catalogue_.Click();
-  if (state_.Start.Enabled()) DropRequestsBeyondCatalogue(state_, record_, log_);
+  if (state_.Catalogue() == CatalogueStage::Made) DropRequestsBeyondCatalogue(state_, record_, log_);
 }
 
 DayOfMails Server::ServedDay() const {
@@ -150,12 +152,12 @@ void Server::WriteSettingsAtEnd() {
     SettleUnfinishedSend(*journal_, *files_, log_);
     const std::string mails = ReadSetting(settings_, "Mails");
     const std::string lists = ReadSetting(settings_, "Mails2");
-    journal_->Ending(FoldCounts(mails, lists, state_.TTMail.Caption(), state_.ListsSent));
+    journal_->Ending(FoldCounts(mails, lists, state_.mailsSent.Text(), state_.ListsSent));
   }
   if (!WriteShutdownSettings(state_, menu_, ban_, settings_)) {
     // The journal keeps the run's counts: the next start folds them in, as after a crash.
     state_.SetStatus("Status: Could Not Save The Settings");
-    log_.Write("The settings file could not be written: the totals of " + state_.TTMail.Caption() + " mails and " +
+    log_.Write("The settings file could not be written: the totals of " + state_.mailsSent.Text() + " mails and " +
                std::to_string(state_.ListsSent) + " lists, and every setting, are not stored");
     fileTrouble_.CannotWrite(KeptFile::Settings, {});
     return;

@@ -12,8 +12,8 @@
 namespace torvin {
 
 // The shutdown writing of the main window's close handling and of the Exit command. It folds the
-// run's counters into the stored totals (when the stored "Mails" is numeric, `TTMail` becomes the
-// stored total plus its count; when "Mails2" is, `ListsSent` likewise, held at the ends of its
+// run's counters into the stored totals (when the stored "Mails" is numeric, the mails sent become the
+// stored total plus their count; when "Mails2" is, `ListsSent` likewise, held at the ends of its
 // 16-bit range), then writes every key in order: "Mails", "Mails2", "Ascii", "Handle",
 // "MailMessage", "ListSize", "DeleteMail", "Max Blocks", "AOLRestart", "Notify", "Duplicate",
 // "Remove", "Errors", "FindSize". The ban keys come from the ban options window's controls
@@ -30,7 +30,14 @@ struct FoldedTotals {
   std::int16_t lists = 0;  // the new "Mails2"
 };
 
-// What the stored totals become with a run that sent `mailsSent` (TTMail's caption) and
+// The stored "Mails" once a run that sent `mailsSent` mails is folded in: a numeric stored total
+// plus the count; the count alone when the stored total is not numeric.
+double FoldMails(std::string_view storedMails, double mailsSent);
+// The stored "Mails2" once a run that sent `listsSent` lists is folded in, held at the ends of the
+// 16-bit range; the count alone when the stored total is not numeric.
+std::int16_t FoldLists(std::string_view storedLists, std::int16_t listsSent);
+
+// What the stored totals become with a run that sent `mailsSent` (as `TTMail` shows it) and
 // `listsSent`: a numeric stored total plus the count (lists held at the ends of the 16-bit range);
 // the count alone when the stored total is not numeric.
 FoldedTotals FoldCounts(std::string_view storedMails, std::string_view storedLists, std::string_view mailsSent,

@@ -46,11 +46,11 @@ std::string StoredNumber(const SettingsStore& store, const StoredRange& range, s
 
 void PutDefaults(MainState& main, MenuForm& menu) {
   main.Ascii = kDefaultAscii;
-  main.DeleteTime.SetText("200");
+  main.deleteAfter.Set(200);
   main.ListSize = 250;
   main.Finds = 200;
-  main.RestartTime.SetText("1000");
-  main.BLSize.SetText("20");
+  main.restartAfter.Set(1000);
+  main.blockLimit.Set(20);
   main.Speed = 0;
   menu.AolRestartItem.caption = "AOL Restart [1000]";
   menu.DeleteSentItem.caption = "Delete Sent [200]";
@@ -69,13 +69,13 @@ void ApplyText(const SettingsStore& store, std::string_view key, TextBox& box, M
   if (item) item->caption = Bracketed(caption, value);
 }
 
-// A count of mails held in a text box: made whole, as the menu makes an answer whole; the caption
-// shows the value as stored.
-void ApplyCount(const SettingsStore& store, const StoredRange& range, TextBox& box, MenuItem& item,
+// A count of mails: made whole, as the menu makes an answer whole; the caption shows the value as
+// stored.
+void ApplyCount(const SettingsStore& store, const StoredRange& range, ShownNumber& count, MenuItem& item,
                 std::string_view caption, Log& log) {
-  const std::string value = StoredNumber(store, range, box.Text(), log);
+  const std::string value = StoredNumber(store, range, count.Text(), log);
   if (value.empty()) return;
-  box.SetText(std::to_string(WholeMenuNumber(value).value_or(0)));
+  count.Set(static_cast<int>(WholeMenuNumber(value).value_or(0)));
   item.caption = Bracketed(caption, value);
 }
 
@@ -107,9 +107,9 @@ void ApplyStartupSettings(MainState& main, MenuForm& menu, BanOptions& ban, Sett
   ApplyText(store, "Handle", main.User, &menu.HandleItem, "Handle");
   ApplyText(store, "MailMessage", main.MMessage, nullptr, {});
   ApplyWhole(store, kListSize, main.ListSize, menu.MailsPerListItem, "Mails Per List", log);
-  ApplyCount(store, kDeleteMail, main.DeleteTime, menu.DeleteSentItem, "Delete Sent", log);
-  ApplyCount(store, kMaxBlocks, main.BLSize, menu.MaxBlockItem, "Max Block", log);
-  ApplyCount(store, kAolRestart, main.RestartTime, menu.AolRestartItem, "AOL Restart", log);
+  ApplyCount(store, kDeleteMail, main.deleteAfter, menu.DeleteSentItem, "Delete Sent", log);
+  ApplyCount(store, kMaxBlocks, main.blockLimit, menu.MaxBlockItem, "Max Block", log);
+  ApplyCount(store, kAolRestart, main.restartAfter, menu.AolRestartItem, "AOL Restart", log);
   if (ReadSetting(store, "Notify") == "False") menu.EnableNotify.checked = false;
   ApplyWhole(store, kFindSize, main.Finds, menu.MaxResultsItem, "Max Results", log);
   main.DownloadPage = ReadSetting(store, "Download");

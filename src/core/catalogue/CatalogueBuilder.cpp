@@ -29,8 +29,10 @@ void CatalogueBuilder::Click() {
     return;
   }
   state.Refresher.SetEnabled(false);
-  state.Start.SetEnabled(false);
+  state.SetCatalogue(CatalogueStage::BeingMade);
   Refresh();
+  // A refresh that did not finish leaves no catalogue: the folder may no longer hold the old one.
+  if (state.Catalogue() == CatalogueStage::BeingMade) state.SetCatalogue(CatalogueStage::None);
   state.Refresher.SetEnabled(true);
 }
 
@@ -60,7 +62,7 @@ void CatalogueBuilder::Refresh() {
   state.SetStatus("Status: Transfering FlashMail To Server");
   state.List5.Clear();
   if (aol.windows.Frame() == 0) {
-    Stop(kStatusNoClient, "");
+    Stop(StatusText(Activity::ClientNotRunning), "");
     return;
   }
   if (aol.mailbox.FlashmailWindow() == 0) aol.windows.OpenFlashmailWindow();
@@ -163,7 +165,7 @@ void CatalogueBuilder::LoadSubjects() {
 
 void CatalogueBuilder::GiveUp(const std::string& text) {
   MainState& state = ctx_.state;
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
   NotOnTopWhile notOnTop(state.form);
   ctx_.dialogs.MessageBox("ERROR", text, BoxButtons::Ok);
 }
@@ -175,7 +177,13 @@ void CatalogueBuilder::Stop(const std::string& status, const std::string& text) 
   // until a refresh succeeds.
   const bool gone = windows.Frame() == 0;
   const bool signedOff = !gone && !windows.IsOnline();
-  state.SetStatus(gone ? kStatusNoClient : signedOff ? kStatusSignedOff : status);
+  if (gone) {
+    state.SetStatus(Activity::ClientNotRunning);
+  } else if (signedOff) {
+    state.SetStatus(Activity::ClientSignedOff);
+  } else {
+    state.SetStatus(status);
+  }
   const std::string told =
       gone        ? "AOL Closed While Torvin' Server Refreshed The Lists. Start AOL, Then Refresh Again."
       : signedOff ? "AOL Signed Off While Torvin' Server Refreshed The Lists. Sign On, Then Refresh Again."
@@ -198,8 +206,8 @@ void CatalogueBuilder::ReuseOldLists() {
   state.SetStatus("Status: Keeping Old Lists");
   MinimizeFolder();
   if (!CheckCatalogue()) return;
-  state.Start.SetEnabled(true);
-  state.SetStatus(kStatusIdle);
+  state.SetCatalogue(CatalogueStage::Made);
+  state.SetStatus(Activity::Idle);
 }
 
 bool CatalogueBuilder::CheckCatalogue() {
@@ -219,7 +227,7 @@ void CatalogueBuilder::NotServable(const std::string& why) {
     NotOnTopWhile notOnTop(state.form);
     ctx_.dialogs.MessageBox("ERROR", kListsNotMadeText, BoxButtons::Ok);
   }
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 bool CatalogueBuilder::RoomForLists() {
@@ -312,7 +320,7 @@ void CatalogueBuilder::MakeNewLists() {
   state.form.topmost = true;
   if (ctx_.aol.windows.Frame() == 0) {
     state.ListTotal = 0;
-    Stop(kStatusNoClient, "");
+    Stop(StatusText(Activity::ClientNotRunning), "");
     return;
   }
   if (fetched != Outcome::Done) {
@@ -321,8 +329,8 @@ void CatalogueBuilder::MakeNewLists() {
   }
   if (!CheckCatalogue()) return;
   state.chatQueue.Append(ServerNotice("Done Making Lists"));
-  state.Start.SetEnabled(true);
-  state.SetStatus(kStatusIdle);
+  state.SetCatalogue(CatalogueStage::Made);
+  state.SetStatus(Activity::Idle);
 }
 
 bool CatalogueBuilder::MailList(const std::string& body) {

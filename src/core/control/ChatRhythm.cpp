@@ -7,21 +7,6 @@
 
 namespace torvin {
 
-namespace {
-// The statuses of the serving steps that say lines in the room and wait for it to take them.
-bool ShowsServingStep(const std::string& status) {
-  static constexpr const char* kSteps[] = {
-      kStatusSendingMail,          "Status: Finding Requested",  "Status: Sending Find Request",
-      "Status: Scrolling Bot...",  "Status: Scrolling Stats...", "Status: Sending To Chatroom",
-      "Status: Deleting Sent Mail...",
-  };
-  for (const char* step : kSteps) {
-    if (status == step) return true;
-  }
-  return false;
-}
-}  // namespace
-
 void ChatRhythm::ChatSendsTick() {
   MainState& state = ctx_.state;
   if (state.chatQueue.Empty()) {
@@ -33,11 +18,11 @@ void ChatRhythm::ChatSendsTick() {
     // No room to say it in while the client is away: the timer looks again after a rest. A step
     // that waits for the room meanwhile does no work: the status line says where the client is
     // (the client watch tells a client gone from one signed off, and Idle once it is back).
-    if (ShowsServingStep(state.Status.Caption())) state.SetStatus(kStatusSignedOff);
+    if (WaitsForRoom(state.Doing())) state.SetStatus(Activity::ClientSignedOff);
     state.ChatSends.Rest();
     return;
   }
-  if (state.Status.Caption() == kStatusSendingMail) return;
+  if (HoldsChat(state.Doing())) return;
   SayFirstChatLine(state, ctx_.aol.room, ctx_.loop);
 }
 
@@ -45,7 +30,7 @@ void ChatRhythm::AdvertisesTick() {
   MainState& state = ctx_.state;
   const std::string caption = GetText(ctx_.ws(), ctx_.aol.windows.Frame());
   if (!caption.empty()) ctx_.ws().Activate(caption);
-  if (state.Status.Caption() == kStatusIdle) state.AdvertDue = true;
+  if (state.Doing() == Activity::Idle) state.AdvertDue = true;
   state.StatsDue = true;
 }
 

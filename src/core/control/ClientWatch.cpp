@@ -7,16 +7,16 @@ ClientPresence LookAtClient(ClientWindows& windows) {
   return windows.IsOnline() ? ClientPresence::SignedOn : ClientPresence::NotSignedOn;
 }
 
-const char* PresenceStatus(ClientPresence presence) {
+Activity PresenceActivity(ClientPresence presence) {
   switch (presence) {
     case ClientPresence::NotRunning:
-      return kStatusNoClient;
+      return Activity::ClientNotRunning;
     case ClientPresence::NotSignedOn:
-      return kStatusSignedOff;
+      return Activity::ClientSignedOff;
     case ClientPresence::SignedOn:
       break;
   }
-  return kStatusIdle;
+  return Activity::Idle;
 }
 
 ClientWatch::ClientWatch(MainState& state, ClientWindows& windows, EventLoop& loop)
@@ -28,11 +28,10 @@ void ClientWatch::Start() {
 }
 
 std::optional<ClientPresence> ClientWatch::Look() {
-  const std::string& status = state_.Status.Caption();
-  if (status != kStatusIdle && status != kStatusNoClient && status != kStatusSignedOff) return std::nullopt;
+  if (AtWork(state_.Doing())) return std::nullopt;
   const ClientPresence presence = LookAtClient(windows_);
   if (presence == ClientPresence::SignedOn && state_.User.Text().empty()) state_.User.SetText(windows_.GetUser());
-  state_.SetStatus(PresenceStatus(presence));
+  state_.SetStatus(PresenceActivity(presence));
   return presence;
 }
 

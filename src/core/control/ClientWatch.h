@@ -13,11 +13,11 @@ enum class ClientPresence {
   SignedOn,
 };
 
-// One look at the client. Its status texts are the ones every wait names a client that is gone
-// with (kStatusNoClient, kStatusSignedOff).
+// One look at the client.
 ClientPresence LookAtClient(ClientWindows& windows);
-// The status line's text for where the client stands: "Status: Idle" once it is signed on.
-const char* PresenceStatus(ClientPresence presence);
+// What the server is at while the client stands so: waiting for it, or idle once it is signed on.
+// Every wait names a client that is gone with the same activities.
+Activity PresenceActivity(ClientPresence presence);
 
 // The server waits for a client that is not there yet. While nothing else is at work (the status
 // line reads "Status: Idle" or one of the waiting texts), it looks at the client every

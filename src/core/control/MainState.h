@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/aol/Activity.h"
 #include "core/aol/MainWindowLink.h"
 #include "core/control/ChatQueue.h"
 #include "core/control/RequestQueue.h"
 #include "core/forms/Controls.h"
 #include "core/forms/Int16Counter.h"
+#include "core/forms/ShownNumber.h"
+#include "core/forms/ShownTotal.h"
 #include "core/forms/TextList.h"
 #include "core/winsys/EventLoop.h"
 #include "core/winsys/WindowSystem.h"
@@ -19,10 +22,16 @@ inline constexpr const char* kDefaultMailMessage =
     "American Online and they will see that you requested it in an illegal room and toss you to. "
     "Have a good day!";
 inline constexpr const char* kDefaultAscii = "\u2013\u2022\u00B4)";
-inline constexpr const char* kStatusIdle = "Status: Idle";
+
+// Where the catalogue of the flashmail stands: none made from the folder as it stands, one being
+// made (a refresh runs), or one made (the last refresh finished and found the folder holding it).
+enum class CatalogueStage { None, BeingMade, Made };
 
 // The main window: the server's control panel and the home of its shared state. One object,
-// created first and handed to every part of the program that reads or changes it.
+// created first and handed to every part of the program that reads or changes it. What the
+// server decides on is held as values (`Serving`, `Doing`, the thresholds); the controls that
+// show them (`Start`'s caption, the status line, the hidden boxes) are written with them and
+// never read back to decide.
 struct MainState final : MainWindowLink {
   explicit MainState(EventLoop& loop)
       : Req(loop, 1), ChatSends(loop, 530), Lists(loop, 30000), Advertises(loop, 30000) {
@@ -31,7 +40,16 @@ struct MainState final : MainWindowLink {
   MainState(const MainState&) = delete;
   MainState& operator=(const MainState&) = delete;
 
-  void SetStatus(std::string text) override { Status.SetCaption(std::move(text)); }
+  void SetStatus(Activity activity) override {
+    activity_ = activity;
+    Status.SetCaption(StatusText(activity));
+  }
+  void SetStatus(std::string text) override {
+    activity_ = Activity::Other;
+    Status.SetCaption(std::move(text));
+  }
+  // What the server is at, as the status line last told it.
+  Activity Doing() const { return activity_; }
   const std::string& ChatDecoration() const override { return Ascii; }
   // The queue of requests of `kind`.
   RequestQueue& QueueOf(RequestKind kind) {
@@ -42,7 +60,20 @@ struct MainState final : MainWindowLink {
     }
     return findQueue;
   }
-  bool Serving() const { return Start.Caption() == "&stop"; }
+  // Whether the server serves: from a start until its stop. `Start` reads "&stop" while it does
+  // and "&start" otherwise.
+  bool Serving() const { return serving_; }
+  void SetServing(bool serving) {
+    serving_ = serving;
+    Start.SetCaption(serving ? "&stop" : "&start");
+  }
+  // Where the catalogue stands. `Start` is enabled only while one is made: it is pressed to serve
+  // from it and, while serving, to stop.
+  CatalogueStage Catalogue() const { return catalogue_; }
+  void SetCatalogue(CatalogueStage stage) {
+    catalogue_ = stage;
+    Start.SetEnabled(stage == CatalogueStage::Made);
+  }
   // Puts the window's size and its visible controls' places in order.
   void LayOut();
 
@@ -60,7 +91,7 @@ struct MainState final : MainWindowLink {
   Button Refresher{"&refresh", true};
   Button PauseEverything{"&pause", false};
   Button Options{"&options", true};
-  Label Status{kStatusIdle};
+  Label Status{StatusText(Activity::Idle)};
 
   // Hidden controls holding state.
   TextBox User{"UnKnown"};
@@ -110,6 +141,23 @@ struct MainState final : MainWindowLink {
   RequestQueue mailQueue{List1};
   RequestQueue listQueue{List2};
   RequestQueue findQueue{List3};
+
+  // The operator's thresholds, each shown in its hidden box: mails sent before the sent mail is
+  // deleted (`DeleteTime`), before the client is restarted (`RestartTime`, 0 for never), and the
+  // most mails a block request may span (`BLSize`). Set where the settings file is read and where
+  // the operator changes them in the menu.
+  ShownNumber deleteAfter{DeleteTime, 200};
+  ShownNumber restartAfter{RestartTime, 0};
+  ShownNumber blockLimit{BLSize, 0};
+
+  // The mails forwarded in this run, shown in `TTMail`; once the run ends, the stored total they
+  // are folded into.
+  ShownTotal mailsSent{TTMail};
+
+ private:
+  bool serving_ = false;
+  CatalogueStage catalogue_ = CatalogueStage::None;
+  Activity activity_ = Activity::Idle;
 };
 
 }  // namespace torvin

@@ -13,10 +13,19 @@ class PauseControl {
   explicit PauseControl(ServerContext& ctx) : ctx_(ctx) {}
 
   void Click();
+  // Whether everything is paused: from the end of a pausing click until the end of the next
+  // click. The button reads "&unpause" while it is and "&pause" otherwise; the caption is
+  // written with the value and never read back to decide.
+  bool Paused() const { return paused_; }
 
  private:
+  void Pause();
+  void Unpause();
+  void SetPaused(bool paused);
+
   ServerContext& ctx_;
   bool busy_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace torvin

@@ -31,11 +31,10 @@ struct ListRhythm {
 }  // namespace
 
 void StartStop::Click() {
-  const std::string& caption = ctx_.state.Start.Caption();
-  if (caption == "&start") {
-    StartSequence();
-  } else if (caption == "&stop") {
+  if (ctx_.state.Serving()) {
     StopSequence();
+  } else {
+    StartSequence();
   }
 }
 
@@ -45,7 +44,7 @@ void StartStop::StartSequence() {
   WindowSystem& ws = ctx_.ws();
   ChatQueue& queue = state.chatQueue;
 
-  state.Start.SetCaption("&stop");
+  state.SetServing(true);
   const int start = ++clicks_;
   // Started again while an earlier start, stopped since, still finishes its work on the client's
   // windows (an instant message half sent): this start waits for it, so that the two never work
@@ -65,7 +64,7 @@ void StartStop::StartSequence() {
   // Stopped while the client's windows were closed: nothing of the start goes on.
   if (!Latest(start)) return;
 
-  state.SetStatus("Status: Sending To Chatroom");
+  state.SetStatus(Activity::SendingToChatroom);
   ctx_.scanner.ScanOn();
   const std::string handle = "\"/" + state.User.Text() + "\"";
   offer_.clear();
@@ -74,7 +73,7 @@ void StartStop::StartSequence() {
     queue.Append(std::move(line));
   };
   announce("Torvin' Server \u00B7 Serving [" + std::to_string(state.List5.Count()) + "] Mails");
-  announce(handle + (menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.BLSize.Text() + "]"
+  announce(handle + (menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.blockLimit.Text() + "]"
                                                       : std::string(" & Send X, X-Y [N/L]")));
   const ListRhythm rhythms[] = {
       {menu.OnRequest, 1, "][On Request]"},
@@ -98,7 +97,7 @@ void StartStop::StartSequence() {
   if (!Latest(start)) return;
   offer_.clear();
 
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
   state.RestartCount = 0;
   state.DeleteCount = 0;
   state.Message = "Sent!";
@@ -111,7 +110,7 @@ void StartStop::StartSequence() {
 
 void StartStop::StopSequence() {
   MainState& state = ctx_.state;
-  state.Start.SetCaption("&start");
+  state.SetServing(false);
   ++clicks_;
   state.SetStatus("Status: Shutting Down");
   state.Req.SetEnabled(false);
@@ -121,9 +120,9 @@ void StartStop::StopSequence() {
   // A start still announcing its offer is over: what it has not said yet is not said.
   state.chatQueue.Withdraw(offer_);
   offer_.clear();
-  state.SetStatus("Status: Sending To Chatroom");
+  state.SetStatus(Activity::SendingToChatroom);
   state.chatQueue.Append(ServerNotice("Stopped"));
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
   state.PauseEverything.SetEnabled(false);
 }
 

@@ -28,10 +28,10 @@ bool ChatIntake::Queue(RequestKind kind, const std::string& who, Request request
   return false;
 }
 
-bool ChatIntake::IsDuplicate(const RequestQueue& queue, std::string_view entry) {
+bool ChatIntake::IsDuplicate(const std::string& who, const RequestQueue& queue, std::string_view entry) {
   // The ban options are read only for a duplicate: reading them may load their window.
   if (!queue.Contains(entry)) return false;
-  return CheckDuplicate(main_, banRules_ ? banRules_() : BanRules{}, record_, queue, entry);
+  return CheckDuplicate(main_, banRules_ ? banRules_() : BanRules{}, record_, who, queue, entry);
 }
 
 void ChatIntake::ChatLine(const std::string& screenName, const std::string& text) {
@@ -62,7 +62,7 @@ void ChatIntake::Send(const std::string& who, const std::string& argument) {
       if (argument.find(',') != std::string::npos) return;
       const auto mail = static_cast<int>(RoundHalfEven(number));
       Request request{ToLower(who), ToLower(argument), std::string(main_.List5.Item(mail))};
-      if (!IsDuplicate(main_.mailQueue, request.Entry())) Queue(RequestKind::Mail, who, std::move(request));
+      if (!IsDuplicate(who, main_.mailQueue, request.Entry())) Queue(RequestKind::Mail, who, std::move(request));
       return;
     }
   }
@@ -70,7 +70,7 @@ void ChatIntake::Send(const std::string& who, const std::string& argument) {
     SendStatus(who);
   } else if (argument == "LIST") {
     Request request{ToLower(who), "list", {}};
-    if (!IsDuplicate(main_.listQueue, request.Entry())) Queue(RequestKind::List, who, std::move(request));
+    if (!IsDuplicate(who, main_.listQueue, request.Entry())) Queue(RequestKind::List, who, std::move(request));
   } else if (argument.find('-') != std::string::npos) {
     SendRange(who, argument);
   }
@@ -103,14 +103,14 @@ void ChatIntake::SendRange(const std::string& who, const std::string& argument) 
   if (lo < 0 || hi > main_.List5.Count() - 1) return;
 
   // Both ends lie in the catalogue, so hi - lo is small and cannot overflow.
-  if (menu_.EnableMaxBlocks.checked && static_cast<double>(hi - lo) > NumericValue(main_.BLSize.Text())) {
-    main_.chatQueue.Append(who + ", Exceeded Block Limit! [" + main_.BLSize.Text() + "]");
+  if (menu_.EnableMaxBlocks.checked && hi - lo > main_.blockLimit.Value()) {
+    main_.chatQueue.Append(who + ", Exceeded Block Limit! [" + main_.blockLimit.Text() + "]");
     return;
   }
   const std::string name = ToLower(who);
   for (long long n = lo; n <= hi; ++n) {
     Request request{name, std::to_string(n), std::string(main_.List5.Item(static_cast<int>(n)))};
-    if (IsDuplicate(main_.mailQueue, request.Entry())) return;
+    if (IsDuplicate(who, main_.mailQueue, request.Entry())) return;
     if (!Queue(RequestKind::Mail, who, std::move(request))) return;
   }
 }
@@ -118,7 +118,7 @@ void ChatIntake::SendRange(const std::string& who, const std::string& argument) 
 void ChatIntake::Find(const std::string& who, const std::string& searchText) {
   if (!menu_.EnableFinds.checked) return;
   Request request{who, searchText, {}};
-  if (IsDuplicate(main_.findQueue, request.Entry())) return;
+  if (IsDuplicate(who, main_.findQueue, request.Entry())) return;
   Queue(RequestKind::Find, who, std::move(request));
 }
 

@@ -40,7 +40,7 @@ class ChatIntake {
   void SendStatus(const std::string& who);
   void SendRange(const std::string& who, const std::string& argument);
   void Find(const std::string& who, const std::string& searchText);
-  bool IsDuplicate(const RequestQueue& queue, std::string_view entry);
+  bool IsDuplicate(const std::string& who, const RequestQueue& queue, std::string_view entry);
   // Appends the request to the queue of `kind`; when it is full, answers `who` (the screen name as
   // received) and logs instead, and gives false.
   bool Queue(RequestKind kind, const std::string& who, Request request);

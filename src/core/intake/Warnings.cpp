@@ -17,15 +17,13 @@ int FindWarning(const ListBox& warnings, const std::string& who) {
   return -1;
 }
 
-void Ban(MainState& main, const BanRules& rules, ServingRecord& record) {
-  const std::string& who = main.OldWho;
+void Ban(MainState& main, const BanRules& rules, ServingRecord& record, const std::string& who) {
   main.chatQueue.Append(who + ", You Are Now Banned!");
   main.List4.Add(who);
   if (rules.removePendingWhenBanned) DropMailRequestsOf(main.mailQueue, who, record);
 }
 
-void Warn(MainState& main, long long left) {
-  const std::string& who = main.OldWho;
+void Warn(MainState& main, const std::string& who, long long left) {
   const std::string count = std::to_string(left);
   main.Warning.Add(who + " - " + count);
   main.chatQueue.Append(who + ", You have [" + count + "] Warnings Left!");
@@ -41,11 +39,11 @@ long long MistakesBeforeBan(const BanRules& rules) {
 
 namespace {
 
-// A duplicate request came from `main.OldWho`: a mistake, when duplicates count as mistakes.
-bool NoteDuplicate(MainState& main, const BanRules& rules, ServingRecord& record) {
+// A duplicate request came from `who`: a mistake, when duplicates count as mistakes.
+bool NoteDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const std::string& who) {
   if (!rules.banForDuplicates) return true;
 
-  int at = FindWarning(main.Warning, main.OldWho);
+  int at = FindWarning(main.Warning, who);
   long long left = MistakesBeforeBan(rules);
   if (at >= 0) {
     // Entries are written here with whole numbers of at least 1; "1" means this is the last.
@@ -53,23 +51,23 @@ bool NoteDuplicate(MainState& main, const BanRules& rules, ServingRecord& record
     main.Warning.Remove(at);
   }
   if (left <= 1) {
-    Ban(main, rules, record);
+    Ban(main, rules, record, who);
   } else {
-    Warn(main, left - 1);
+    Warn(main, who, left - 1);
   }
   return true;
 }
 
 }  // namespace
 
-bool CheckDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const ListBox& list,
-                    std::string_view entry) {
-  return ListContains(list, entry) && NoteDuplicate(main, rules, record);
+bool CheckDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const std::string& who,
+                    const ListBox& list, std::string_view entry) {
+  return ListContains(list, entry) && NoteDuplicate(main, rules, record, who);
 }
 
-bool CheckDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const RequestQueue& queue,
-                    std::string_view entry) {
-  return queue.Contains(entry) && NoteDuplicate(main, rules, record);
+bool CheckDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const std::string& who,
+                    const RequestQueue& queue, std::string_view entry) {
+  return queue.Contains(entry) && NoteDuplicate(main, rules, record, who);
 }
 
 }  // namespace torvin

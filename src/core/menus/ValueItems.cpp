@@ -37,16 +37,16 @@ ValueItems::ValueItems(ServerContext& ctx) : ctx_(ctx) {
     return std::pair<std::function<std::string()>, std::function<void(const std::string&)>>{
         [&text] { return text.Text(); }, [&text](const std::string& answer) { text.SetText(answer); }};
   };
-  // A count of mails, held whole in its box as plain decimal text, however the answer was written.
-  const auto countBox = [](TextBox& text) {
+  // A count of mails, held whole however the answer was written.
+  const auto count = [](ShownNumber& number) {
     return std::pair<std::function<std::string()>, std::function<void(const std::string&)>>{
-        [&text] { return text.Text(); },
-        [&text](const std::string& answer) { text.SetText(std::to_string(WholeMenuNumber(answer).value_or(0))); }};
+        [&number] { return number.Text(); },
+        [&number](const std::string& answer) { number.Set(static_cast<int>(WholeMenuNumber(answer).value_or(0))); }};
   };
-  const auto [restartNow, restartStore] = countBox(s.RestartTime);
-  const auto [deleteNow, deleteStore] = countBox(s.DeleteTime);
+  const auto [restartNow, restartStore] = count(s.restartAfter);
+  const auto [deleteNow, deleteStore] = count(s.deleteAfter);
   const auto [messageNow, messageStore] = box(s.MMessage);
-  const auto [blockNow, blockStore] = countBox(s.BLSize);
+  const auto [blockNow, blockStore] = count(s.blockLimit);
   const auto [userNow, userStore] = box(s.User);
 
   items_ = {

@@ -5,7 +5,6 @@
 #include "core/control/ClientWatch.h"
 #include "core/control/RoomWait.h"
 #include "core/intake/Entries.h"
-#include "core/util/Numeric.h"
 #include "core/winsys/WindowOps.h"
 
 namespace torvin {
@@ -17,12 +16,12 @@ constexpr const char* kRestartComplete = "Torvin' Server \u00B7 [Restart Complet
 bool Housekeeping::DeleteDue() const {
   // At or past the count: a count the clean-up was not run at (whatever held it up) is not waited
   // past for ever.
-  return ctx_.state.DeleteCount >= NumericValue(ctx_.state.DeleteTime.Text());
+  return ctx_.state.DeleteCount >= ctx_.state.deleteAfter.Value();
 }
 
 void Housekeeping::DeleteSentStep() {
   MainState& state = ctx_.state;
-  state.SetStatus("Status: Deleting Sent Mail...");
+  state.SetStatus(Activity::DeletingSentMail);
   WaitForRoom(ctx_);
   state.chatQueue.Append("Torvin' Server \u00B7 [Deleting Sent Mail, BRB]");
   ctx_.loop.Pause(1);
@@ -39,11 +38,11 @@ void Housekeeping::DeleteSentStep() {
   ctx_.loop.PumpEvents();
   state.DeleteCount = 0;
   ctx_.loop.Pause(1);
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 bool Housekeeping::RestartDue() {
-  const double restartTime = NumericValue(ctx_.state.RestartTime.Text());
+  const int restartTime = ctx_.state.restartAfter.Value();
   return !ctx_.aol.windows.IsOnline() || (restartTime > 0 && restartTime <= ctx_.state.RestartCount);
 }
 
@@ -51,14 +50,14 @@ bool Housekeeping::HandleRestart() {
   MainState& state = ctx_.state;
   using Verdict = RestartsInARow::Verdict;
   const Verdict verdict =
-      NumericValue(state.RestartTime.Text()) == 0 ? Verdict::Wait : restarts_.Next(state.RestartCount);
+      state.restartAfter.Value() == 0 ? Verdict::Wait : restarts_.Next(state.RestartCount);
   if (verdict != Verdict::Restart) {
     if (verdict == Verdict::GiveUp) {
       ctx_.log.Write("AOL went again after it was restarted " + std::to_string(RestartsInARow::kLimit) +
                      " times with no mail sent between; it is not restarted again until it is back");
     }
     // Whatever step the client left, the server now only waits for it.
-    state.SetStatus(PresenceStatus(LookAtClient(ctx_.aol.windows)));
+    state.SetStatus(PresenceActivity(LookAtClient(ctx_.aol.windows)));
     return false;
   }
   state.SetStatus("Status: Restarting AOL");
@@ -76,7 +75,7 @@ bool Housekeeping::HandleRestart() {
   WaitForRoom(ctx_);
   state.RestartCount = 0;
   ctx_.loop.Pause(1);
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
   return true;
 }
 
@@ -85,33 +84,33 @@ bool Housekeeping::AdvertisingDue() const { return ctx_.state.AdvertDue || ctx_.
 void Housekeeping::AdvertisingStep() {
   MainState& state = ctx_.state;
   MenuForm& menu = ctx_.menu;
-  state.SetStatus("Status: Scrolling Bot...");
+  state.SetStatus(Activity::ScrollingBot);
   state.Advertises.SetEnabled(false);
   WaitForRoom(ctx_);
   state.chatQueue.Append("Torvin' Server \u00B7 Serving [" + std::to_string(state.List5.Count()) + "] Mails");
   std::string offer = "\"/" + state.User.Text() + "\"";
-  offer += menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.BLSize.Text() + "]" : std::string(" & Send X, X-Y [N/L]");
+  offer += menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.blockLimit.Text() + "]" : std::string(" & Send X, X-Y [N/L]");
   offer += menu.EnableFinds.checked ? ", & Find X" : ", Finds = Off";
   state.chatQueue.Append(std::move(offer));
   WaitForRoom(ctx_);
   state.AdvertDue = false;
   state.Advertises.SetEnabled(true);
   menu.ScrollBotNow.checked = false;
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 void Housekeeping::StatisticsStep() {
   MainState& state = ctx_.state;
-  state.SetStatus("Status: Scrolling Stats...");
+  state.SetStatus(Activity::ScrollingStats);
   state.Advertises.SetEnabled(false);
   WaitForRoom(ctx_);
-  state.chatQueue.Append("[" + StripSpaces(state.TTMail.Caption()) + "] Mail Sent, [" +
+  state.chatQueue.Append("[" + state.mailsSent.Text() + "] Mail Sent, [" +
                          std::to_string(state.mailQueue.Count()) + "] Pending, Notify = " +
                          (ctx_.menu.EnableNotify.checked ? "ON" : "OFF"));
   WaitForRoom(ctx_);
   state.StatsDue = false;
   state.Advertises.SetEnabled(true);
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 }  // namespace torvin

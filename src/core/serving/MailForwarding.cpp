@@ -39,7 +39,7 @@ MailForwarding::MailForwarding(ServerContext& ctx, RandomNumbers& random,
     : ctx_(ctx), random_(random), greetings_(std::move(greetings)) {}
 
 std::string MailForwarding::PrepareMailForSend(int index) {
-  ctx_.state.SetStatus(kStatusSendingMail);
+  ctx_.state.SetStatus(Activity::SendingMail);
   return ctx_.aol.mailbox.FlashmailSubject(index);
 }
 
@@ -80,7 +80,7 @@ Forwarded MailForwarding::ForwardMail(const ForwardRequest& mail, EventLoop::Set
 void MailForwarding::Announce(const ForwardRequest& mail, const Forwarded& forwarded) {
   if (mail.notice) QueueNotice(*mail.notice, forwarded.result == ForwardResult::Dead, forwarded.greeting);
   if (ctx_.state.Speed > 0) ctx_.loop.Pause(ctx_.state.Speed);
-  ctx_.state.SetStatus(kStatusIdle);
+  ctx_.state.SetStatus(Activity::Idle);
 }
 
 std::string MailForwarding::DrawGreeting() {

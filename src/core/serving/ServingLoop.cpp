@@ -94,13 +94,11 @@ void ServingLoop::NotTheListedMail(int item, const std::string& found, const std
   ctx_.log.Write("Folder item " + std::to_string(item) + " is \"" + found + "\" where the lists say \"" + listed +
                  "\"; it is not forwarded");
   ctx_.aol.mailbox.CloseMailWindows();
-  ctx_.state.SetStatus(kStatusIdle);
+  ctx_.state.SetStatus(Activity::Idle);
 }
 
 void ServingLoop::AddToMailsSent() {
-  Label& sent = ctx_.state.TTMail;
-  const double total = NumericValue(sent.Caption()) + 1;
-  sent.SetCaption(std::to_string(static_cast<long long>(total)));
+  ctx_.state.mailsSent.AddOne();
 }
 
 bool ServingLoop::ListsStep() {
@@ -173,7 +171,7 @@ bool ServingLoop::ListsStep() {
       ctx_.record.Ended({RequestKind::List, names, ListNumbers(state.ListTotal), ServedOutcome::Unknown, listed});
       retries_.Forget(kListsKey);
       EndListsStep();
-      state.SetStatus(kStatusIdle);
+      state.SetStatus(Activity::Idle);
       return true;
     }
     pressed = true;
@@ -217,7 +215,7 @@ bool ServingLoop::FindStep() {
   const std::string entry = find.Entry();
   const std::string& requester = find.who;
   const std::string& searchText = find.what;
-  state.SetStatus("Status: Finding Requested");
+  state.SetStatus(Activity::FindingRequested);
 
   const std::string wanted = StripSpaces(ToLower(searchText));
   std::string results;
@@ -232,10 +230,10 @@ bool ServingLoop::FindStep() {
   if (!results.empty()) {
     // A find is taken off its queue only once its results have gone out.
     if (!ctx_.aol.windows.IsOnline()) {
-      state.SetStatus(kStatusIdle);
+      state.SetStatus(Activity::Idle);
       return true;
     }
-    state.SetStatus("Status: Sending Find Request");
+    state.SetStatus(Activity::SendingFindRequest);
     using MailOutcome = Mailbox::MailOutcome;
     const std::string subject = kFindSubject + searchText;
     Request taken = find;
@@ -278,7 +276,7 @@ bool ServingLoop::FindStep() {
         ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Dropped, subject});
         state.chatQueue.Append(requester + " [" + searchText + "] " + kCouldNotBeSent);
       }
-      state.SetStatus(kStatusIdle);
+      state.SetStatus(Activity::Idle);
       return true;
     }
     AddToMailsSent();
@@ -293,7 +291,7 @@ bool ServingLoop::FindStep() {
     state.chatQueue.Append(requester + " [" + searchText + "] Was Not Found");
   }
   WaitForRoom(ctx_);
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
   return true;
 }
 
@@ -357,7 +355,7 @@ bool ServingLoop::MailStep() {
     ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients +
                    " may have left, but AOL did not say so; it is not sent again");
     ctx_.record.Ended({RequestKind::Mail, recipients, std::to_string(mail), ServedOutcome::Unknown, listed});
-    state.SetStatus(kStatusIdle);
+    state.SetStatus(Activity::Idle);
     return true;
   }
   // Counted first: the count is the journal's word that the client took the mail.
@@ -401,7 +399,7 @@ void ServingLoop::DropMailRequests(const std::string& recipients, const std::str
   const std::string item = mail ? std::to_string(*mail) : std::to_string(MailNumber(number));
   ctx_.record.Ended({RequestKind::Mail, recipients, item, ServedOutcome::Dropped, {}});
   state.chatQueue.Append(recipients + " [" + StripSpaces(number) + "] " + kCouldNotBeSent);
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 void ServingLoop::DropListRequests(const std::string& names) {
@@ -410,7 +408,7 @@ void ServingLoop::DropListRequests(const std::string& names) {
   ctx_.record.Ended({RequestKind::List, names, ListNumbers(state.ListTotal), ServedOutcome::Dropped, {}});
   state.chatQueue.Append(names + " [Lists] " + kCouldNotBeSent);
   EndListsStep();
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 }  // namespace torvin

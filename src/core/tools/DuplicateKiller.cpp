@@ -30,7 +30,7 @@ void DuplicateKiller::Click() {
 
   EndFolderWork(ctx_, "Done Killing Flashmail Dupes");
   item_.checked = false;
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 void DuplicateKiller::ShowProgress(int checked, int count, int killed) {

@@ -35,7 +35,7 @@ void FlashmailSorter::Click() {
   EndFolderWork(ctx_, "Done Sorting Flashmail");
   state.List5.Clear();
   state.List7.Clear();
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 void FlashmailSorter::Sort() {

@@ -5,7 +5,7 @@ namespace torvin {
 bool RefusedToStart(ServerContext& ctx, bool folderBusy, const FolderToolRefusals& refusals) {
   const MainState& state = ctx.state;
   const char* refusal = nullptr;
-  if (folderBusy || (refusals.refreshIsBusy && !state.Refresher.Enabled())) {
+  if (refusals.refreshIsBusy ? FolderAtWork(state, folderBusy) : folderBusy) {
     refusal = kFolderToolBusy;
   } else if (refusals.serving != nullptr && state.Serving()) {
     refusal = refusals.serving;

@@ -15,10 +15,14 @@ inline constexpr const char* kFolderToolBusy = "Another Flashmail Tool Is Runnin
 inline constexpr const char* kSortRefusedForCatalogue =
     "You Can't Sort The Flashmail When The Server Has Made The Lists Already. ";
 
-// Whether a catalogue has been made, or is being made, from the flashmail as it stands: the
-// refresh button is disabled while a refresh runs, and `Start` is enabled only by a finished one.
+// Whether a catalogue has been made, or is being made, from the flashmail as it stands.
 // Reordering or deleting mails then would renumber the mails the catalogue lists.
-inline bool CatalogueMade(const MainState& state) { return !state.Refresher.Enabled() || state.Start.Enabled(); }
+inline bool CatalogueMade(const MainState& state) { return state.Catalogue() != CatalogueStage::None; }
+
+// Whether the flashmail is being worked on: a tool changes it (`folderBusy`) or a refresh reads it.
+inline bool FolderAtWork(const MainState& state, bool folderBusy) {
+  return folderBusy || state.Catalogue() == CatalogueStage::BeingMade;
+}
 
 // What a tool that changes the flashmail refuses to start for, beyond another such tool at work
 // (kFolderToolBusy); each refusal is told in an "ERROR" box.
@@ -39,20 +43,18 @@ struct FolderToolRefusals {
 bool RefusedToStart(ServerContext& ctx, bool folderBusy, const FolderToolRefusals& refusals);
 
 // One run of a tool that changes the flashmail. For its length the other such tools refuse to
-// start (`busy`), and the catalogue buttons `Refresher` and `Start` are disabled, so that no
-// catalogue is built or served from a folder whose mails are moving; all three are restored at
-// its end.
+// start (`busy`), and `Refresher` is disabled, so that no catalogue is built from a folder whose
+// mails are moving (a tool runs only while there is no catalogue, so `Start` is disabled
+// throughout); both are restored at its end.
 class FolderToolRun {
  public:
   FolderToolRun(MainState& state, bool& busy)
-      : state_(state), busy_(busy), refresher_(state.Refresher.Enabled()), start_(state.Start.Enabled()) {
+      : state_(state), busy_(busy), refresher_(state.Refresher.Enabled()) {
     busy_ = true;
     state_.Refresher.SetEnabled(false);
-    state_.Start.SetEnabled(false);
   }
   ~FolderToolRun() {
     state_.Refresher.SetEnabled(refresher_);
-    state_.Start.SetEnabled(start_);
     busy_ = false;
   }
   FolderToolRun(const FolderToolRun&) = delete;
@@ -62,7 +64,6 @@ class FolderToolRun {
   MainState& state_;
   bool& busy_;
   const bool refresher_;
-  const bool start_;
 };
 
 // How the sorter and the duplicate killer begin and end their work on the folder: the room is

@@ -1,11 +1,12 @@
 #include "core/tools/MailingReport.h"
 
 #include "core/forms/FormOps.h"
+#include "core/tools/FolderToolRun.h"
 
 namespace torvin {
 
 std::string MailingReport::Body() const {
-  return "Date: " + (shortDate ? shortDate() : std::string()) + "\r" + "Total Served: " + ctx_.state.TTMail.Caption();
+  return "Date: " + (shortDate ? shortDate() : std::string()) + "\r" + "Total Served: " + ctx_.state.mailsSent.Text();
 }
 
 void MailingReport::Click() {
@@ -17,7 +18,7 @@ void MailingReport::Click() {
   }
   // A refresh or a flashmail tool at work has the client and the status line; the report would
   // take both from under it.
-  if (!state.Refresher.Enabled()) {
+  if (FolderAtWork(state, folderBusy_)) {
     ctx_.dialogs.MessageBox("ERROR", "You Can't Send The Report While The Lists Or The Flashmail Are Being Worked On. ",
                             BoxButtons::Ok);
     return;
@@ -30,7 +31,7 @@ void MailingReport::Click() {
   }
   state.SetStatus("Status: Sending Report");
   ctx_.aol.mailbox.WriteMail(recipient, kReportSubject, Body());
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 }  // namespace torvin

@@ -14,7 +14,7 @@ inline constexpr const char* kReportSubject = "\u2013\u2022\u00B4) Torvin' Serve
 // window. Refused while the server is on, and while a refresh or a flashmail tool runs.
 class MailingReport {
  public:
-  explicit MailingReport(ServerContext& ctx) : ctx_(ctx) {}
+  MailingReport(ServerContext& ctx, const bool& folderBusy) : ctx_(ctx), folderBusy_(folderBusy) {}
 
   // The system's date in its short form, as the report states it. Set by the program: on Windows
   // the user's locale's short date, on the simulated client its machine's date. Empty when unset.
@@ -26,6 +26,7 @@ class MailingReport {
 
  private:
   ServerContext& ctx_;
+  const bool& folderBusy_;  // a flashmail tool is at work
 };
 
 }  // namespace torvin

@@ -26,7 +26,7 @@ void OldListCleaner::Click() {
   LoadSubjects();
   state.SetStatus("Status: Deleting Old Lists");
   DeleteOldLists();
-  state.SetStatus(kStatusIdle);
+  state.SetStatus(Activity::Idle);
 }
 
 void OldListCleaner::LoadSubjects() {

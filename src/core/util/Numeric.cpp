@@ -89,4 +89,11 @@ long long RoundHalfEven(double value) {
   return result;
 }
 
+std::string DecimalText(double value) {
+  if (value == 0) return "0";
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+
 }  // namespace torvin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace torvin {
@@ -20,5 +21,8 @@ double NumericValue(std::string_view text);
 // The nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4, -2.5
 // gives -2). Values beyond the range of the result are clamped to its ends; NaN gives 0.
 long long RoundHalfEven(double value);
+
+// Plain decimal, as short as the value allows ("17", "17.5"; never an exponent).
+std::string DecimalText(double value);
 
 }  // namespace torvin

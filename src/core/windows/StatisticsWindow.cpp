@@ -47,7 +47,7 @@ StatisticsWindow::StatisticsWindow(MainState& main, SettingsStore& store, Dialog
              Bracketed("Total Lists Sent Since Installed \u00B7 ", ReadSetting(store_, "Mails2")));
   };
   Brag1.onClick = [this] {
-    Announce(Bracketed("Total Mails Sent To Now \u00B7 ", main_.TTMail.Caption()),
+    Announce(Bracketed("Total Mails Sent To Now \u00B7 ", main_.mailsSent.Text()),
              Bracketed("Total Lists Sent Out Now \u00B7 ", std::to_string(main_.ListsSent)));
   };
 }
@@ -85,7 +85,7 @@ void StatisticsWindow::ShowStoredTotals() {
 }
 
 void StatisticsWindow::ShowRunCounters() {
-  Label4.SetCaption(Bracketed("total mails you have sent now \u00B7 ", main_.TTMail.Caption()));
+  Label4.SetCaption(Bracketed("total mails you have sent now \u00B7 ", main_.mailsSent.Text()));
   Label6.SetCaption(Bracketed("total lists you have sent now \u00B7 ", std::to_string(main_.ListsSent)));
 }
 
@@ -105,7 +105,7 @@ void StatisticsWindow::ResetStoredTotals() {
 }
 
 void StatisticsWindow::ResetRunCounters() {
-  main_.TTMail.SetCaption("0");
+  main_.mailsSent.Set(0);
   main_.ListsSent = 0;
   ShowRunCounters();
 }
