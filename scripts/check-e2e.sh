@@ -18,7 +18,8 @@
 #                                        the first line holding FRAGMENT is later than FROM and
 #                                        earlier than UNTIL: each a number of seconds of the run or
 #                                        the NAME of a mark above
-#   picture | WORDS | FILE               OUTDIR/FILE is there and not empty
+#   picture | WORDS | FILE [WxH]         OUTDIR/FILE is a picture of a whole window, at least W by H
+#                                        pixels when given (scripts/check-picture.sh)
 #
 # The lines searched are those of OUTDIR/transcript.jsonl; a kind followed by "in FILE" searches
 # OUTDIR/FILE instead. Prints each expectation met, as "NAME: WORDS", and each one not met; exit
@@ -94,7 +95,11 @@ check() {
       awk -v at="$at" -v from="$from" -v until="$until" 'BEGIN { exit !(at > from && at < until) }' ||
         { detail="at $at s, not between $from s and $until s"; return 1; } ;;
     picture)
-      [ -s "$outdir/$fragment" ] || { detail="no picture $fragment"; return 1; } ;;
+      local picture least
+      read -r picture least <<<"$fragment"
+      detail=$(bash "$(dirname "${BASH_SOURCE[0]}")/check-picture.sh" "$outdir/$picture" ${least:+"$least"} 2>&1) ||
+        return 1
+      detail= ;;
     *)
       malformed "no kind $kind" ;;
   esac

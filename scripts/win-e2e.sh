@@ -14,6 +14,8 @@
 #
 # Exit code: 0 when the script ran to its end, 1 when it did not, 2 for wrong arguments.
 # TORVIN_AOLSIM_OPTIONS adds options of aolsim.exe, such as its faults ("--silence 115 12").
+# TORVIN_E2E_SERVED_DAY=1 starts the server with a day of mails already in its served.csv (up to
+# the hour the run starts), so that the Statistics window's chart shows a day of data.
 # For scripts/win-bench.sh, scripts/win-wait-cpu.sh and scripts/win-gone-cpu.sh: TORVIN_E2E_SERVER_PID names a file that
 # receives the process id of the server's program (the Linux process whose memory and processor
 # time are its own) once it runs; TORVIN_E2E_LATENCY a file that receives the driver's click latencies;
@@ -64,7 +66,13 @@ finish() {
 }
 trap finish EXIT
 cp "$root/build-win/aolsim.exe" "$root/build-win/torvin-server.exe" "$root/build-win/torvin-driver.exe" "$run/"
-rm -f "$outdir"/{transcript,client,server,driver}.jsonl "$outdir"/{aolsim,server,driver}.log "$outdir"/torvin*.log "$outdir/TS.INI" "$outdir"/*.png
+rm -f "$outdir"/{transcript,client,server,driver}.jsonl "$outdir"/{aolsim,server,driver}.log "$outdir"/torvin*.log "$outdir/TS.INI" "$outdir"/*.png \
+  "$outdir"/served{,-1}.csv
+if [ -n "${TORVIN_E2E_SERVED_DAY:-}" ]; then
+  # shellcheck source=lib/served-day.sh
+  source "$root/scripts/lib/served-day.sh"
+  torvin_served_day "$outdir/served.csv"
+fi
 mkdir -p "$run/pictures"
 
 torvin_xvfb_start

@@ -41,7 +41,8 @@ windows_check() {
   torvin_job "windows-e2e under Wine" windows_e2e windows-e2e build-win/e2e "--silence 145 12"
   # Silent from 27.3 s for 90 s, the catalogue's first list on its way (about four minutes).
   torvin_job "windows-freeze under Wine" windows_e2e windows-freeze build-win/e2e-freeze "--silence 27.3 90"
-  torvin_job "windows-every under Wine" windows_e2e windows-every build-win/e2e-every
+  # Started with a day of mails already served, which its picture of the Statistics window shows.
+  torvin_job "windows-every under Wine" windows_e2e windows-every build-win/e2e-every "" served-day
   torvin_job "left-open under Wine" windows_e2e left-open build-win/e2e-left-open
   # The folder window closed, the client's program killed and started again by hand, a sign-off
   # and a sign-on: every request is still served.
@@ -75,12 +76,14 @@ windows_driver_tests() {
   tr -d '\r' <build-win/tests_driver.log | grep -E '^\[  (PASSED|SKIPPED) |tests? from .* ran'
 }
 
-# windows_e2e NAME OUTDIR [CLIENT-OPTIONS]: plays examples/NAME.txt end to end under Wine with the
-# flashmail of examples/mails-small.txt and aolsim.exe's CLIENT-OPTIONS, and checks what it left in
-# OUTDIR against examples/NAME.expect.
+# windows_e2e NAME OUTDIR [CLIENT-OPTIONS [served-day]]: plays examples/NAME.txt end to end under
+# Wine with the flashmail of examples/mails-small.txt and aolsim.exe's CLIENT-OPTIONS (and, with
+# served-day, a day of mails already in served.csv), and checks what it left in OUTDIR against
+# examples/NAME.expect, its pictures whole among them.
 windows_e2e() {
-  local name=$1 outdir=$2
-  TORVIN_AOLSIM_OPTIONS=${3:-} timeout 900 bash scripts/win-e2e.sh "examples/$name.txt" examples/mails-small.txt "$outdir" ||
+  local name=$1 outdir=$2 served_day=
+  [ "${4:-}" = served-day ] && served_day=1
+  TORVIN_AOLSIM_OPTIONS=${3:-} TORVIN_E2E_SERVED_DAY=$served_day timeout 900 bash scripts/win-e2e.sh "examples/$name.txt" examples/mails-small.txt "$outdir" ||
     windows_run_failed "$outdir" "scripts/win-e2e.sh examples/$name.txt did not run to its end"
   bash scripts/check-e2e.sh "examples/$name.expect" "$outdir" "$name under Wine" ||
     windows_run_failed "$outdir" "$name under Wine: an expectation of examples/$name.expect not met"

@@ -21,6 +21,7 @@ struct Shown {
   Json operator()(const ListBox* list) const { return list->Items(); }
   Json operator()(const CheckBox* box) const { return box->Value() == 1; }
   Json operator()(const ComboBox* combo) const { return combo->Text(); }
+  Json operator()(const BarChart* chart) const { return chart->Values(); }
 };
 
 // The window's visibility and every control of its table, in the table's order.

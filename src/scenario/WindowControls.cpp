@@ -73,6 +73,7 @@ struct Act {
   const WindowCommand& command;
 
   std::string operator()(Label*) const { return {}; }
+  std::string operator()(BarChart*) const { return {}; }
   std::string operator()(Button* button) const {
     button->Click();
     return {};
@@ -123,16 +124,21 @@ bool IsScriptWindow(std::string_view window) {
   return false;
 }
 
+namespace {
+// Labels and charts are only looked at: a script has nothing to do to them.
+bool OnlyLookedAt(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::BarChart; }
+}  // namespace
+
 std::optional<ControlKind> ScriptControlKind(std::string_view window, std::string_view control) {
   const std::optional<ControlInfo> info = ControlInfoOf(window, control);
-  if (!info || info->kind == ControlKind::Label) return std::nullopt;
+  if (!info || OnlyLookedAt(info->kind)) return std::nullopt;
   return info->kind;
 }
 
 std::string ScriptControlsOf(std::string_view window) {
   std::string names;
   for (const ControlInfo& info : ControlsOf(window)) {
-    if (info.kind == ControlKind::Label) continue;
+    if (OnlyLookedAt(info.kind)) continue;
     if (!names.empty()) names += ", ";
     names += info.name;
   }
@@ -149,6 +155,7 @@ std::optional<ControlAction> ControlActionNamed(std::string_view word) {
 bool ActionFits(ControlKind kind, ControlAction action) {
   switch (kind) {
     case ControlKind::Label:
+    case ControlKind::BarChart:
       return false;
     case ControlKind::Button:
       return action == ControlAction::Click;
@@ -173,13 +180,15 @@ const char* ControlKindName(ControlKind kind) {
     case ControlKind::ListBox: return "list box";
     case ControlKind::CheckBox: return "check box";
     case ControlKind::ComboBox: return "combo box";
+    case ControlKind::BarChart: return "bar chart";
   }
   return "";
 }
 
 const char* ActionsOf(ControlKind kind) {
   switch (kind) {
-    case ControlKind::Label: return "nothing";
+    case ControlKind::Label:
+    case ControlKind::BarChart: return "nothing";
     case ControlKind::Button: return "click";
     case ControlKind::TextBox: return "type TEXT or key Enter";
     case ControlKind::ListBox: return "select N, dblclick or rightclick";

@@ -35,7 +35,8 @@ struct StatisticsRig {
   MainState main{loop};
   MemorySettingsStore store{"[Torvin]\r\nMails=17\r\n"};
   TopmostWatchingDialogs dialogs{main};
-  StatisticsWindow stats{main, store, dialogs, loop};
+  DayOfMails servedDay;
+  StatisticsWindow stats{main, store, dialogs, loop, [this] { return servedDay; }};
 };
 
 TEST(StatisticsWindow, ABragWhileServingDropsTheMainWindowFromTheTopOnlyForItsBox) {
@@ -70,6 +71,38 @@ TEST(StatisticsWindow, RefreshesTheRunsCountersOnlyWhileLoaded) {
   rig.main.mailsSent.Set(4);
   rig.loop.WaitUntil(rig.loop.Now() + Seconds(2));
   EXPECT_EQ(rig.stats.Label4.Caption(), StatisticsWindow::kLabel4Design);
+}
+
+TEST(StatisticsWindow, TheChartShowsTheDayEverySixthHourMarkedAndIsRedrawnOnlyWhenItChanges) {
+  StatisticsRig rig;
+  rig.servedDay.last = *LocalHourOf("2000-08-09T14:20:00");
+  rig.servedDay.counts[0] = 1;   // yesterday from 15:00
+  rig.servedDay.counts[23] = 2;  // today from 14:00, the hour running
+  int redraws = 0;
+  rig.stats.Chart.onChange = [&redraws] { ++redraws; };
+  rig.stats.Show();
+  std::vector<int> expected(24, 0);
+  expected[0] = 1;
+  expected[23] = 2;
+  EXPECT_EQ(rig.stats.Chart.Values(), expected);
+  std::vector<std::string> marks(24);
+  marks[3] = "18";
+  marks[9] = "00";
+  marks[15] = "06";
+  marks[21] = "12";
+  EXPECT_EQ(rig.stats.Chart.Marks(), marks);
+  EXPECT_EQ(redraws, 1);
+
+  // Ticks that find the same day change nothing; a mail served shows within half a second.
+  rig.loop.WaitUntil(rig.loop.Now() + Seconds(2));
+  EXPECT_EQ(redraws, 1);
+  rig.servedDay.counts[23] = 3;
+  rig.loop.WaitUntil(rig.loop.Now() + Millis(501));
+  EXPECT_EQ(rig.stats.Chart.Values()[23], 3);
+  EXPECT_EQ(redraws, 2);
+
+  rig.stats.Close();
+  EXPECT_TRUE(rig.stats.Chart.Values().empty());
 }
 
 }  // namespace

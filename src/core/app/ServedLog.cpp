@@ -58,8 +58,12 @@ bool ServedLog::EndsWith(const ServedRequest& request) {
   return comma != std::string_view::npos && line.substr(comma) == Utf8ToCp1252(ServedLine({}, request));
 }
 
+std::string ServedLog::Contents() { return files_.Read(FullPath()).value_or("") + files_.Read(path_).value_or(""); }
+
 void ServedLog::Add(const ServedRequest& request) {
-  const std::string line = Utf8ToCp1252(ServedLine(localTime_ ? localTime_() : std::string(), request)) + "\r\n";
+  const std::string time = localTime_ ? localTime_() : std::string();
+  if (onAdded) onAdded(time, request);
+  const std::string line = Utf8ToCp1252(ServedLine(time, request)) + "\r\n";
   if (AppendRolling(files_, path_, kHeader, line, kRollOverBytes)) return;
   if (!failed_) {
     log_.Write("The log of served requests " + path_ + " cannot be written");

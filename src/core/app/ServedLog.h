@@ -38,7 +38,12 @@ class ServedLog {
   // Where the file goes when it is full.
   std::string FullPath() const;
 
+  // Writes the request's line, dated now; `onAdded` hears it with that date, also when the file
+  // could not take it.
   void Add(const ServedRequest& request);
+  std::function<void(const std::string& time, const ServedRequest& request)> onAdded;
+  // The bytes of the full file and then of the file, as they are (empty where there is none).
+  std::string Contents();
   // Whether the file's last line is `request`'s, whatever its time.
   bool EndsWith(const ServedRequest& request);
 

@@ -1,6 +1,7 @@
 #include "core/app/Server.h"
 
 #include "core/app/RunRestore.h"
+#include "core/app/ServedMails.h"
 #include "core/app/ShutdownSettings.h"
 #include "core/app/StartupSettings.h"
 #include "core/control/Announcements.h"
@@ -32,7 +33,7 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       pause_(ctx_),
       catalogue_(ctx_),
       intake_(state_, menu_, [this] { return ban_.Rules(); }, record_, log),
-      statistics_(state_, settings, dialogs, loop),
+      statistics_(state_, settings, dialogs, loop, [this] { return ServedDay(); }),
       chatRoomScanner_(ws, loop),
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
       bannedList_(ctx_, [this](const ListBox& list, std::string_view name) {
@@ -117,7 +118,13 @@ void Server::ShowChatMessages() {
 void Server::KeepRunRecords(DurableFiles& files, const std::string& settingsPath,
                             std::function<std::string()> localTime) {
   files_ = &files;
+  localTime_ = localTime;
   served_ = std::make_unique<ServedLog>(files, ServedLogPathFor(settingsPath), std::move(localTime), log_, fileTrouble_);
+  CountServedMails(served_->Contents(), mailsPerHour_);
+  served_->onAdded = [this](const std::string& time, const ServedRequest& request) {
+    const std::optional<LocalHour> hour = LocalHourOf(time);
+    if (hour && IsMailServed(request)) mailsPerHour_.Count(*hour);
+  };
   journal_ = std::make_unique<RunJournal>(files, JournalPathFor(settingsPath), *served_, log_, fileTrouble_);
   record_.to = journal_.get();
 }
@@ -130,6 +137,14 @@ void Server::CutPower() {
 void Server::RefreshCatalogue() {
   catalogue_.Click();
   if (state_.Catalogue() == CatalogueStage::Made) DropRequestsBeyondCatalogue(state_, record_, log_);
+}
+
+DayOfMails Server::ServedDay() const {
+  const std::optional<LocalHour> now = localTime_ ? LocalHourOf(localTime_()) : std::nullopt;
+  if (now) return mailsPerHour_.DayEndingAt(*now);
+  DayOfMails none;
+  none.last = static_cast<LocalHour>(loop_.clock().TimeOfDay() / 3600);
+  return none;
 }
 
 void Server::WriteSettingsAtEnd() {

@@ -12,6 +12,7 @@
 #include "core/app/FileTroubleBox.h"
 #include "core/app/RunJournal.h"
 #include "core/app/ServedLog.h"
+#include "core/control/MailsPerHour.h"
 #include "core/control/BannedList.h"
 #include "core/catalogue/CatalogueBuilder.h"
 #include "core/control/ChatRhythm.h"
@@ -57,8 +58,10 @@ class Server {
 
   // Keeps the run's journal and the log of served requests beside the settings file at
   // `settingsPath` (RunJournal, ServedLog), written through `files`; `localTime` dates the log's
-  // lines (ISO 8601, local time). Call before StartUp. Without it the server keeps neither. A file
-  // that cannot be written is told to the operator once (fileTrouble()).
+  // lines (ISO 8601, local time). The mails the log holds, and those served from now on, are
+  // counted by the hour for the Statistics window's chart. Call before StartUp. Without it the
+  // server keeps neither, and the chart stays empty. A file that cannot be written is told to the
+  // operator once (fileTrouble()).
   void KeepRunRecords(DurableFiles& files, const std::string& settingsPath, std::function<std::string()> localTime);
   // The machine lost its power: from now on the server writes nothing more to its files.
   void CutPower();
@@ -101,6 +104,8 @@ class Server {
   void WriteSettingsAtEnd();
   // The catalogue button: builds the catalogue, then drops requests for mails it no longer holds.
   void RefreshCatalogue();
+  // The mails served in each hour of the day up to the local hour now.
+  DayOfMails ServedDay() const;
 
   // Passes the serving steps' record on to the run's journal, once there is one.
   class RecordRelay final : public ServingRecord {
@@ -143,6 +148,8 @@ class Server {
   RecordRelay record_;
   FileTroubleBox fileTrouble_;
   DurableFiles* files_ = nullptr;
+  std::function<std::string()> localTime_;
+  MailsPerHour mailsPerHour_;
   std::unique_ptr<ServedLog> served_;
   std::unique_ptr<RunJournal> journal_;
   ServerContext ctx_;

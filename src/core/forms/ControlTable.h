@@ -8,15 +8,16 @@
 #include <type_traits>
 #include <variant>
 
+#include "core/forms/BarChart.h"
 #include "core/forms/Controls.h"
 
 namespace torvin {
 
 // The kinds of control a window has; the order is ControlRef's.
-enum class ControlKind { Label, Button, TextBox, ListBox, CheckBox, ComboBox };
+enum class ControlKind { Label, Button, TextBox, ListBox, CheckBox, ComboBox, BarChart };
 
 // One control of a window instance.
-using ControlRef = std::variant<Label*, Button*, TextBox*, ListBox*, CheckBox*, ComboBox*>;
+using ControlRef = std::variant<Label*, Button*, TextBox*, ListBox*, CheckBox*, ComboBox*, BarChart*>;
 
 template <class Model>
 constexpr ControlKind KindOfModel() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "core/control/Dialogs.h"
+#include "core/control/MailsPerHour.h"
 #include "core/control/MainState.h"
+#include "core/forms/BarChart.h"
 #include "core/forms/ControlTable.h"
 #include "core/forms/Controls.h"
 #include "core/forms/WindowForm.h"
@@ -13,18 +17,21 @@ namespace torvin {
 // The window `Stats`, captioned "Statistics": the mails and catalogue lists sent since the
 // settings file was first written (the stored "Mails" and "Mails2") and in this run (`TTMail`,
 // `ListsSent`). Each pair can be reset, and announced in the room while the server is stopped.
-// It keeps no values of its own: what it shows is read from the file or the main window, the
-// run's pair again every 500 ms while the window is loaded.
+// Beside them, `Chart` draws the mails served in each hour of the last day.
+// It keeps no values of its own: what it shows is read from the file, the main window and
+// `servedDay`; the run's pair and the chart again every 500 ms while the window is loaded.
 class StatisticsWindow {
  public:
-  StatisticsWindow(MainState& main, SettingsStore& store, Dialogs& dialogs, EventLoop& loop);
+  // `servedDay` gives the mails served in each hour of the day up to now.
+  StatisticsWindow(MainState& main, SettingsStore& store, Dialogs& dialogs, EventLoop& loop,
+                   std::function<DayOfMails()> servedDay);
   StatisticsWindow(const StatisticsWindow&) = delete;
   StatisticsWindow& operator=(const StatisticsWindow&) = delete;
 
   // The menu item "View Mailing Statistics": loads the window if needed (topmost, centred, every
   // label set, `Timer1` on) and shows it.
   void Show();
-  // The close box: `Timer1` off, the labels back to their design texts, unloaded.
+  // The close box: `Timer1` off, the labels back to their design texts, the chart empty, unloaded.
   void Close();
 
   WindowForm& Form() { return form_; }
@@ -43,6 +50,8 @@ class StatisticsWindow {
   Label Label6{kLabel6Design};  // lists of the run
   Button Reset1{"&reset", true};  // resets the run's counters
   Button Brag1{"&brag", true};    // announces the run's counters
+  // One bar per hour of the last day, the running hour last; every sixth hour marked by its time.
+  BarChart Chart{"mails served per hour \u00B7 last 24 hours"};
   Timer Timer1;                   // refreshes the run's pair
 
  private:
@@ -50,6 +59,7 @@ class StatisticsWindow {
   void LoadAs(WindowState state);
   void ShowStoredTotals();
   void ShowRunCounters();
+  void ShowServedDay();
   void ResetStoredTotals();
   void ResetRunCounters();
   // Queues the three lines, or, while the server is on, tells the operator it cannot.
@@ -58,7 +68,8 @@ class StatisticsWindow {
   MainState& main_;
   SettingsStore& store_;
   Dialogs& dialogs_;
-  WindowForm form_{4950, 2190};
+  const std::function<DayOfMails()> servedDay_;
+  WindowForm form_{9300, 2190};
 };
 
 inline constexpr ControlRow<StatisticsWindow> kStatisticsControls[] = {
@@ -66,6 +77,7 @@ inline constexpr ControlRow<StatisticsWindow> kStatisticsControls[] = {
     Control<&StatisticsWindow::Reset>("Reset", 201),    Control<&StatisticsWindow::Brag>("Brag", 202),
     Control<&StatisticsWindow::Label4>("Label4", 1003), Control<&StatisticsWindow::Label6>("Label6", 1004),
     Control<&StatisticsWindow::Reset1>("Reset1", 203),  Control<&StatisticsWindow::Brag1>("Brag1", 204),
+    Control<&StatisticsWindow::Chart>("Chart", 1005),
 };
 
 }  // namespace torvin

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "platform/win32/WideText.h"
+#include "win32/ui/BarChartView.h"
 #include "core/util/Text.h"
 
 // The system's headers of controls last: their macros must not touch the program's own names.
@@ -286,6 +287,19 @@ HWND ControlBinder::AddControl(const char* name, ComboBox& model, int id) {
     if (code == CBN_KILLFOCUS) *first = true;
   };
   b.refresh();
+  return b.hwnd;
+}
+
+HWND ControlBinder::AddControl(const char* name, BarChart& model, int id) {
+  Binding& b = Make(name, BarChartClass(), 0, id, PlaceOf(model.bounds));
+  DrawFrom(b.hwnd, model);
+  // Redrawn only when what it shows changed: the window's refresh comes every half second.
+  b.refresh = [hwnd = b.hwnd, &model, values = model.Values(), marks = model.Marks()]() mutable {
+    if (values == model.Values() && marks == model.Marks()) return;
+    values = model.Values();
+    marks = model.Marks();
+    InvalidateRect(hwnd, /*lpRect=*/nullptr, /*bErase=*/FALSE);
+  };
   return b.hwnd;
 }
 

@@ -91,6 +91,7 @@ class ControlBinder {
   HWND AddControl(const char* name, ListBox& model, int id);
   HWND AddControl(const char* name, CheckBox& model, int id);
   HWND AddControl(const char* name, ComboBox& model, int id);
+  HWND AddControl(const char* name, BarChart& model, int id);
   // Where the control of `binding` is on the window, in the window's pixels at the binder's DPI.
   RECT PlaceOnWindow(const Binding& binding) const;
   // Runs `handler` when a mouse button goes down on `control`: 1 left, 2 right, 4 middle.
