@@ -13,14 +13,14 @@
 
 #include <chrono>
 
+#include "core/settings/ProfileFileStore.h"
+#include "core/util/Text.h"
 #include "program/BuiltinFlashmail.h"
+#include "program/TemporaryFile.h"
 #include "scenario/ScriptedDialogs.h"
 #include "scenario/SimulatedProgram.h"
-#include "program/TemporaryFile.h"
-#include "core/settings/ProfileFileStore.h"
 #include "sim/Chatters.h"
 #include "support/MemoryDurableFiles.h"
-#include "core/util/Text.h"
 
 namespace torvin {
 namespace {

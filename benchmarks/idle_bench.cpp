@@ -9,9 +9,9 @@
 
 #include <cstdlib>
 
+#include "program/TemporaryFile.h"
 #include "scenario/ScriptedDialogs.h"
 #include "scenario/SimulatedProgram.h"
-#include "program/TemporaryFile.h"
 
 namespace torvin {
 namespace {

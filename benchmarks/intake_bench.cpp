@@ -10,9 +10,9 @@
 #include "core/control/MainState.h"
 #include "core/forms/MenuForm.h"
 #include "core/intake/ChatIntake.h"
-#include "core/winsys/Log.h"
 #include "core/winsys/Clock.h"
 #include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 
 namespace torvin {
 namespace {

@@ -12,11 +12,11 @@
 #include "core/app/RunJournal.h"
 #include "core/app/ServedLog.h"
 #include "core/control/MainState.h"
-#include "program/TemporaryFile.h"
-#include "support/MemoryDurableFiles.h"
 #include "core/winsys/Clock.h"
 #include "core/winsys/EventLoop.h"
 #include "core/winsys/Log.h"
+#include "program/TemporaryFile.h"
+#include "support/MemoryDurableFiles.h"
 
 namespace torvin {
 namespace {
@@ -28,7 +28,8 @@ void ServeRequests(benchmark::State& state, DurableFiles& files, const std::stri
   EventLoop loop{*clock};
   MainState main{loop};
   NullLog log;
-  ServedLog served(files, ServedLogPathFor(settingsPath), [] { return std::string("2000-08-09T14:03:07"); }, log);
+  ServedLog served(
+      files, ServedLogPathFor(settingsPath), [] { return std::string("2000-08-09T14:03:07"); }, log);
   RunJournal journal(files, JournalPathFor(settingsPath), served, log);
   for (int i = 0; i < queued; ++i) main.mailQueue.Add({"chatter" + std::to_string(i), std::to_string(i % 500)});
   journal.Begin(main);

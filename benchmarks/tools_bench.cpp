@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "support/LiteralProcedures.h"
 #include "core/app/Server.h"
-#include "sim/AolClient.h"
-#include "support/MemorySettingsStore.h"
 #include "core/tools/TopMovePlan.h"
 #include "core/winsys/Clock.h"
 #include "core/winsys/Messages.h"
+#include "sim/AolClient.h"
+#include "support/LiteralProcedures.h"
+#include "support/MemorySettingsStore.h"
 #include "wintree/WindowTree.h"
 
 namespace torvin {

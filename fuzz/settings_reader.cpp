@@ -16,8 +16,8 @@
 
 #include "core/settings/ProfileFormat.h"
 #include "core/settings/SettingsStore.h"
-#include "support/MemorySettingsStore.h"
 #include "core/util/Text.h"
+#include "support/MemorySettingsStore.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::string_view otherSection : kSections) {
     for (std::string_view other : kKeys) {
       if (otherSection == section && other == key) continue;
-      Check(torvin::ReadProfileString(after, otherSection, other) == torvin::ReadProfileString(file, otherSection, other));
+      Check(torvin::ReadProfileString(after, otherSection, other) ==
+            torvin::ReadProfileString(file, otherSection, other));
     }
   }
 

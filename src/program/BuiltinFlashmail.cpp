@@ -6,12 +6,12 @@ namespace torvin {
 
 namespace {
 constexpr std::array kAdjectives = {"Sunset", "Winter", "Midnight", "Golden", "Rainy", "Electric", "Quiet", "Neon",
-                                    "Autumn", "Silver", "Lazy", "Cosmic", "Retro", "Velvet", "Wild", "Frozen"};
-constexpr std::array kThings = {"Beach", "Skyline", "Garden", "Highway", "Harbor", "Arcade", "Mountain", "Diner",
-                                "Meadow", "Lighthouse", "Canyon", "Boardwalk", "Orchard", "Subway", "Desert", "Lagoon",
-                                "Carnival", "Bridge", "Forest", "Rooftop"};
-constexpr std::array kKinds = {"Wallpaper (jpg)", "Photo Pack", "MIDI Tune", "Desktop Theme", "Screensaver", "Poem",
-                               "Animated GIF", "Sound Clip"};
+                                    "Autumn", "Silver", "Lazy",     "Cosmic", "Retro", "Velvet",   "Wild",  "Frozen"};
+constexpr std::array kThings = {"Beach",  "Skyline", "Garden",     "Highway", "Harbor",    "Arcade",  "Mountain",
+                                "Diner",  "Meadow",  "Lighthouse", "Canyon",  "Boardwalk", "Orchard", "Subway",
+                                "Desert", "Lagoon",  "Carnival",   "Bridge",  "Forest",    "Rooftop"};
+constexpr std::array kKinds = {"Wallpaper (jpg)", "Photo Pack", "MIDI Tune",    "Desktop Theme",
+                               "Screensaver",     "Poem",       "Animated GIF", "Sound Clip"};
 }  // namespace
 
 std::vector<std::string> BuiltinFlashmail(int count) {

@@ -6,22 +6,25 @@
 namespace torvin {
 
 int ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Torvin' Server: a chat-room mail server for the AOL 5.0 client.\n"
-               "On this platform it runs on the built-in simulated AOL client.",
-               "torvin-server"};
+  CLI::App app{
+      "Torvin' Server: a chat-room mail server for the AOL 5.0 client.\n"
+      "On this platform it runs on the built-in simulated AOL client.",
+      "torvin-server"};
   app.set_version_flag("--version", std::string(kProductTitle));
   app.add_flag("--simulate", options.simulate, "Run on the simulated AOL client (always so on this platform)");
   app.add_flag("--headless", options.headless, "Run without windows, on a scenario script (virtual time by default)");
   app.add_flag("--demo", options.demo, "Watch the server serve a simulated chat room in real time");
   app.add_option("--script", options.script, "Scenario script to run (implies --headless)")->check(CLI::ExistingFile);
   app.add_option("--mails", options.mails, "Flashmail subjects, one per line, top first")->check(CLI::ExistingFile);
-  app.add_option("--transcript", options.transcript, "Write the run's events as JSON Lines to FILE (- for the terminal)");
+  app.add_option("--transcript", options.transcript,
+                 "Write the run's events as JSON Lines to FILE (- for the terminal)");
   app.add_option("--settings", options.settings, "Settings file (default: a temporary file, removed afterwards)");
   app.add_option("--screen-name", options.screenName, "Screen name the client is signed on as")->capture_default_str();
   app.add_option("--room", options.room, "Chat room the client is in")->capture_default_str();
   app.add_flag("--signed-off", options.signedOff,
                "Start the simulated client signed off and outside the room (the script's signon signs it on)");
-  app.add_option("--seed", options.seed, "Seed of every random choice (greetings, the demo's crowd)")->capture_default_str();
+  app.add_option("--seed", options.seed, "Seed of every random choice (greetings, the demo's crowd)")
+      ->capture_default_str();
   std::string clock;
   app.add_option("--clock", clock, "virtual (as fast as it can) or real (default: virtual headless, real for --demo)")
       ->check(CLI::IsMember({"virtual", "real"}));
@@ -30,7 +33,8 @@ int ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options,
   app.add_option("--duration", options.duration, "Length of the demo in wall-clock seconds")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
-  app.add_option("--silence", options.silence, "AT SECONDS: at script time AT the client stops handling messages for SECONDS")
+  app.add_option("--silence", options.silence,
+                 "AT SECONDS: at script time AT the client stops handling messages for SECONDS")
       ->expected(2);
   app.footer(
       "Examples:\n"

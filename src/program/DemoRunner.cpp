@@ -34,7 +34,9 @@ DemoRunner::DemoRunner(EventLoop& loop, const ProgramSetup& setup, std::ostream&
   dialogs_.unansweredBox = BoxAnswer::Yes;
 }
 
-void DemoRunner::Print(Micros at, const std::string& text) { out_ << "[" << ClockText(at) << "] " << text << std::endl; }
+void DemoRunner::Print(Micros at, const std::string& text) {
+  out_ << "[" << ClockText(at) << "] " << text << std::endl;
+}
 
 void DemoRunner::Follow() {
   program_.state().Status.onChange = [this](const std::string& text) { Print(loop_.Now(), "   " + text); };
@@ -91,8 +93,8 @@ void DemoRunner::Run() {
   people.Start();
 
   out_ << "Torvin' Server demo: " << client.flashmail().size() << " mails, room \"" << program_.room() << "\", "
-       << people.pool().size() << " chatters, speed x" << speed << ", up to " << wallSeconds
-       << " s (Ctrl-C ends it)." << std::endl;
+       << people.pool().size() << " chatters, speed x" << speed << ", up to " << wallSeconds << " s (Ctrl-C ends it)."
+       << std::endl;
 
   TimerHandle operatorTimer = loop_.AddTimer(kOperatorMs, [this] {
     Operate();

@@ -3,10 +3,10 @@
 #include <functional>
 #include <ostream>
 
-#include "scenario/ScriptedDialogs.h"
-#include "scenario/SimulatedProgram.h"
 #include "core/winsys/EventLoop.h"
 #include "core/winsys/Log.h"
+#include "scenario/ScriptedDialogs.h"
+#include "scenario/SimulatedProgram.h"
 
 namespace torvin {
 

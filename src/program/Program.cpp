@@ -3,13 +3,13 @@
 #include <fstream>
 #include <memory>
 
+#include "core/winsys/LookRest.h"
 #include "program/BuiltinFlashmail.h"
 #include "program/DemoRunner.h"
-#include "scenario/ScenarioRunner.h"
 #include "program/StreamLog.h"
 #include "program/TemporaryFile.h"
+#include "scenario/ScenarioRunner.h"
 #include "scenario/TextFiles.h"
-#include "core/winsys/LookRest.h"
 
 namespace torvin {
 
@@ -104,7 +104,8 @@ int RunScenario(const ProgramOptions& options, const std::string& settingsPath, 
     runner.transcript = transcript.get();
   }
   const ScenarioOutcome outcome = runner.Run();
-  if (outcome.exitCode != 0 && outcome.exitCode != kCrashExitCode) err << "torvin-server: " << options.script << ": " << outcome.message << "\n";
+  if (outcome.exitCode != 0 && outcome.exitCode != kCrashExitCode)
+    err << "torvin-server: " << options.script << ": " << outcome.message << "\n";
   return outcome.exitCode;
 }
 

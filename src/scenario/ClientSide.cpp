@@ -39,7 +39,8 @@ void FollowClient(sim::AolClient& client, ClientListener listener) {
   client.log().AddListener([&client, listener = std::move(listener)](const sim::ClientEvent& event) {
     using Kind = sim::ClientEvent::Kind;
     if (event.kind == Kind::RoomLine && listener.roomLine) {
-      listener.roomLine(event.at, event.who, event.typed.empty() ? event.text : event.typed, event.who == client.screenName());
+      listener.roomLine(event.at, event.who, event.typed.empty() ? event.text : event.typed,
+                        event.who == client.screenName());
     } else if (event.kind == Kind::MailDelivered && listener.mailDelivered) {
       const sim::Mail& mail = event.mail;
       listener.mailDelivered(event.at, TranscriptMail{mail.from, mail.to, mail.cc, mail.subject, mail.body});

@@ -50,7 +50,11 @@ ScenarioRunner::ScenarioRunner(EventLoop& loop, const ProgramSetup& setup, std::
 
 ScenarioRunner::ScenarioRunner(EventLoop& loop, std::string settingsPath, const ProgramMaker& make,
                                std::vector<ScriptAction> actions)
-    : loop_(loop), settingsPath_(std::move(settingsPath)), actions_(std::move(actions)), dialogs_(loop), program_(make(dialogs_)) {}
+    : loop_(loop),
+      settingsPath_(std::move(settingsPath)),
+      actions_(std::move(actions)),
+      dialogs_(loop),
+      program_(make(dialogs_)) {}
 
 void ScenarioRunner::Follow() {
   MainState& state = program_->state();
@@ -188,10 +192,11 @@ void ScenarioRunner::CheckIdle() {
   const bool finds = !state.findQueue.Empty() && !menu.PausePendingFinds.checked;
   const bool findsHold = !state.findQueue.Empty() && menu.PausePendingFinds.checked;
   const bool mails = !state.mailQueue.Empty() && !menu.PausePendingMails.checked;
-  const bool requests = state.Req.Enabled() && !IsWaitingForClient(status) && (lists || (!listsHold && (finds || (!findsHold && mails))));
+  const bool requests =
+      state.Req.Enabled() && !IsWaitingForClient(status) && (lists || (!listsHold && (finds || (!findsHold && mails))));
   const bool resting = status == Activity::Idle || IsWaitingForClient(status);
-  const bool working = performed_ < static_cast<int>(actions_.size()) || requests ||
-                       (!resting && !IsAdvertising(status));
+  const bool working =
+      performed_ < static_cast<int>(actions_.size()) || requests || (!resting && !IsAdvertising(status));
   if (working) {
     Active();
   } else if (loop_.Now() - lastActivity_ >= idleToEnd && (state.chatQueue.Empty() || !program_->ClientSignedOn()) &&

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/winsys/EventLoop.h"
+#include "core/winsys/Log.h"
 #include "scenario/ScenarioProgram.h"
 #include "scenario/ScenarioScript.h"
 #include "scenario/ScriptedDialogs.h"
 #include "scenario/SimulatedProgram.h"
 #include "scenario/Transcript.h"
-#include "core/winsys/EventLoop.h"
-#include "core/winsys/Log.h"
 
 namespace torvin {
 
@@ -48,7 +48,8 @@ class ScenarioRunner {
   ScenarioRunner(EventLoop& loop, const ProgramSetup& setup, std::vector<ScriptAction> actions, Log& log);
   // The server that `make` makes with the scenario's dialogs, its settings file at `settingsPath`.
   using ProgramMaker = std::function<std::unique_ptr<ScenarioProgram>(Dialogs& dialogs)>;
-  ScenarioRunner(EventLoop& loop, std::string settingsPath, const ProgramMaker& make, std::vector<ScriptAction> actions);
+  ScenarioRunner(EventLoop& loop, std::string settingsPath, const ProgramMaker& make,
+                 std::vector<ScriptAction> actions);
   ScenarioRunner(const ScenarioRunner&) = delete;
   ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
@@ -57,7 +58,6 @@ class ScenarioRunner {
   Micros idleToEnd = kIdleToEnd;
 
   ScenarioOutcome Run();
-
 
  private:
   void Follow();

@@ -55,14 +55,14 @@ bool ParseSeconds(std::string_view text, double& seconds) {
 
 const std::map<std::string_view, ScriptVerb, std::less<>>& Verbs() {
   static const std::map<std::string_view, ScriptVerb, std::less<>> verbs = {
-      {"chat", ScriptVerb::Chat},       {"click", ScriptVerb::Click},
-      {"menu", ScriptVerb::Menu},       {"answer", ScriptVerb::Answer},
-      {"box", ScriptVerb::Box},         {"signoff", ScriptVerb::SignOff},
-      {"signon", ScriptVerb::SignOn},   {"join", ScriptVerb::Join},
-      {"leave", ScriptVerb::Leave},     {"undeliverable", ScriptVerb::Undeliverable},
-      {"end", ScriptVerb::End},         {"setting", ScriptVerb::Setting},
-      {"in", ScriptVerb::In},           {"crash", ScriptVerb::Crash},
-      {"kill", ScriptVerb::Kill},       {"close", ScriptVerb::Close},
+      {"chat", ScriptVerb::Chat},     {"click", ScriptVerb::Click},
+      {"menu", ScriptVerb::Menu},     {"answer", ScriptVerb::Answer},
+      {"box", ScriptVerb::Box},       {"signoff", ScriptVerb::SignOff},
+      {"signon", ScriptVerb::SignOn}, {"join", ScriptVerb::Join},
+      {"leave", ScriptVerb::Leave},   {"undeliverable", ScriptVerb::Undeliverable},
+      {"end", ScriptVerb::End},       {"setting", ScriptVerb::Setting},
+      {"in", ScriptVerb::In},         {"crash", ScriptVerb::Crash},
+      {"kill", ScriptVerb::Kill},     {"close", ScriptVerb::Close},
   };
   return verbs;
 }
@@ -88,14 +88,16 @@ std::string ReadWindowCommand(std::string_view rest, WindowCommand& command) {
   std::string_view actionPart;
   const std::string_view control = FirstWord(after, actionPart);
   if (control == "close") {
-    if (!Trim(actionPart).empty()) return "close takes nothing after it, but \"" + std::string(Trim(actionPart)) + "\" follows";
+    if (!Trim(actionPart).empty())
+      return "close takes nothing after it, but \"" + std::string(Trim(actionPart)) + "\" follows";
     command.action = ControlAction::Close;
     return {};
   }
   if (control.empty()) return "in " + command.window + " needs a control (" + controls + ") and an action, or close";
   const auto kind = ScriptControlKind(window, control);
   if (!kind) {
-    return command.window + " has no control \"" + std::string(control) + "\" to act on (its controls are " + controls + ")";
+    return command.window + " has no control \"" + std::string(control) + "\" to act on (its controls are " + controls +
+           ")";
   }
   command.control = std::string(control);
 
@@ -157,7 +159,8 @@ std::string ReadArguments(std::string_view verbWord, std::string_view rest, Scri
       const std::string_view name = Trim(rest);
       if (name.empty()) return "click needs a button: Start, Refresher, PauseEverything or Options";
       if (!IsClickable(name)) {
-        return "unknown button \"" + std::string(name) + "\" (the buttons are Start, Refresher, PauseEverything, Options)";
+        return "unknown button \"" + std::string(name) +
+               "\" (the buttons are Start, Refresher, PauseEverything, Options)";
       }
       action.name = std::string(name);
       return {};
@@ -166,7 +169,8 @@ std::string ReadArguments(std::string_view verbWord, std::string_view rest, Scri
       const std::string_view name = Trim(rest);
       if (name.empty()) return "menu needs an item name such as Text3 or ItemName0";
       MenuForm menu;
-      if (!menu.Find(name)) return "unknown menu item \"" + std::string(name) + "\" (items are Text3 ... Text53, ItemName0 ... ItemName22)";
+      if (!menu.Find(name))
+        return "unknown menu item \"" + std::string(name) + "\" (items are Text3 ... Text53, ItemName0 ... ItemName22)";
       action.name = std::string(name);
       return {};
     }
@@ -180,7 +184,8 @@ std::string ReadArguments(std::string_view verbWord, std::string_view rest, Scri
       if (answer == "yes") {
         action.yes = true;
       } else if (answer != "no") {
-        return "box needs \"yes\" or \"no\"" + (answer.empty() ? std::string{} : ", not \"" + std::string(answer) + "\"");
+        return "box needs \"yes\" or \"no\"" +
+               (answer.empty() ? std::string{} : ", not \"" + std::string(answer) + "\"");
       }
       return {};
     }
@@ -257,7 +262,8 @@ std::string ReadVerb(std::string_view verbWord, ScriptVerb& verb) {
   const auto found = Verbs().find(verbWord);
   if (found == Verbs().end()) {
     return "unknown verb \"" + std::string(verbWord) +
-           "\" (verbs: chat, click, menu, answer, box, signoff, signon, kill, join, leave, undeliverable, end, crash, setting, in)";
+           "\" (verbs: chat, click, menu, answer, box, signoff, signon, kill, join, leave, undeliverable, end, crash, "
+           "setting, in)";
   }
   verb = found->second;
   return {};
@@ -314,7 +320,8 @@ ParsedScript ParseScript(std::string_view text) {
     ScriptAction action;
     action.line = lineNumber;
     double seconds = 0;
-    if (std::string why = ReadAction(line, previous, endedBy, action, seconds); !why.empty()) return Refused(lineNumber, why);
+    if (std::string why = ReadAction(line, previous, endedBy, action, seconds); !why.empty())
+      return Refused(lineNumber, why);
     previous = seconds;
     if (action.verb == ScriptVerb::End) endedBy = "end";
     if (action.verb == ScriptVerb::Crash) endedBy = "crash";

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "scenario/WindowControls.h"
 #include "core/util/Time.h"
+#include "scenario/WindowControls.h"
 
 namespace torvin {
 
@@ -34,10 +34,10 @@ struct ScriptAction {
   ScriptVerb verb = ScriptVerb::End;
   std::string name;
   std::string text;
-  bool cancel = false;  // Answer: cancel the prompt
-  bool yes = false;     // Box
+  bool cancel = false;   // Answer: cancel the prompt
+  bool yes = false;      // Box
   WindowCommand window;  // In
-  int line = 0;         // where it was written, counted from 1
+  int line = 0;          // where it was written, counted from 1
 };
 
 struct ParsedScript {

@@ -15,7 +15,7 @@ struct DialogRecord {
   Kind kind = Kind::Box;
   std::string title;
   std::string text;
-  std::string answer;  // a box: "ok", "yes" or "no"; a prompt: the text given (empty: cancelled)
+  std::string answer;    // a box: "ok", "yes" or "no"; a prompt: the text given (empty: cancelled)
   bool topmost = false;  // the main window's topmost state while it was shown
   std::string filled;    // a prompt: the answer it was pre-filled with
 };

@@ -36,10 +36,13 @@ SimulatedProgram::SimulatedProgram(EventLoop& loop, Dialogs& dialogs, Log& log, 
     client_.At(setup.silenceAt, [this, length = setup.silenceLength] { client_.Silence(length); });
   }
   server_.tools().report.shortDate = [this] { return client_.ShortDate(); };
-  server_.KeepRunRecords(setup.runRecords ? *setup.runRecords : SystemFiles(), setup.settingsPath, [this] { return client_.LocalDateTime(); });
+  server_.KeepRunRecords(setup.runRecords ? *setup.runRecords : SystemFiles(), setup.settingsPath,
+                         [this] { return client_.LocalDateTime(); });
 }
 
-bool SimulatedProgram::PerformOnClient(const ScriptAction& action) { return torvin::PerformOnClient(client_, action, room_); }
+bool SimulatedProgram::PerformOnClient(const ScriptAction& action) {
+  return torvin::PerformOnClient(client_, action, room_);
+}
 
 void SimulatedProgram::FollowClient(ClientListener listener) { torvin::FollowClient(client_, std::move(listener)); }
 

@@ -7,12 +7,12 @@
 #include "core/aol/Timeouts.h"
 #include "core/app/Server.h"
 #include "core/control/Dialogs.h"
-#include "scenario/ScenarioProgram.h"
 #include "core/settings/DurableFiles.h"
 #include "core/settings/ProfileFileStore.h"
-#include "sim/AolClient.h"
 #include "core/winsys/EventLoop.h"
 #include "core/winsys/Log.h"
+#include "scenario/ScenarioProgram.h"
+#include "sim/AolClient.h"
 #include "wintree/WindowTree.h"
 
 namespace torvin {

@@ -8,9 +8,9 @@
 
 #include "core/control/MainState.h"
 #include "core/forms/MenuForm.h"
+#include "core/util/Time.h"
 #include "scenario/Json.h"
 #include "scenario/ScriptedDialogs.h"
-#include "core/util/Time.h"
 
 namespace torvin {
 

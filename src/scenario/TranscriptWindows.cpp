@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <variant>
 
-#include "scenario/Transcript.h"
 #include "core/windows/OperatorControls.h"
+#include "scenario/Transcript.h"
 
 namespace torvin {
 
@@ -26,7 +26,8 @@ struct Shown {
 
 // The window's visibility and every control of its table, in the table's order.
 template <class Window>
-Json WindowJson(const WindowForm& form, Window& window, std::type_identity_t<std::span<const ControlRow<Window>>> rows) {
+Json WindowJson(const WindowForm& form, Window& window,
+                std::type_identity_t<std::span<const ControlRow<Window>>> rows) {
   Json controls = Json::object();
   for (const ControlRow<Window>& row : rows) controls[row.info.name] = std::visit(Shown{}, row.model(window));
   return {{"visible", form.Visible()}, {"controls", std::move(controls)}};

@@ -15,11 +15,16 @@ struct ActionRow {
 };
 
 constexpr ActionRow kActions[] = {
-    {"click", ControlAction::Click},         {"type", ControlAction::Type},
-    {"key", ControlAction::KeyEnter},        {"select", ControlAction::Select},
-    {"dblclick", ControlAction::DoubleClick}, {"rightclick", ControlAction::RightClick},
-    {"tick", ControlAction::Tick},           {"untick", ControlAction::Untick},
-    {"set", ControlAction::Set},            {"close", ControlAction::Close},
+    {"click", ControlAction::Click},
+    {"type", ControlAction::Type},
+    {"key", ControlAction::KeyEnter},
+    {"select", ControlAction::Select},
+    {"dblclick", ControlAction::DoubleClick},
+    {"rightclick", ControlAction::RightClick},
+    {"tick", ControlAction::Tick},
+    {"untick", ControlAction::Untick},
+    {"set", ControlAction::Set},
+    {"close", ControlAction::Close},
 };
 
 // The running server's instance of the window a control table belongs to.
@@ -174,13 +179,20 @@ bool ActionFits(ControlKind kind, ControlAction action) {
 
 const char* ControlKindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::Label: return "label";
-    case ControlKind::Button: return "button";
-    case ControlKind::TextBox: return "text box";
-    case ControlKind::ListBox: return "list box";
-    case ControlKind::CheckBox: return "check box";
-    case ControlKind::ComboBox: return "combo box";
-    case ControlKind::BarChart: return "bar chart";
+    case ControlKind::Label:
+      return "label";
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::TextBox:
+      return "text box";
+    case ControlKind::ListBox:
+      return "list box";
+    case ControlKind::CheckBox:
+      return "check box";
+    case ControlKind::ComboBox:
+      return "combo box";
+    case ControlKind::BarChart:
+      return "bar chart";
   }
   return "";
 }
@@ -188,21 +200,30 @@ const char* ControlKindName(ControlKind kind) {
 const char* ActionsOf(ControlKind kind) {
   switch (kind) {
     case ControlKind::Label:
-    case ControlKind::BarChart: return "nothing";
-    case ControlKind::Button: return "click";
-    case ControlKind::TextBox: return "type TEXT or key Enter";
-    case ControlKind::ListBox: return "select N, dblclick or rightclick";
-    case ControlKind::CheckBox: return "tick or untick";
-    case ControlKind::ComboBox: return "set TEXT or select N";
+    case ControlKind::BarChart:
+      return "nothing";
+    case ControlKind::Button:
+      return "click";
+    case ControlKind::TextBox:
+      return "type TEXT or key Enter";
+    case ControlKind::ListBox:
+      return "select N, dblclick or rightclick";
+    case ControlKind::CheckBox:
+      return "tick or untick";
+    case ControlKind::ComboBox:
+      return "set TEXT or select N";
   }
   return "";
 }
 
 const char* WindowStateName(WindowState state) {
   switch (state) {
-    case WindowState::Shown: return "shown";
-    case WindowState::Hidden: return "hidden";
-    case WindowState::Unloaded: return "unloaded";
+    case WindowState::Shown:
+      return "shown";
+    case WindowState::Hidden:
+      return "hidden";
+    case WindowState::Unloaded:
+      return "unloaded";
   }
   return "";
 }

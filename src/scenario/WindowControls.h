@@ -47,8 +47,8 @@ struct WindowCommand {
   std::string window;
   std::string control;  // empty for Close
   ControlAction action = ControlAction::Click;
-  std::string text;     // Type, Set
-  int index = 0;        // Select
+  std::string text;  // Type, Set
+  int index = 0;     // Select
 };
 
 // Carries the action out, as a user-interface event would. Refused, with the reason, when the

@@ -1,8 +1,8 @@
 #include "sim/AolClient.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 namespace torvin::sim {
 
@@ -123,7 +123,8 @@ std::string AolClient::LocalDateTime() const {
   const Clock& clock = core_.loop.clock();
   const double secondsSinceStartDay = clock.StartTimeOfDay() + static_cast<double>(clock.Now()) / kMicrosPerSecond;
   const auto daysPassed = static_cast<int>(std::floor(secondsSinceStartDay / kSecondsPerDay));
-  const auto secondOfDay = static_cast<int>(std::floor(secondsSinceStartDay - static_cast<double>(daysPassed) * kSecondsPerDay));
+  const auto secondOfDay =
+      static_cast<int>(std::floor(secondsSinceStartDay - static_cast<double>(daysPassed) * kSecondsPerDay));
   const Date& start = core_.options.today;
   const year_month_day date{sys_days{year{start.year} / start.month / start.day} + days{daysPassed}};
   char text[32];

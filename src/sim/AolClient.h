@@ -53,8 +53,8 @@ class AolClient {
   AolClient& operator=(const AolClient&) = delete;
 
   // --- Setup, acting at once ---
-  void Launch();                        // the program runs, showing "Sign On"
-  void SignOn();                        // launched if needed, then signed on
+  void Launch();                            // the program runs, showing "Sign On"
+  void SignOn();                            // launched if needed, then signed on
   void EnterRoom(const std::string& room);  // signed on if needed, then in the room
   void Start(const std::string& room) { EnterRoom(room); }
   void SignOff();

@@ -63,7 +63,8 @@ void AutomaticAol::Finish(int run) {
   incoming.erase(incoming.begin(), incoming.begin() + static_cast<std::ptrdiff_t>(filed));
   core_.FolderChanged(flashmail);
   core_.FolderChanged(incoming);
-  ShowStatus("Automatic AOL has finished: " + std::to_string(filed) + " mail(s) retrieved. Your AOL session continues.");
+  ShowStatus("Automatic AOL has finished: " + std::to_string(filed) +
+             " mail(s) retrieved. Your AOL session continues.");
   core_.log.Add({core_.Now(), ClientEvent::Kind::Session, "", "Automatic AOL finished", {}, {}});
 }
 

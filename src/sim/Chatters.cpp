@@ -10,9 +10,15 @@ void Script(AolClient& client, const std::vector<ChatterAction>& actions) {
   for (const auto& action : actions) {
     client.At(action.at, [&client, action] {
       switch (action.kind) {
-        case ChatterAction::Kind::Say: client.Say(action.name, action.text); break;
-        case ChatterAction::Kind::Join: client.Join(action.name); break;
-        case ChatterAction::Kind::Leave: client.Leave(action.name); break;
+        case ChatterAction::Kind::Say:
+          client.Say(action.name, action.text);
+          break;
+        case ChatterAction::Kind::Join:
+          client.Join(action.name);
+          break;
+        case ChatterAction::Kind::Leave:
+          client.Leave(action.name);
+          break;
       }
     });
   }
@@ -49,19 +55,24 @@ std::string Crowd::Command() {
   const std::string prefix = "/" + options_.handle + " ";
   switch (Uniform(0, 9)) {
     case 0:
-    case 1: return prefix + "send list";
+    case 1:
+      return prefix + "send list";
     case 2:
     case 3:
-    case 4: return prefix + "send " + std::to_string(Uniform(0, options_.maxMailNumber));
+    case 4:
+      return prefix + "send " + std::to_string(Uniform(0, options_.maxMailNumber));
     case 5: {
       const int from = Uniform(0, options_.maxMailNumber);
       return prefix + "send " + std::to_string(from) + "-" +
              std::to_string(std::min(options_.maxMailNumber, from + Uniform(1, std::max(1, options_.maxRange))));
     }
     case 6:
-      return prefix + "find " + options_.findTexts[static_cast<size_t>(Uniform(0, static_cast<int>(options_.findTexts.size()) - 1))];
-    case 7: return prefix + "send status";
-    default: return kSmallTalk[Uniform(0, 7)];
+      return prefix + "find " +
+             options_.findTexts[static_cast<size_t>(Uniform(0, static_cast<int>(options_.findTexts.size()) - 1))];
+    case 7:
+      return prefix + "send status";
+    default:
+      return kSmallTalk[Uniform(0, 7)];
   }
 }
 

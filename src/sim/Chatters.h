@@ -25,15 +25,15 @@ void Script(AolClient& client, const std::vector<ChatterAction>& actions);
 
 struct CrowdOptions {
   std::uint32_t seed = 1;
-  std::string handle = "srv";       // the server's handle: commands read "/" + handle + " " + command
-  std::vector<std::string> names;   // the pool of chatters; generated from the seed when empty
-  int poolSize = 10;                // size of the generated pool
-  Micros start = 0;                 // first action no earlier than this
-  Micros until = Seconds(3600);     // no action after this
-  Micros meanGap = Seconds(15);     // mean time between two actions
-  int maxMailNumber = 100;          // mail numbers asked for: 0 to this
-  int maxRange = 10;                // widest range asked for
-  double repeatChance = 0.1;        // a chatter says its last line again
+  std::string handle = "srv";      // the server's handle: commands read "/" + handle + " " + command
+  std::vector<std::string> names;  // the pool of chatters; generated from the seed when empty
+  int poolSize = 10;               // size of the generated pool
+  Micros start = 0;                // first action no earlier than this
+  Micros until = Seconds(3600);    // no action after this
+  Micros meanGap = Seconds(15);    // mean time between two actions
+  int maxMailNumber = 100;         // mail numbers asked for: 0 to this
+  int maxRange = 10;               // widest range asked for
+  double repeatChance = 0.1;       // a chatter says its last line again
   std::vector<std::string> findTexts = {"pic", "song", "story", "fun"};
 };
 

@@ -9,16 +9,26 @@ namespace torvin::sim {
 namespace {
 std::string MessageName(std::uint32_t message) {
   switch (message) {
-    case msg::kSetText: return "WM_SETTEXT";
-    case msg::kGetText: return "WM_GETTEXT";
-    case msg::kClose: return "WM_CLOSE";
-    case msg::kKeyDown: return "WM_KEYDOWN";
-    case msg::kKeyUp: return "WM_KEYUP";
-    case msg::kChar: return "WM_CHAR";
-    case msg::kCommand: return "WM_COMMAND";
-    case msg::kLButtonDown: return "WM_LBUTTONDOWN";
-    case msg::kLButtonUp: return "WM_LBUTTONUP";
-    default: return "message " + std::to_string(message);
+    case msg::kSetText:
+      return "WM_SETTEXT";
+    case msg::kGetText:
+      return "WM_GETTEXT";
+    case msg::kClose:
+      return "WM_CLOSE";
+    case msg::kKeyDown:
+      return "WM_KEYDOWN";
+    case msg::kKeyUp:
+      return "WM_KEYUP";
+    case msg::kChar:
+      return "WM_CHAR";
+    case msg::kCommand:
+      return "WM_COMMAND";
+    case msg::kLButtonDown:
+      return "WM_LBUTTONDOWN";
+    case msg::kLButtonUp:
+      return "WM_LBUTTONUP";
+    default:
+      return "message " + std::to_string(message);
   }
 }
 }  // namespace
@@ -28,11 +38,14 @@ ClientCore::ClientCore(WindowHost& tree, EventLoop& loop, Options options)
   loop.AddWorld(&scheduler_);
   tree.onModalCall = [this](Hwnd target, const Message& message, Hwnd modal) {
     const bool menu = this->tree.ClassOf(modal) == "#32768";
-    log.Add({Now(), ClientEvent::Kind::Fault, this->tree.ClassOf(target) + " \"" + this->tree.CaptionOf(target) + "\"",
+    log.Add({Now(),
+             ClientEvent::Kind::Fault,
+             this->tree.ClassOf(target) + " \"" + this->tree.CaptionOf(target) + "\"",
              MessageName(message.msg) + " was sent, not posted, and opened " +
                  (menu ? std::string("a pop-up menu") : "the dialog box \"" + this->tree.CaptionOf(modal) + "\"") +
                  ": on Windows the call does not return until that closes",
-             {}, {}});
+             {},
+             {}});
   };
 }
 
@@ -45,8 +58,12 @@ ClientCore::~ClientCore() {
 
 void ClientCore::Silence(Micros length) {
   const Micros until = Now() + length;
-  log.Add({Now(), ClientEvent::Kind::Session, "",
-           "stops handling its messages for " + std::to_string(length / kMicrosPerMilli) + " ms", {}, {}});
+  log.Add({Now(),
+           ClientEvent::Kind::Session,
+           "",
+           "stops handling its messages for " + std::to_string(length / kMicrosPerMilli) + " ms",
+           {},
+           {}});
   scheduler_.HoldUntil(until);
   tree.SilenceUntil(until);
 }
@@ -76,9 +93,8 @@ Hwnd ClientCore::Open(Hwnd parent, const std::string& cls, const std::string& ca
 Hwnd ClientCore::Control(Hwnd parent, const std::string& cls, const std::string& caption, MessageHandler onMessage) {
   const Hwnd control = tree.Create(parent, cls, caption, processId);
   if (onMessage) {
-    tree.SetBehaviour(control, [onMessage = std::move(onMessage)](Hwnd, const Message& message) {
-      return onMessage(message);
-    });
+    tree.SetBehaviour(control,
+                      [onMessage = std::move(onMessage)](Hwnd, const Message& message) { return onMessage(message); });
   }
   return control;
 }
@@ -87,7 +103,8 @@ bool ClientCore::IsPress(const Message& message) {
   return message.msg == msg::kLButtonUp || (message.msg == msg::kKeyDown && message.wParam == vk::kSpace);
 }
 
-Hwnd ClientCore::Button(Hwnd parent, const std::string& cls, const std::string& caption, std::function<void()> onPress) {
+Hwnd ClientCore::Button(Hwnd parent, const std::string& cls, const std::string& caption,
+                        std::function<void()> onPress) {
   return Control(parent, cls, caption, [onPress = std::move(onPress)](const Message& message) {
     if (IsPress(message)) onPress();
     return false;

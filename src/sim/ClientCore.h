@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/winsys/EventLoop.h"
 #include "sim/ClientLog.h"
 #include "sim/ClientOptions.h"
 #include "sim/Jitter.h"
 #include "sim/Mail.h"
-#include "core/winsys/EventLoop.h"
 #include "wintree/Scheduler.h"
 #include "wintree/WindowHost.h"
 
@@ -18,10 +18,10 @@ namespace torvin::sim {
 
 // The client's folders.
 struct MailFolders {
-  std::vector<Mail> flashmail;    // "Incoming/Saved Mail" in the filing cabinet, top first
-  std::vector<Mail> onlineNew;    // new mail waiting on the host, for Automatic AOL
-  std::vector<Mail> sent;         // the online mailbox's sent mail, newest first
-  std::vector<Mail> waiting;      // "Mail Waiting to be Sent"
+  std::vector<Mail> flashmail;  // "Incoming/Saved Mail" in the filing cabinet, top first
+  std::vector<Mail> onlineNew;  // new mail waiting on the host, for Automatic AOL
+  std::vector<Mail> sent;       // the online mailbox's sent mail, newest first
+  std::vector<Mail> waiting;    // "Mail Waiting to be Sent"
 };
 
 // What every part of the client shares: the windows it lives on (its host: the in-memory tree or

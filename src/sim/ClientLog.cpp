@@ -39,22 +39,38 @@ std::string ClientLog::Describe(const ClientEvent& event) {
   using Kind = ClientEvent::Kind;
   const std::string at = Seconds(event.at) + " ";
   switch (event.kind) {
-    case Kind::RoomLine: return at + "room " + event.who + ": " + event.text;
-    case Kind::Joined: return at + "joined " + event.who;
-    case Kind::Left: return at + "left " + event.who;
-    case Kind::MailDelivered: return at + "mail " + DescribeMail(event.mail);
-    case Kind::AlertShown: return at + "alert \"" + event.who + "\": " + event.text;
-    case Kind::AlertAnswered: return at + "alert \"" + event.who + "\" answered " + event.text;
-    case Kind::WindowOpened: return at + "opened " + event.who + " \"" + event.text + "\"";
-    case Kind::WindowClosed: return at + "closed " + event.who + " \"" + event.text + "\"";
-    case Kind::ItemDeleted: return at + "deleted from " + event.who + ": " + event.text;
-    case Kind::ItemMoved: return at + "moved in " + event.who + ": " + event.text;
-    case Kind::MailFiled: return at + "filed in " + event.who + ": " + event.text;
-    case Kind::InstantMessage: return at + "instant message to " + event.who + ": " + event.text;
-    case Kind::Keyword: return at + "keyword " + event.text;
-    case Kind::MenuChosen: return at + "menu item " + event.text;
-    case Kind::Session: return at + "client " + event.text;
-    case Kind::Fault: return at + "fault at " + event.who + ": " + event.text;
+    case Kind::RoomLine:
+      return at + "room " + event.who + ": " + event.text;
+    case Kind::Joined:
+      return at + "joined " + event.who;
+    case Kind::Left:
+      return at + "left " + event.who;
+    case Kind::MailDelivered:
+      return at + "mail " + DescribeMail(event.mail);
+    case Kind::AlertShown:
+      return at + "alert \"" + event.who + "\": " + event.text;
+    case Kind::AlertAnswered:
+      return at + "alert \"" + event.who + "\" answered " + event.text;
+    case Kind::WindowOpened:
+      return at + "opened " + event.who + " \"" + event.text + "\"";
+    case Kind::WindowClosed:
+      return at + "closed " + event.who + " \"" + event.text + "\"";
+    case Kind::ItemDeleted:
+      return at + "deleted from " + event.who + ": " + event.text;
+    case Kind::ItemMoved:
+      return at + "moved in " + event.who + ": " + event.text;
+    case Kind::MailFiled:
+      return at + "filed in " + event.who + ": " + event.text;
+    case Kind::InstantMessage:
+      return at + "instant message to " + event.who + ": " + event.text;
+    case Kind::Keyword:
+      return at + "keyword " + event.text;
+    case Kind::MenuChosen:
+      return at + "menu item " + event.text;
+    case Kind::Session:
+      return at + "client " + event.text;
+    case Kind::Fault:
+      return at + "fault at " + event.who + ": " + event.text;
   }
   return at;
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/Mail.h"
 #include "core/util/Time.h"
+#include "sim/Mail.h"
 
 namespace torvin::sim {
 

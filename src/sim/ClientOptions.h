@@ -28,20 +28,20 @@ enum class WindowKind {
 
 // How long the client takes. Defaults are those of a 5.0 client on a good line.
 struct Latencies {
-  Micros windowOpen = Millis(400);      // a window after the click, key or menu item that opens it
-  Micros menuOpen = Millis(120);        // a drop-down or pop-up menu after its icon is clicked
-  Micros keyword = Millis(300);         // the address box acting on Enter
-  Micros enterRoom = Millis(1500);      // the room window after its address
-  Micros mailSend = Millis(800);        // a compose window closing after its mail was sent
+  Micros windowOpen = Millis(400);  // a window after the click, key or menu item that opens it
+  Micros menuOpen = Millis(120);    // a drop-down or pop-up menu after its icon is clicked
+  Micros keyword = Millis(300);     // the address box acting on Enter
+  Micros enterRoom = Millis(1500);  // the room window after its address
+  Micros mailSend = Millis(800);    // a compose window closing after its mail was sent
   // The "America Online" alert after a send with a bad name comes once the mail has been to the
   // host and back: at a seeded moment from undeliverableAlert to undeliverableAlertLatest.
   Micros undeliverableAlert = Millis(1200);
   Micros undeliverableAlertLatest = Millis(3500);
-  Micros chatEcho = Millis(250);        // a line typed and sent showing in the room text
-  Micros launch = Seconds(3);           // the frame and "Sign On" after the program starts
-  Micros signOn = Seconds(12);          // signed on after the sign-on button
-  Micros exit = Millis(500);            // the program gone after its frame got WM_CLOSE
-  Micros automaticAol = Seconds(8);     // an Automatic AOL run, plus automaticAolPerMail per mail
+  Micros chatEcho = Millis(250);     // a line typed and sent showing in the room text
+  Micros launch = Seconds(3);        // the frame and "Sign On" after the program starts
+  Micros signOn = Seconds(12);       // signed on after the sign-on button
+  Micros exit = Millis(500);         // the program gone after its frame got WM_CLOSE
+  Micros automaticAol = Seconds(8);  // an Automatic AOL run, plus automaticAolPerMail per mail
   Micros automaticAolPerMail = Millis(500);
   // Online lists (the online mailbox) fill in chunks, as the host sends them.
   int onlineListChunk = 100;
@@ -69,15 +69,15 @@ struct IgnoredChanges {
 
 // Switches that make the client misbehave the ways a real one does.
 struct Faults {
-  std::optional<Micros> signOffAt;              // signs off (line dropped) at this time
-  std::optional<int> signOffAfterMails;         // signs off once this many mails have been sent
-  std::optional<Micros> closeAt;                // the program ends by itself at this time
-  std::set<std::string> undeliverable;          // screen names that cannot receive mail (any case)
-  std::map<WindowKind, Micros> windowLate;      // extra time before a window opens
-  std::set<WindowKind> windowNever;             // windows that never open
-  std::set<int> menuNever;                      // toolbar icons whose drop-down menu never shows
-  std::optional<SlowFill> slowFolderFill;       // "Incoming/Saved Mail" fills slowly
-  IgnoredChanges ignoredChanges;                // moves and deletions in "Incoming/Saved Mail" ignored
+  std::optional<Micros> signOffAt;          // signs off (line dropped) at this time
+  std::optional<int> signOffAfterMails;     // signs off once this many mails have been sent
+  std::optional<Micros> closeAt;            // the program ends by itself at this time
+  std::set<std::string> undeliverable;      // screen names that cannot receive mail (any case)
+  std::map<WindowKind, Micros> windowLate;  // extra time before a window opens
+  std::set<WindowKind> windowNever;         // windows that never open
+  std::set<int> menuNever;                  // toolbar icons whose drop-down menu never shows
+  std::optional<SlowFill> slowFolderFill;   // "Incoming/Saved Mail" fills slowly
+  IgnoredChanges ignoredChanges;            // moves and deletions in "Incoming/Saved Mail" ignored
 };
 
 // A day of the calendar.
@@ -89,30 +89,30 @@ struct Date {
 
 // The two idle prompts; 0 switches one off.
 struct IdlePrompts {
-  Micros onlineTimerEvery = 0;    // "America Online Timer" every so long while signed on
-  Micros stayOnlineEvery = 0;     // the stay-online question every so long while signed on
+  Micros onlineTimerEvery = 0;            // "America Online Timer" every so long while signed on
+  Micros stayOnlineEvery = 0;             // the stay-online question every so long while signed on
   Micros stayOnlineGrace = Seconds(120);  // unanswered that long, the client signs off
 };
 
 // Check boxes of the three preference pages (index 0 = the first box). Only the ones the client
 // acts on have names here; all others are kept as set.
 struct MailPreferences {
-  bool confirmSent = false;   // box 1: an "America Online" notice after each mail sent
-  bool closeAfterSent = true; // box 2: a compose window closes once its mail is sent
+  bool confirmSent = false;    // box 1: an "America Online" notice after each mail sent
+  bool closeAfterSent = true;  // box 2: a compose window closes once its mail is sent
 };
 
 struct Options {
-  std::uint32_t seed = 1;           // the client's chance: latency jitter, the alert's delay
+  std::uint32_t seed = 1;  // the client's chance: latency jitter, the alert's delay
   std::string screenName = "TorvinSrv";
   std::string installPath = "C:\\America Online 5.0";
   std::string windowsDirectory = "C:\\WINDOWS";
-  bool alsoAolExe = false;          // the folder also holds "AOL.exe"
+  bool alsoAolExe = false;            // the folder also holds "AOL.exe"
   std::string mailDate = "10/09/99";  // date column of new mails
-  Date today;                       // the machine's date when the run begins (see AolClient::ShortDate)
-  bool showBuddyList = true;        // "Buddy List Window" after signing on
-  bool showMemberBenefits = false;  // "AOL Member Benefits" after signing on
-  bool showLookAlikes = true;       // an instant message and the filing cabinet after signing on (LookAlikes.h)
-  int roomTextMaxLines = 100;       // older lines drop from the top of the room text
+  Date today;                         // the machine's date when the run begins (see AolClient::ShortDate)
+  bool showBuddyList = true;          // "Buddy List Window" after signing on
+  bool showMemberBenefits = false;    // "AOL Member Benefits" after signing on
+  bool showLookAlikes = true;         // an instant message and the filing cabinet after signing on (LookAlikes.h)
+  int roomTextMaxLines = 100;         // older lines drop from the top of the room text
   int flashmailCapacity = 32767;
   MailPreferences mailPreferences;
   Latencies latencies;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/winsys/Messages.h"
 #include "sim/AolClient.h"
 #include "sim/Dialogs.h"
-#include "core/winsys/Messages.h"
 
 namespace torvin::sim {
 
@@ -13,8 +13,9 @@ constexpr const char* kForwardPrefix = "Fwd: ";
 constexpr const char* kWaitingFolder = "Mail Waiting to be Sent";
 constexpr const char* kNotSentQuestion =
     "Your mail has not been sent. Would you like to keep it in Mail Waiting to be Sent?";
-const char* const kFormatIcons[] = {"Bold",  "Italic",     "Underline", "Left",    "Center", "Right", "Text Color",
-                                    "Background", "Smaller", "Larger", "Picture", "Link",  "Spell Check"};
+const char* const kFormatIcons[] = {"Bold",    "Italic",     "Underline",  "Left",    "Center",
+                                    "Right",   "Text Color", "Background", "Smaller", "Larger",
+                                    "Picture", "Link",       "Spell Check"};
 }  // namespace
 
 struct Compose::Draft {
@@ -41,14 +42,17 @@ std::shared_ptr<Compose::Draft> Compose::Build(const std::string& caption, const
   auto draft = std::make_shared<Draft>();
   draft->forward = forward;
   std::weak_ptr<Draft> weak = draft;
-  draft->window = core_.Open(core_.mdi, "AOL Child", caption, [this, weak](const Message& message) {
-    auto held = weak.lock();
-    if (message.msg != msg::kClose || !held) return false;
-    if (held->asking) return true;
-    if (held->sending || !HoldsMail(*held)) return false;
-    AskKeep(held, kNotSentQuestion);
-    return true;
-  }, [draft] { draft->window = 0; });  // the window keeps its draft alive until it goes
+  draft->window = core_.Open(
+      core_.mdi, "AOL Child", caption,
+      [this, weak](const Message& message) {
+        auto held = weak.lock();
+        if (message.msg != msg::kClose || !held) return false;
+        if (held->asking) return true;
+        if (held->sending || !HoldsMail(*held)) return false;
+        AskKeep(held, kNotSentQuestion);
+        return true;
+      },
+      [draft] { draft->window = 0; });  // the window keeps its draft alive until it goes
   const Hwnd w = draft->window;
   core_.Control(w, "_AOL_Static", "Send To:");
   draft->to = core_.Control(w, "_AOL_Edit");
@@ -100,7 +104,8 @@ void Compose::OpenForward(Hwnd readWindow, const Mail& original, int index) {
 }
 
 void Compose::OpenWriteMail() {
-  core_.OpenLater(WindowKind::WriteMail, core_.options.latencies.windowOpen, [this] { Build("Write Mail", "", false); });
+  core_.OpenLater(WindowKind::WriteMail, core_.options.latencies.windowOpen,
+                  [this] { Build("Write Mail", "", false); });
 }
 
 bool Compose::HoldsMail(const Draft& draft) const {
@@ -173,8 +178,8 @@ void Compose::Send(const std::shared_ptr<Draft>& draft) {
   // The host names the screen names it refused once the mail has been there and back; a window
   // whose mail reached someone closes with that answer, never before it.
   const Latencies& latencies = core_.options.latencies;
-  const Micros answer = core_.jitter.Between(latencies.undeliverableAlert,
-                                             std::max(latencies.undeliverableAlert, latencies.undeliverableAlertLatest));
+  const Micros answer = core_.jitter.Between(
+      latencies.undeliverableAlert, std::max(latencies.undeliverableAlert, latencies.undeliverableAlertLatest));
   core_.After(answer, [this, draft, refused, anyReached, finish] {
     ShowDialog(core_, kAolCaption, "The following screen names could not receive your mail: " + JoinNames(refused),
                {"OK"}, [this, draft, anyReached](const std::string&) {

@@ -17,8 +17,8 @@ Hwnd ShowDialog(ClientCore& core, const std::string& caption, const std::string&
     if (onAnswer) core.After(0, [onAnswer, button] { onAnswer(button); });
   };
   const std::string last = buttons.empty() ? std::string("OK") : buttons.back();
-  const Hwnd dialog = core.Open(0, "#32770", caption, [answer, last](const Message&) { return false; },
-                                [answer, last] { answer(last); });
+  const Hwnd dialog = core.Open(
+      0, "#32770", caption, [answer, last](const Message&) { return false; }, [answer, last] { answer(last); });
   core.log.Add({core.Now(), ClientEvent::Kind::AlertShown, caption, text, {}, {}});
   core.tree.BeginModalLoop(dialog);
   core.Control(dialog, "Static", text);

@@ -1,7 +1,7 @@
 #include "sim/Frame.h"
 
-#include "sim/AolClient.h"
 #include "core/winsys/Messages.h"
+#include "sim/AolClient.h"
 
 namespace torvin::sim {
 
@@ -34,14 +34,18 @@ void Frame::Build() {
       case msg::kKeyDown:
         if (message.wParam == vk::kEscape) client_.menus().CloseOpen();
         return false;
-      case msg::kCommand: Command(static_cast<int>(message.wParam)); return false;
-      default: return false;
+      case msg::kCommand:
+        Command(static_cast<int>(message.wParam));
+        return false;
+      default:
+        return false;
     }
   });
   std::vector<std::vector<int>> ids;
   for (size_t m = 0; m < kMenuBar.size(); ++m) {
     ids.emplace_back();
-    for (size_t i = 0; i < kMenuBar[m].size(); ++i) ids.back().push_back(MenuId(static_cast<int>(m), static_cast<int>(i)));
+    for (size_t i = 0; i < kMenuBar[m].size(); ++i)
+      ids.back().push_back(MenuId(static_cast<int>(m), static_cast<int>(i)));
   }
   core.tree.SetMenu(core.frame, ids);
 
@@ -62,15 +66,20 @@ void Frame::Build() {
 void Frame::ToolbarIcon(int k) {
   const auto& never = client_.core().options.faults.menuNever;
   switch (k) {
-    case 1: client_.mailboxes().OpenOnlineMailbox(Mailboxes::kNewMailTab); break;
-    case 2: client_.compose().OpenWriteMail(); break;
+    case 1:
+      client_.mailboxes().OpenOnlineMailbox(Mailboxes::kNewMailTab);
+      break;
+    case 2:
+      client_.compose().OpenWriteMail();
+      break;
     case 3:
       if (!never.count(3)) client_.menus().Open(MailCenterMenu());
       break;
     case 6:
       if (!never.count(6)) client_.menus().Open(MyAolMenu());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -94,7 +103,8 @@ std::vector<MenuItem> Frame::MailCenterMenu() {
       MenuItem{"Run Automatic AOL Now", [this] { client_.automaticAol().OpenStart(); }, {}},
       Plain("Read Offline Mail"),
       MenuItem{"Mail Waiting to be Sent", waiting, {}},
-      MenuItem{"Personal Filing Cabinet", {},
+      MenuItem{"Personal Filing Cabinet",
+               {},
                {MenuItem{"Incoming/Saved Mail", flashmail, {}}, MenuItem{"Mail Waiting to be Sent", waiting, {}},
                 Plain("Mail You've Sent")}},
       Plain("Mail Help"),
@@ -103,12 +113,9 @@ std::vector<MenuItem> Frame::MailCenterMenu() {
 
 std::vector<MenuItem> Frame::MyAolMenu() {
   return {
-      Plain("Setup AOL"),
-      MenuItem{"Preferences", [this] { client_.preferences().Open(); }, {}},
-      Plain("Screen Names"),
-      Plain("Passwords"),
-      Plain("Parental Controls"),
-      Plain("Buddy List"),
+      Plain("Setup AOL"),         MenuItem{"Preferences", [this] { client_.preferences().Open(); }, {}},
+      Plain("Screen Names"),      Plain("Passwords"),
+      Plain("Parental Controls"), Plain("Buddy List"),
       Plain("Customize Toolbar"),
   };
 }
@@ -119,7 +126,8 @@ void Frame::Command(int id) {
   } else if (id == MenuId(kSignOffMenu, kSignOffItem)) {
     client_.session().SignOff("signed off from the menu");
   } else if (id == MenuId(kWindowMenu, kRememberSizeItem)) {
-    client_.core().log.Add({client_.core().Now(), ClientEvent::Kind::MenuChosen, "", "Remember Window Size and Position", {}, {}});
+    client_.core().log.Add(
+        {client_.core().Now(), ClientEvent::Kind::MenuChosen, "", "Remember Window Size and Position", {}, {}});
   }
 }
 

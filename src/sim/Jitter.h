@@ -17,7 +17,9 @@ class Jitter {
   // A time from `low` to `high`, both included, each microsecond equally likely.
   Micros Between(Micros low, Micros high);
   // `base` plus up to `percent` percent of it.
-  Micros Spread(Micros base, int percent) { return base <= 0 || percent <= 0 ? base : Between(base, base + base * percent / 100); }
+  Micros Spread(Micros base, int percent) {
+    return base <= 0 || percent <= 0 ? base : Between(base, base + base * percent / 100);
+  }
 
  private:
   std::mt19937_64 generator_;

@@ -1,8 +1,8 @@
 #include "sim/Keywords.h"
 
+#include "core/util/Text.h"
 #include "sim/AolClient.h"
 #include "sim/Dialogs.h"
-#include "core/util/Text.h"
 
 namespace torvin::sim {
 

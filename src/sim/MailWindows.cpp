@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/winsys/Messages.h"
 #include "sim/AolClient.h"
 #include "sim/Dialogs.h"
-#include "core/winsys/Messages.h"
 
 namespace torvin::sim {
 
@@ -105,7 +105,8 @@ bool MailWindows::OnListMessage(const Message& message) {
       if (dragging_) Drop(RowAt(message.lParam));
       dragging_ = false;
       break;
-    default: break;
+    default:
+      break;
   }
   return false;
 }
@@ -180,13 +181,12 @@ void MailWindows::OpenRead(int index) {
     core_.Control(window, "RICHCNTL",
                   "Subj:\t" + mail.subject + "\r\nDate:\t" + mail.date + "\r\nFrom:\t" + mail.from + "\r\nTo:\t" +
                       JoinNames(mail.to) + "\r\n\r\n" + mail.body);
-    const char* labels[] = {"Prev", "Next", "Save", "Print", "Keep As New", "Reply", "Reply All", "Forward",
-                            "Add Address", "Delete"};
+    const char* labels[] = {"Prev",  "Next",      "Save",    "Print",       "Keep As New",
+                            "Reply", "Reply All", "Forward", "Add Address", "Delete"};
     for (int k = 1; k <= 10; ++k) {
       if (k == kForwardIcon) {
-        core_.Button(window, "_AOL_Icon", labels[k - 1], [this, window, mail, index] {
-          client_.compose().OpenForward(window, mail, index);
-        });
+        core_.Button(window, "_AOL_Icon", labels[k - 1],
+                     [this, window, mail, index] { client_.compose().OpenForward(window, mail, index); });
       } else {
         core_.Control(window, "_AOL_Icon", labels[k - 1]);
       }

@@ -58,10 +58,10 @@ class MailWindows {
   Hwnd window_ = 0;
   Hwnd list_ = 0;
   bool pending_ = false;
-  size_t shown_ = 0;      // items on show while the list fills
+  size_t shown_ = 0;  // items on show while the list fills
   bool filling_ = false;
   bool dragging_ = false;
-  int movesAsked_ = 0;      // over the client's life, for Faults::ignoredChanges
+  int movesAsked_ = 0;  // over the client's life, for Faults::ignoredChanges
   int deletionsAsked_ = 0;
   std::uint32_t nextRecord_ = 0x00A10040;
 };

@@ -21,9 +21,12 @@ Mailboxes::Mailboxes(AolClient& client) : core_(client.core()) {}
 
 std::vector<Mail>* Mailboxes::Folder(int tab) {
   switch (tab) {
-    case kNewMailTab: return &core_.folders.onlineNew;
-    case kSentMailTab: return &core_.folders.sent;
-    default: return &oldMail_;
+    case kNewMailTab:
+      return &core_.folders.onlineNew;
+    case kSentMailTab:
+      return &core_.folders.sent;
+    default:
+      return &oldMail_;
   }
 }
 
@@ -70,7 +73,8 @@ void Mailboxes::GrowOnline() {
     bool more = false;
     for (int page = 0; page < 3; ++page) {
       size_t& shown = shown_[static_cast<size_t>(page)];
-      shown = std::min(Folder(page)->size(), shown + static_cast<size_t>(std::max(1, core_.options.latencies.onlineListChunk)));
+      shown = std::min(Folder(page)->size(),
+                       shown + static_cast<size_t>(std::max(1, core_.options.latencies.onlineListChunk)));
       more = more || shown < Folder(page)->size();
     }
     RefreshOnline();

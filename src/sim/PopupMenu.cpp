@@ -56,15 +56,21 @@ void PopupMenus::Key(int key) {
   int& at = inSubmenu ? subHighlight_ : highlight_;
   const int count = static_cast<int>(Current().size());
   switch (key) {
-    case vk::kDown: at = Step(at, count, 1); break;
-    case vk::kUp: at = Step(at, count, -1); break;
+    case vk::kDown:
+      at = Step(at, count, 1);
+      break;
+    case vk::kUp:
+      at = Step(at, count, -1);
+      break;
     case vk::kRight:
       if (!inSubmenu && highlight_ >= 0 && !items_[static_cast<size_t>(highlight_)].submenu.empty()) subHighlight_ = 0;
       break;
     case 37:  // Left
       subHighlight_ = -1;
       break;
-    case vk::kEscape: CloseOpen(); break;
+    case vk::kEscape:
+      CloseOpen();
+      break;
     case vk::kEnter: {
       if (at < 0) {
         CloseOpen();
@@ -78,7 +84,8 @@ void PopupMenus::Key(int key) {
       Run(item);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "sim/AolClient.h"
 #include "core/winsys/Messages.h"
+#include "sim/AolClient.h"
 
 namespace torvin::sim {
 
@@ -73,7 +73,8 @@ void Preferences::OpenPage(PreferencePage page) {
       kept_[Index(page)] = *boxes;
       core_.After(0, [this, modal] { core_.Close(modal); });
     });
-    core_.Button(modal, "_AOL_Icon", "Cancel", [this, modal] { core_.After(0, [this, modal] { core_.Close(modal); }); });
+    core_.Button(modal, "_AOL_Icon", "Cancel",
+                 [this, modal] { core_.After(0, [this, modal] { core_.Close(modal); }); });
   });
 }
 

@@ -1,9 +1,9 @@
 #include "sim/Session.h"
 
-#include "sim/AolClient.h"
-#include "sim/LookAlikes.h"
 #include "core/util/Text.h"
 #include "core/winsys/Messages.h"
+#include "sim/AolClient.h"
+#include "sim/LookAlikes.h"
 
 namespace torvin::sim {
 
@@ -112,13 +112,13 @@ void Session::SignOn() {
 }
 
 void Session::ShowWelcome() {
-  welcome_ = core_.Open(core_.mdi, "AOL Child", "Welcome, " + core_.options.screenName + "!",
-                        [this](const Message& message) {
-                          if (message.msg != msg::kClose || !core_.signedOn) return false;
-                          // The welcome window stays while signed on; closing it only puts it away.
-                          core_.tree.SetMinimized(welcome_, true);
-                          return true;
-                        });
+  welcome_ =
+      core_.Open(core_.mdi, "AOL Child", "Welcome, " + core_.options.screenName + "!", [this](const Message& message) {
+        if (message.msg != msg::kClose || !core_.signedOn) return false;
+        // The welcome window stays while signed on; closing it only puts it away.
+        core_.tree.SetMinimized(welcome_, true);
+        return true;
+      });
 }
 
 void Session::SignOff(const std::string& why) {
@@ -185,9 +185,8 @@ void Session::ScheduleStayOnline(int session) {
     if (session != session_ || !core_.signedOn) return;
     const Hwnd modal = core_.Open(0, "_AOL_Modal", "America Online");
     core_.Control(modal, "_AOL_Static", kStayOnlineQuestion);
-    core_.Button(modal, "_AOL_Icon", "Stay Online", [this, modal] {
-      core_.After(0, [this, modal] { core_.Close(modal); });
-    });
+    core_.Button(modal, "_AOL_Icon", "Stay Online",
+                 [this, modal] { core_.After(0, [this, modal] { core_.Close(modal); }); });
     core_.Button(modal, "_AOL_Icon", "Sign Off", [this] { core_.After(0, [this] { SignOff("chose to sign off"); }); });
     core_.After(core_.options.idle.stayOnlineGrace, [this, session, modal] {
       if (session == session_ && core_.Exists(modal)) SignOff("idle, stay-online question unanswered");

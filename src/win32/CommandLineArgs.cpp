@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/win32/WindowsApi.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32 {
 

@@ -22,8 +22,8 @@ class TranscriptFile {
   // be written.
   bool Open(const std::string& path) {
     if (path.empty()) return true;
-    file_ = UniqueHandle(CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+    file_ = UniqueHandle(CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file_) return false;
     transcript_ = std::make_unique<Transcript>([this](std::string_view line) { WriteLine(line); });
     return true;

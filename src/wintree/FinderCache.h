@@ -85,12 +85,16 @@ class FinderCache {
   };
 
   template <typename Same>
-  const WalkAnswer* FindCaptionWalk(Same same) const { return captionWalks_.Find(changes_, same); }
+  const WalkAnswer* FindCaptionWalk(Same same) const {
+    return captionWalks_.Find(changes_, same);
+  }
   const WalkAnswer& KeepCaptionWalk(CaptionWalk asked, WalkAnswer answer) {
     return captionWalks_.Keep(changes_, std::move(asked), answer);
   }
   template <typename Same>
-  const WalkAnswer* FindHoldingWalk(Same same) const { return holdingWalks_.Find(changes_, same); }
+  const WalkAnswer* FindHoldingWalk(Same same) const {
+    return holdingWalks_.Find(changes_, same);
+  }
   const WalkAnswer& KeepHoldingWalk(HoldingWalk asked, WalkAnswer answer) {
     return holdingWalks_.Keep(changes_, std::move(asked), answer);
   }

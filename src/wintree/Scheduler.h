@@ -32,9 +32,7 @@ class Scheduler final : public World {
     std::function<void()> action;
   };
   struct Later {
-    bool operator()(const Entry& a, const Entry& b) const {
-      return a.when != b.when ? a.when > b.when : a.seq > b.seq;
-    }
+    bool operator()(const Entry& a, const Entry& b) const { return a.when != b.when ? a.when > b.when : a.seq > b.seq; }
   };
   std::priority_queue<Entry, std::vector<Entry>, Later> queue_;
   std::uint64_t nextSeq_ = 0;

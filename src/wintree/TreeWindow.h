@@ -28,8 +28,8 @@ struct TreeWindow {
   Hwnd handle = 0;
   Hwnd parent = 0;
   std::string cls;
-  int classId = 0;        // the number of cls among the tree's ClassIds
-  WindowText caption;     // the title the window system holds: what the caption functions give
+  int classId = 0;                 // the number of cls among the tree's ClassIds
+  WindowText caption;              // the title the window system holds: what the caption functions give
   std::optional<WindowText> text;  // an edit control's own text, kept apart from its caption
   // What WM_SETTEXT and WM_GETTEXT act on: the edit control's text, any other window's caption.
   WindowText& Content() { return text ? *text : caption; }

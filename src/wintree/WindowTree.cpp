@@ -75,7 +75,9 @@ struct WindowTree::Impl {
   }
 };
 
-WindowTree::WindowTree(EventLoop& loop) : impl_(std::make_unique<Impl>()), loop_(loop) { loop_.AddWorld(&impl_->posted); }
+WindowTree::WindowTree(EventLoop& loop) : impl_(std::make_unique<Impl>()), loop_(loop) {
+  loop_.AddWorld(&impl_->posted);
+}
 
 WindowTree::~WindowTree() { loop_.RemoveWorld(&impl_->posted); }
 
@@ -239,8 +241,8 @@ void WindowTree::WriteMemory(std::uint32_t processId, std::uint32_t address, con
 
 void WindowTree::WriteMemory32(std::uint32_t processId, std::uint32_t address, std::uint32_t value) {
   WriteMemory(processId, address,
-              {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value >> 16),
-               static_cast<std::uint8_t>(value >> 24)});
+              {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+               static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)});
 }
 
 void WindowTree::SetProfileString(std::string file, std::string section, std::string key, std::string value) {
@@ -273,16 +275,25 @@ std::intptr_t WindowTree::Deliver(Hwnd window, const Message& message) {
     default:
       if (!w->listLike) break;
       switch (message.msg) {
-        case msg::kListGetCount: result = w->list.Count(); break;
+        case msg::kListGetCount:
+          result = w->list.Count();
+          break;
         case msg::kListGetTextLen: {
           const ListItem* item = w->list.At(message.wParam);
           result = item ? static_cast<std::intptr_t>(CharCount(item->text)) : kListError;
           break;
         }
-        case msg::kListGetItemData: result = w->list.DataAt(message.wParam); break;
-        case msg::kSetCurSel: result = impl_->windows.Change(window)->list.Select(message.wParam); break;
-        case msg::kListFindStringExact: result = w->list.FindExact(message.wParam, message.text); break;
-        default: break;
+        case msg::kListGetItemData:
+          result = w->list.DataAt(message.wParam);
+          break;
+        case msg::kSetCurSel:
+          result = impl_->windows.Change(window)->list.Select(message.wParam);
+          break;
+        case msg::kListFindStringExact:
+          result = w->list.FindExact(message.wParam, message.text);
+          break;
+        default:
+          break;
       }
   }
   // The behaviour may change or destroy the window; nothing of it is used after this call.
@@ -514,7 +525,8 @@ Hwnd WindowTree::FirstChildHolding(Hwnd parent, std::string_view cls, std::strin
         ++calls;  // FindChild of its child
         bool holds = false;
         for (const ChildLink& child : link.window->children) {
-          holds = child.classId == childClassId && (!childTitle || EqualsNoCase(child.window->caption.bytes(), *childTitle));
+          holds = child.classId == childClassId &&
+                  (!childTitle || EqualsNoCase(child.window->caption.bytes(), *childTitle));
           if (holds) break;
         }
         if (holds) {
@@ -532,7 +544,8 @@ Hwnd WindowTree::FirstChildHolding(Hwnd parent, std::string_view cls, std::strin
   return WindowSystem::FirstChildHolding(parent, cls, childCls, childTitle);
 }
 
-void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {
+void WindowTree::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy,
+                              std::uint32_t flags) {
   loop_.Spend(callCost);
   TreeWindow* w = impl_->windows.Change(window);
   if (!w) return;
@@ -588,7 +601,8 @@ Point WindowTree::GetCursorPos() {
 
 void WindowTree::SetCursorPos(int x, int y) {
   loop_.Spend(callCost);
-  impl_->cursor = Point{std::clamp(x, 0, std::max(screenWidthPx - 1, 0)), std::clamp(y, 0, std::max(screenHeightPx - 1, 0))};
+  impl_->cursor =
+      Point{std::clamp(x, 0, std::max(screenWidthPx - 1, 0)), std::clamp(y, 0, std::max(screenHeightPx - 1, 0))};
 }
 
 Hmenu WindowTree::GetMenu(Hwnd window) {
@@ -629,7 +643,8 @@ ProcessHandle WindowTree::OpenProcess(std::uint32_t processId) {
   return handle;
 }
 
-std::optional<std::vector<std::uint8_t>> WindowTree::ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::size_t size) {
+std::optional<std::vector<std::uint8_t>> WindowTree::ReadProcessMemory(ProcessHandle process, std::uint32_t address,
+                                                                       std::size_t size) {
   loop_.Spend(callCost);
   auto open = impl_->openProcesses.find(process);
   if (open == impl_->openProcesses.end()) return std::nullopt;
@@ -658,7 +673,8 @@ std::string WindowTree::WindowsDirectory() {
   return windowsDirectory_;
 }
 
-std::string WindowTree::ProfileString(std::string_view section, std::string_view key, std::string_view file, int bufferChars) {
+std::string WindowTree::ProfileString(std::string_view section, std::string_view key, std::string_view file,
+                                      int bufferChars) {
   loop_.Spend(callCost);
   if (bufferChars <= 0) return {};
   auto profile = impl_->profiles.find(ToLower(file));

@@ -14,7 +14,8 @@ TEST_F(ChatRoomTest, LineIsDecoratedLowerCasedAndLeavesTheQueueOnceSent) {
     const char* typed;
   };
   const Case cases[] = {
-      {"\u2013\u2022\u00B4)", "Bob [5] Enjoy THE Mail", "<font face=\"Tahoma\"></b>\u2013\u2022\u00B4) bob [5] enjoy the mail"},
+      {"\u2013\u2022\u00B4)", "Bob [5] Enjoy THE Mail",
+       "<font face=\"Tahoma\"></b>\u2013\u2022\u00B4) bob [5] enjoy the mail"},
       {"", "Torvin' Server \u00B7 [Online]", "<font face=\"Tahoma\"></b> torvin' server \u00B7 [online]"},
   };
   StartClient();
@@ -58,8 +59,10 @@ TEST_F(ChatRoomTest, FastSpeedPausesAfterTheLine) {
     const Micros before = loop.Now();
     SayFirstChatLine(state, aol.room, loop);
     const Micros took = loop.Now() - before;
-    if (speed == 0) EXPECT_GE(took, Millis(100));
-    else EXPECT_LT(took, Millis(50));
+    if (speed == 0)
+      EXPECT_GE(took, Millis(100));
+    else
+      EXPECT_LT(took, Millis(50));
   }
 }
 

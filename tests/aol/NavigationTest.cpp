@@ -70,9 +70,8 @@ TEST_F(NavigationTest, OpenFlashmailWindowPostsItsKeysAndPutsThePointerBack) {
     if (r.windowClass == "#32768") keys.emplace_back(r.message.msg, r.message.wParam);
   }
   const std::vector<std::pair<std::uint32_t, std::intptr_t>> expected = {
-      {msg::kKeyDown, vk::kUp},    {msg::kKeyUp, vk::kUp},       {msg::kKeyDown, vk::kUp},
-      {msg::kKeyDown, vk::kRight}, {msg::kKeyUp, vk::kRight},    {msg::kKeyDown, vk::kEnter},
-      {msg::kKeyUp, vk::kEnter}};
+      {msg::kKeyDown, vk::kUp},  {msg::kKeyUp, vk::kUp},      {msg::kKeyDown, vk::kUp}, {msg::kKeyDown, vk::kRight},
+      {msg::kKeyUp, vk::kRight}, {msg::kKeyDown, vk::kEnter}, {msg::kKeyUp, vk::kEnter}};
   EXPECT_EQ(keys, expected);
   RunFor(3);
   EXPECT_NE(aol.mailbox.FlashmailWindow(), 0u);

@@ -12,8 +12,8 @@ struct ReplaceCase {
 TEST(ReplaceText, CaseIgnoredInTheSearchOnly) {
   const ReplaceCase cases[] = {
       {"Banana", "a", "", "Bnn"},
-      {"AbcA", "a", "", "bc"},            // a lower-case search removes the capital too
-      {"aaa", "a", "ab", "ababab"},       // resumes after each replacement: one pass
+      {"AbcA", "a", "", "bc"},       // a lower-case search removes the capital too
+      {"aaa", "a", "ab", "ababab"},  // resumes after each replacement: one pass
       {"Fwd: Hello", "FWD: ", "", "Hello"},
       {"Hello", "xyz", "q", "Hello"},
       {"", "a", "b", ""},

@@ -58,7 +58,8 @@ TEST_F(RoomScannerTest, FollowsTheRoomWhileOldLinesDropFromTheTop) {
   const Micros start = loop.Now();
   for (int i = 0; i < 60; ++i) {
     // Bursts of three lines at once, one burst between two readings: the room keeps only five.
-    client->At(start + Millis(300) * (i / 3) + Millis(i % 3), [this, i] { client->Say("bob", "line " + std::to_string(i)); });
+    client->At(start + Millis(300) * (i / 3) + Millis(i % 3),
+               [this, i] { client->Say("bob", "line " + std::to_string(i)); });
   }
   RunFor(10);
   ASSERT_EQ(heard.size(), 60u);

@@ -40,10 +40,10 @@ TEST_F(SessionTest, RestartBringsTheClientBackIntoTheSameRoom) {
   EXPECT_EQ(client->roomName(), "vyre");
   EXPECT_TRUE(client->imsOff());
   EXPECT_EQ(started, std::vector<std::string>{"C:\\America Online 5.0\\WAOL.exe"});
-  const std::vector<std::string> expected = {
-      "Status: Closing AOL...",    "Status: Loading AOL...",         "Status: Signing On...",
-      "Status: Closing Windows...", "Status: Loading Flashmail...",  "Status: Turning IMz OFF...",
-      "Status: Setting Preferences...", "Status: Opening Chatroom..."};
+  const std::vector<std::string> expected = {"Status: Closing AOL...",         "Status: Loading AOL...",
+                                             "Status: Signing On...",          "Status: Closing Windows...",
+                                             "Status: Loading Flashmail...",   "Status: Turning IMz OFF...",
+                                             "Status: Setting Preferences...", "Status: Opening Chatroom..."};
   EXPECT_EQ(statuses, expected);
   EXPECT_EQ(FindChildByTitle(tree, aol.windows.Mdi(), "Buddy List Window"), 0u);
   EXPECT_TRUE(tree.Minimized(aol.mailbox.FlashmailWindow()));

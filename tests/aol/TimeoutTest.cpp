@@ -24,10 +24,10 @@ struct TimeoutCase {
 
 class TimeoutTest : public AutomationTest, public ::testing::WithParamInterface<TimeoutCase> {
  public:
-  using AutomationTest::client;
-  using AutomationTest::tree;
   using AutomationTest::aol;
+  using AutomationTest::client;
   using AutomationTest::state;
+  using AutomationTest::tree;
 };
 
 void Never(sim::Options& o, WindowKind kind) { o.faults.windowNever.insert(kind); }
@@ -54,7 +54,8 @@ TEST_P(TimeoutTest, GivesUpWithinItsLimitAndSaysSo) {
   EXPECT_GE(took, limit);
   EXPECT_LE(took, limit + c.slack);
   EXPECT_EQ(state.Status.Caption(), std::string("Status: Timed Out Waiting For ") + c.what);
-  EXPECT_TRUE(Logged(std::string("Timed out waiting for ") + c.what + "; last saw: ")) << ::testing::PrintToString(log.lines);
+  EXPECT_TRUE(Logged(std::string("Timed out waiting for ") + c.what + "; last saw: "))
+      << ::testing::PrintToString(log.lines);
 }
 
 const TimeoutCase kCases[] = {

@@ -46,8 +46,8 @@ TEST_P(WaiterTest, TellsOfARunOutWaitAndOfNothingElse) {
   if (c.comesAt) loop.PostAt(Seconds(*c.comesAt), [&] { came = true; });
   if (c.quitAt) loop.PostAt(Seconds(*c.quitAt), [&] { loop.Quit(); });
   state.SetStatus(kBefore);
-  const TimeoutReport report =
-      c.reported ? TimeoutReport::LastSeen("Thing", [&] { return std::string("nothing yet"); }) : TimeoutReport::Silent();
+  const TimeoutReport report = c.reported ? TimeoutReport::LastSeen("Thing", [&] { return std::string("nothing yet"); })
+                                          : TimeoutReport::Silent();
 
   std::optional<WaitOutcome> outcome;
   Micros endedAt = -1;
@@ -58,10 +58,12 @@ TEST_P(WaiterTest, TellsOfARunOutWaitAndOfNothingElse) {
         outcome = waiter.Until(done, Seconds(kLimit), report);
         break;
       case Style::RepeatPumping:
-        outcome = waiter.Repeat(done, [&] { loop.PumpEvents(); }, Seconds(kLimit), report);
+        outcome = waiter.Repeat(
+            done, [&] { loop.PumpEvents(); }, Seconds(kLimit), report);
         break;
       case Style::RepeatPausing:
-        outcome = waiter.Repeat(done, [&] { loop.Pause(1); }, Seconds(kLimit), report);
+        outcome = waiter.Repeat(
+            done, [&] { loop.Pause(1); }, Seconds(kLimit), report);
         break;
     }
     endedAt = loop.Now();
@@ -132,9 +134,14 @@ TEST(WaiterOnAClientThatGoes, EndsWithinASecondAndNamesIt) {
     const auto never = [] { return false; };
     const auto wait = [&] {
       switch (style) {
-        case Style::Until: return waiter.Until(never, Seconds(kLimit), TimeoutReport::Silent());
-        case Style::RepeatPumping: return waiter.Repeat(never, [&] { loop.PumpEvents(); }, Seconds(kLimit), TimeoutReport::Silent());
-        case Style::RepeatPausing: return waiter.Repeat(never, [&] { loop.Pause(0.5); }, Seconds(kLimit), TimeoutReport::Silent());
+        case Style::Until:
+          return waiter.Until(never, Seconds(kLimit), TimeoutReport::Silent());
+        case Style::RepeatPumping:
+          return waiter.Repeat(
+              never, [&] { loop.PumpEvents(); }, Seconds(kLimit), TimeoutReport::Silent());
+        case Style::RepeatPausing:
+          return waiter.Repeat(
+              never, [&] { loop.Pause(0.5); }, Seconds(kLimit), TimeoutReport::Silent());
       }
       return WaitOutcome::Done;
     };

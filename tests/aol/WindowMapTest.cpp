@@ -126,7 +126,8 @@ TEST_F(WindowMapTest, IdlePromptsAnsweredOnlyOnTheirExactTexts) {
     EXPECT_EQ(pressed, c.pressed) << c.text;
     tree.Destroy(timer);
   }
-  for (const Case& c : {Case{"Do you wish to continue to stay online?", true}, Case{"Do you wish to continue?", false}}) {
+  for (const Case& c :
+       {Case{"Do you wish to continue to stay online?", true}, Case{"Do you wish to continue?", false}}) {
     const Hwnd modal = tree.Create(0, "_AOL_Modal", "");
     tree.SendTextMessage(tree.Create(modal, "_AOL_Static", ""), 12, 0, c.text);
     const Hwnd icon = tree.Create(modal, "_AOL_Icon", "");

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/app/JournalRecords.h"
-#include "support/ServerRig.h"
 #include "core/settings/SettingsStore.h"
-#include "support/MemoryDurableFiles.h"
 #include "core/util/Text.h"
+#include "support/MemoryDurableFiles.h"
 #include "support/NumberedSubjects.h"
+#include "support/ServerRig.h"
 
 namespace torvin::testing {
 namespace {
@@ -64,7 +64,8 @@ class Machine : public ::testing::Test {
   static int MailsTo(ServerRig& rig, const std::string& who, int number) {
     int count = 0;
     for (const sim::Mail& mail : rig.Delivered()) {
-      for (const std::string& to : mail.to) count += ToLower(to) == ToLower(who) && mail.subject == "Mail " + std::to_string(number);
+      for (const std::string& to : mail.to)
+        count += ToLower(to) == ToLower(who) && mail.subject == "Mail " + std::to_string(number);
     }
     return count;
   }
@@ -142,8 +143,8 @@ TEST_F(Machine, ARequestCutOffMidForwardIsServedOnceAcrossTheCrash) {
     Crash(first);
 
     auto second = Boot();
-    const std::vector<std::string> expected = afterTheSend ? std::vector<std::string>{"cat - 4"}
-                                                           : std::vector<std::string>{"bob - 2", "amy - 2", "cat - 4"};
+    const std::vector<std::string> expected =
+        afterTheSend ? std::vector<std::string>{"cat - 4"} : std::vector<std::string>{"bob - 2", "amy - 2", "cat - 4"};
     EXPECT_EQ(second->state().List1.Items(), expected);
     Serve(*second);
     ASSERT_TRUE(second->RunUntil([&] { return second->state().List1.Empty(); }, 600));
@@ -189,7 +190,8 @@ TEST_F(Machine, ARequestForAMailTheNewCatalogueLacksIsDroppedWithALogLine) {
   ASSERT_TRUE(second->RunUntil([&] { return second->state().Start.Enabled(); }, 900));
   EXPECT_EQ(second->state().List1.Items(), std::vector<std::string>{"bob - 1"});
   bool logged = false;
-  for (const std::string& line : second->log.lines) logged = logged || line.find("\"amy - 9\" was dropped") != std::string::npos;
+  for (const std::string& line : second->log.lines)
+    logged = logged || line.find("\"amy - 9\" was dropped") != std::string::npos;
   EXPECT_TRUE(logged);
   EXPECT_NE(disk.files[kServed].find(",mail,amy,9,dropped,"), std::string::npos) << disk.files[kServed];
 }
@@ -318,11 +320,12 @@ TEST_F(Machine, APowerCutAtAnyMomentOfAForwardEndsTheRequestOnceAndCountsItOnce)
     EXPECT_EQ(mailed, 1) << "bob was mailed " << mailed << " times";
     const std::string& served = disk.files[kServed];
     int lines = 0;
-    for (std::size_t at = served.find(",mail,bob,"); at != std::string::npos; at = served.find(",mail,bob,", at + 1)) ++lines;
+    for (std::size_t at = served.find(",mail,bob,"); at != std::string::npos; at = served.find(",mail,bob,", at + 1))
+      ++lines;
     EXPECT_EQ(lines, 1) << served;
     CloseOrderly(second);
     const bool countedAsSent = served.find(",mail,bob,2,sent,") != std::string::npos;
-        const MemorySettingsStore stored(settingsText);
+    const MemorySettingsStore stored(settingsText);
     EXPECT_EQ(ReadSetting(stored, "Mails"), countedAsSent ? "101" : "100") << served;
   }
 }

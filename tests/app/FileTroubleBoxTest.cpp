@@ -1,10 +1,9 @@
-#include "core/app/FileTroubleBox.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/app/FileTroubleBox.h"
 #include "core/control/MainState.h"
 #include "support/TimeRig.h"
 
@@ -42,7 +41,8 @@ TEST(FileTroubleBox, AFileMetInAStepIsToldOnceTheStepHasGivenWay) {
   rig.box.CannotWrite(KeptFile::Journal, "C:\\Windows\\TS.JNL");
   EXPECT_TRUE(rig.dialogs.shown.empty()) << "the step that met it goes on first";
   rig.loop.PumpEvents();
-  ASSERT_EQ(rig.dialogs.shown, std::vector<std::string>{"ERROR: " + FileTroubleText(KeptFile::Journal, "C:\\Windows\\TS.JNL")});
+  ASSERT_EQ(rig.dialogs.shown,
+            std::vector<std::string>{"ERROR: " + FileTroubleText(KeptFile::Journal, "C:\\Windows\\TS.JNL")});
   EXPECT_EQ(rig.dialogs.topmostWhileShown, std::vector<bool>{false});
   EXPECT_TRUE(rig.main.form.topmost) << "the main window is back on top";
   // The same file refused again is not told again; another file is.
@@ -67,10 +67,12 @@ TEST(FileTroubleBox, EachTextNamesTheFileAndWhatIsLost) {
   const Case cases[] = {
       {KeptFile::Settings, {}, "The Settings File Could Not Be Written: The Settings Changed In This Run Are Lost. "},
       {KeptFile::Journal, "C:\\Windows\\TS.JNL",
-       "The Journal C:\\Windows\\TS.JNL Cannot Be Written: Pending Requests Will Not Survive A Crash. The Server Goes On. "},
+       "The Journal C:\\Windows\\TS.JNL Cannot Be Written: Pending Requests Will Not Survive A Crash. The Server Goes "
+       "On. "},
       {KeptFile::ServedLog, "C:\\Windows\\served.csv",
        "The Log Of Served Requests C:\\Windows\\served.csv Cannot Be Written. The Server Goes On. "},
-      {KeptFile::LogFile, "C:\\Windows\\torvin.log", "The Log File C:\\Windows\\torvin.log Cannot Be Written. The Server Goes On. "},
+      {KeptFile::LogFile, "C:\\Windows\\torvin.log",
+       "The Log File C:\\Windows\\torvin.log Cannot Be Written. The Server Goes On. "},
   };
   for (const Case& c : cases) EXPECT_EQ(FileTroubleText(c.file, c.path), c.text);
 }

@@ -50,7 +50,11 @@ TEST(JournalReplay, RequestsAStepHeldAreInFlightUntilTheirMailLeavesOrTheyEnd) {
       {"taken, the mail not yet sent", {}, true, false, {"bob - 5", "cat - 5"}},
       {"the send pressed", {j::SendPressed()}, true, true, {"bob - 5", "cat - 5"}},
       {"the request ended", {j::SendPressed(), j::Ended(RequestKind::Mail)}, false, false, {}},
-      {"put back after a sign-off", {j::Returned(RequestKind::Mail), j::QueueInsert(0, 0, "bob - 5"), j::QueueInsert(0, 1, "cat - 5")}, false, false, {}},
+      {"put back after a sign-off",
+       {j::Returned(RequestKind::Mail), j::QueueInsert(0, 0, "bob - 5"), j::QueueInsert(0, 1, "cat - 5")},
+       false,
+       false,
+       {}},
       // The same chatter asking again for the same mail while the step holds it is a new request.
       {"asked again meanwhile", {j::QueueInsert(0, 0, "bob - 5")}, true, false, {"bob - 5", "cat - 5"}},
   };
@@ -86,7 +90,8 @@ TEST(JournalReplay, TotalsBeingStoredAreRememberedUntilStored) {
 }
 
 TEST(JournalReplay, AFileThatIsNotAJournalRestoresNothing) {
-  for (const std::string& bytes : {std::string(), std::string("[Torvin]\r\nMails=3\r\n"), j::QueueInsert(0, 0, "bob - 5")}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("[Torvin]\r\nMails=3\r\n"), j::QueueInsert(0, 0, "bob - 5")}) {
     const j::Replayed replayed = j::Replay(bytes);
     EXPECT_FALSE(replayed.found) << bytes;
     EXPECT_TRUE(replayed.queues[0].empty());

@@ -7,11 +7,11 @@
 #include "core/app/RunJournal.h"
 #include "core/app/ServedLog.h"
 #include "core/control/MainState.h"
-#include "support/MemoryDurableFiles.h"
-#include "support/RecordedFileTrouble.h"
 #include "core/winsys/Clock.h"
 #include "core/winsys/EventLoop.h"
 #include "core/winsys/Log.h"
+#include "support/MemoryDurableFiles.h"
+#include "support/RecordedFileTrouble.h"
 
 namespace torvin {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/app/ServedLog.h"
+#include "core/winsys/Log.h"
 #include "support/MemoryDurableFiles.h"
 #include "support/RecordedFileTrouble.h"
-#include "core/winsys/Log.h"
 
 namespace torvin {
 namespace {
@@ -35,9 +35,11 @@ TEST(ServedLog, FieldsOpenInASpreadsheetAsTheyWereTyped) {
 TEST(ServedLog, EachEndedRequestIsOneLineUnderTheHeader) {
   MemoryDurableFiles files;
   MemoryLog log;
-  ServedLog served(files, "/cfg/served.csv", [] { return std::string("2000-08-09T14:03:07"); }, log);
+  ServedLog served(
+      files, "/cfg/served.csv", [] { return std::string("2000-08-09T14:03:07"); }, log);
   served.Add({RequestKind::Mail, "bob, Zed Fox", "2", ServedOutcome::Sent, "Midnight Diner MIDI Tune"});
-  served.Add({RequestKind::Find, "amy", "rain, \"storm\"", ServedOutcome::Refused, "Torvin' Server v2.5 \u2022 Vyre - Find rain"});
+  served.Add({RequestKind::Find, "amy", "rain, \"storm\"", ServedOutcome::Refused,
+              "Torvin' Server v2.5 \u2022 Vyre - Find rain"});
   served.Add({RequestKind::List, "cat, dan", "1-3", ServedOutcome::Dead, ""});
   served.Add({RequestKind::Mail, "eve", "40", ServedOutcome::Dropped, ""});
   EXPECT_EQ(files.files["/cfg/served.csv"],
@@ -52,7 +54,8 @@ TEST(ServedLog, EachEndedRequestIsOneLineUnderTheHeader) {
 TEST(ServedLog, AFullLogRollsOverToTheOneBefore) {
   MemoryDurableFiles files;
   MemoryLog log;
-  ServedLog served(files, "served.csv", [] { return std::string("2000-08-09T00:00:00"); }, log);
+  ServedLog served(
+      files, "served.csv", [] { return std::string("2000-08-09T00:00:00"); }, log);
   const ServedRequest request{RequestKind::Mail, "bob", "5", ServedOutcome::Sent, std::string(200, 's')};
   int lines = 0;
   while (!files.files.count("served-1.csv")) {

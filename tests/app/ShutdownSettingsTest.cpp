@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "core/app/ShutdownSettings.h"
 #include "app/SettingsRun.h"
+#include "core/app/ShutdownSettings.h"
 #include "core/settings/ProfileFormat.h"
 #include "support/RecordingStore.h"
 
 namespace torvin {
 namespace {
 
-using testing::SettingsRun;
 using testing::RecordingStore;
+using testing::SettingsRun;
 
 TEST(ShutdownSettings, AFirstShutdownCreatesTheFileWithEveryKeyInOrder) {
   MemorySettingsStore store;

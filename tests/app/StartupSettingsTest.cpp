@@ -22,11 +22,11 @@ TEST(StartupSettings, FirstStartWithoutAFileKeepsEveryDefault) {
   run.StartUp();
 
   EXPECT_EQ(run.Settings(),
-            (std::vector<std::string>{"Ascii \u2013\u2022\u00B4)", "User ScreenName", std::string("MMessage ") + kDefaultMailMessage,
-                                      "ListSize 250", "Finds 200", "DeleteTime 200", "BLSize 20", "RestartTime 1000",
-                                      "Notify 1", "Check2 0", "Check3 0", "Combo1 3", "Ascii []", "Handle []",
-                                      "AOL Restart [1000]", "Delete Sent [200]", "Mails Per List [250]",
-                                      "Max Block [20]", "Max Results [200]"}));
+            (std::vector<std::string>{
+                "Ascii \u2013\u2022\u00B4)", "User ScreenName", std::string("MMessage ") + kDefaultMailMessage,
+                "ListSize 250", "Finds 200", "DeleteTime 200", "BLSize 20", "RestartTime 1000", "Notify 1", "Check2 0",
+                "Check3 0", "Combo1 3", "Ascii []", "Handle []", "AOL Restart [1000]", "Delete Sent [200]",
+                "Mails Per List [250]", "Max Block [20]", "Max Results [200]"}));
   EXPECT_EQ(run.main.Speed, 0);
   EXPECT_EQ(store.Bytes(), "") << "start-up writes nothing";
 }
@@ -36,10 +36,10 @@ TEST(StartupSettings, ReadsTheKeysInOrderAndLoadsTheBanWindowHidden) {
   SettingsRun run(store);
   run.StartUp();
   // The ban options window loads when its first control is reached and reads its own keys.
-  EXPECT_EQ(store.log, (std::vector<std::string>{"R duplicate", "R duplicate", "R remove", "R errors", "R remove",
-                                                 "R errors", "R ascii", "R handle", "R mailmessage", "R listsize",
-                                                 "R deletemail", "R max blocks", "R aolrestart", "R notify",
-                                                 "R findsize", "R download"}));
+  EXPECT_EQ(store.log,
+            (std::vector<std::string>{"R duplicate", "R duplicate", "R remove", "R errors", "R remove", "R errors",
+                                      "R ascii", "R handle", "R mailmessage", "R listsize", "R deletemail",
+                                      "R max blocks", "R aolrestart", "R notify", "R findsize", "R download"}));
   ASSERT_TRUE(run.ban.Loaded());
   EXPECT_FALSE(run.ban.Form().Visible());
   EXPECT_TRUE(run.ban.Form().topmost);
@@ -71,12 +71,12 @@ TEST(StartupSettings, AFileEditedByHandGivesTheSameSettingsAsOneTheProgramWrote)
   fromProgram.StartUp();
   fromHand.StartUp();
   EXPECT_EQ(fromHand.Settings(), fromProgram.Settings());
-  EXPECT_EQ(fromProgram.Settings(),
-            (std::vector<std::string>{"Ascii \u00AB\u00BB", "User Bot", "MMessage Enjoy", "ListSize 100", "Finds 120",
-                                      "DeleteTime 50", "BLSize 5", "RestartTime 0", "Notify 0", "Check2 1", "Check3 1",
-                                      "Combo1 4", "Ascii [\u00AB\u00BB]", "Handle [Bot]", "AOL Restart [0]",
-                                      "Delete Sent [50]", "Mails Per List [100]", "Max Block [5]",
-                                      "Max Results [120]"}));
+  EXPECT_EQ(
+      fromProgram.Settings(),
+      (std::vector<std::string>{"Ascii \u00AB\u00BB", "User Bot", "MMessage Enjoy", "ListSize 100", "Finds 120",
+                                "DeleteTime 50", "BLSize 5", "RestartTime 0", "Notify 0", "Check2 1", "Check3 1",
+                                "Combo1 4", "Ascii [\u00AB\u00BB]", "Handle [Bot]", "AOL Restart [0]",
+                                "Delete Sent [50]", "Mails Per List [100]", "Max Block [5]", "Max Results [120]"}));
 }
 
 TEST(StartupSettings, OnlyTheExactTextFalseUnticksNotify) {
@@ -97,10 +97,9 @@ struct WholeCase {
 
 TEST(StartupSettings, ListSizeAndFindSizeTakeNumbersUpToTheMenusTopMadeWhole) {
   const std::vector<WholeCase> cases = {
-      {"", false, 0},        {"100", true, 100},   {"60.5", true, 60},     {"62.5", true, 62},
-      {"63.5", true, 64},    {"250", true, 250},   {"2", true, 2},         {"1,000", false, 0},
-      {"abc", false, 0},     {"40000", false, 0},  {"32767", false, 0},    {"251", false, 0},
-      {"-5", false, 0},      {"0", false, 0},      {"1e2", false, 0},
+      {"", false, 0},      {"100", true, 100}, {"60.5", true, 60},  {"62.5", true, 62}, {"63.5", true, 64},
+      {"250", true, 250},  {"2", true, 2},     {"1,000", false, 0}, {"abc", false, 0},  {"40000", false, 0},
+      {"32767", false, 0}, {"251", false, 0},  {"-5", false, 0},    {"0", false, 0},    {"1e2", false, 0},
   };
   for (const WholeCase& c : cases) {
     std::string file = WriteProfileString("", "Torvin", "LISTSIZE", c.stored);
@@ -130,13 +129,13 @@ struct NumberCase {
 // 0 (ranges of one mail only) was refused, and the limit stayed 20.
 TEST(StartupSettings, AStoredCountIsMadeWholeAndOneOutOfItsRangeKeepsTheDefault) {
   const std::vector<NumberCase> cases = {
-      {"DeleteMail", "abc", nullptr},  {"DeleteMail", "0", nullptr},    {"DeleteMail", "-0", nullptr},
-      {"DeleteMail", "1e2", nullptr},  {"DeleteMail", "501", nullptr},  {"DeleteMail", "2", "2"},
-      {"DeleteMail", "500", "500"},    {"DeleteMail", "60.5", "60"},    {"DeleteMail", "2.5", "2"},
-      {"DeleteMail", "1.5", "2"},      {"DeleteMail", "007", "7"},       {"Max Blocks", "0", "0"},
-      {"Max Blocks", "0.4", "0"},      {"Max Blocks", "-1", nullptr},   {"Max Blocks", "101", nullptr},
-      {"Max Blocks", "5", "5"},        {"Max Blocks", "7.5", "8"},      {"AOLRestart", "0", "0"},
-      {"AOLRestart", "2.5", "2"},      {"AOLRestart", "-1", nullptr},   {"AOLRestart", "2001", nullptr},
+      {"DeleteMail", "abc", nullptr}, {"DeleteMail", "0", nullptr},   {"DeleteMail", "-0", nullptr},
+      {"DeleteMail", "1e2", nullptr}, {"DeleteMail", "501", nullptr}, {"DeleteMail", "2", "2"},
+      {"DeleteMail", "500", "500"},   {"DeleteMail", "60.5", "60"},   {"DeleteMail", "2.5", "2"},
+      {"DeleteMail", "1.5", "2"},     {"DeleteMail", "007", "7"},     {"Max Blocks", "0", "0"},
+      {"Max Blocks", "0.4", "0"},     {"Max Blocks", "-1", nullptr},  {"Max Blocks", "101", nullptr},
+      {"Max Blocks", "5", "5"},       {"Max Blocks", "7.5", "8"},     {"AOLRestart", "0", "0"},
+      {"AOLRestart", "2.5", "2"},     {"AOLRestart", "-1", nullptr},  {"AOLRestart", "2001", nullptr},
       {"AOLRestart", "x", nullptr},
   };
   for (const NumberCase& c : cases) {
@@ -171,8 +170,8 @@ struct BanCase {
 
 TEST(StartupSettings, BanKeysGoToTheBanWindow) {
   const std::vector<BanCase> cases = {
-      {"1", "0", "5", 1, 0, "5"},       {"0", "1", "10", 0, 1, "10"}, {"", "", "", 0, 0, "3"},
-      {"2", "-1", "abc", 0, 0, "3"},    {"True", "yes", "7", 0, 0, "7"}, {"0.6", "1.4", "6", 1, 1, "6"},
+      {"1", "0", "5", 1, 0, "5"},    {"0", "1", "10", 0, 1, "10"},    {"", "", "", 0, 0, "3"},
+      {"2", "-1", "abc", 0, 0, "3"}, {"True", "yes", "7", 0, 0, "7"}, {"0.6", "1.4", "6", 1, 1, "6"},
   };
   for (const BanCase& c : cases) {
     std::string file;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue/CatalogueBuilder.h"
-#include "support/ServerRig.h"
-#include "support/TextListItems.h"
 #include "core/winsys/WindowOps.h"
 #include "support/NumberedSubjects.h"
+#include "support/ServerRig.h"
+#include "support/TextListItems.h"
 
 namespace torvin::testing {
 namespace {
@@ -58,7 +58,8 @@ class OldListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // As a refresh leaves them: the last list on top.
-    for (int k = 3; k >= 1; --k) rig.client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
+    for (int k = 3; k >= 1; --k)
+      rig.client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
     rig.client->AddFlashmails(NumberedSubjects(5, "Subject "));
     rig.StartServer();
   }
@@ -196,7 +197,8 @@ TEST(CatalogueLoading, NothingToServeIsToldPlainly) {
     EXPECT_EQ(rig.state().Status.Caption(), "Status: Idle") << c.name;
     EXPECT_TRUE(rig.Delivered().empty()) << c.name;
     bool logged = false;
-    for (const std::string& line : rig.log.lines) logged = logged || line.find("Incoming/Saved Mail") != std::string::npos;
+    for (const std::string& line : rig.log.lines)
+      logged = logged || line.find("Incoming/Saved Mail") != std::string::npos;
     EXPECT_TRUE(logged) << c.name;
   }
 }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ServerRig.h"
 #include "core/winsys/WindowOps.h"
+#include "support/ServerRig.h"
 
 namespace torvin::testing {
 namespace {
@@ -28,7 +28,8 @@ class LeavingMidRefreshTest : public ::testing::Test {
     });
     look.SetEnabled(true);
     rig.Click(rig.state().Refresher);
-    rig.RunUntil([&] { return rig.loop.Quitting() || (rig.state().Start.Enabled() && rig.state().Refresher.Enabled()); }, 600);
+    rig.RunUntil(
+        [&] { return rig.loop.Quitting() || (rig.state().Start.Enabled() && rig.state().Refresher.Enabled()); }, 600);
     EXPECT_TRUE(acted);
   }
 
@@ -50,7 +51,8 @@ TEST_F(LeavingMidRefreshTest, TheMailingReportIsRefusedAndLeavesTheRefreshItsSta
     statusAfter = rig.state().Status.Caption();
   });
   ASSERT_FALSE(rig.dialogs.shown.empty());
-  EXPECT_EQ(rig.dialogs.shown.front().text, "You Can't Send The Report While The Lists Or The Flashmail Are Being Worked On. ");
+  EXPECT_EQ(rig.dialogs.shown.front().text,
+            "You Can't Send The Report While The Lists Or The Flashmail Are Being Worked On. ");
   EXPECT_EQ(statusAfter, "Status: Sending List");
   EXPECT_TRUE(rig.state().Start.Enabled()) << "the refresh went on to its end";
 }

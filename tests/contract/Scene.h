@@ -27,9 +27,9 @@ inline constexpr std::string_view kFrameCaption = "Contract \u00b7 Frame";
 inline constexpr std::string_view kSecondCaption = "Contract \u00b7 Second";
 inline constexpr std::string_view kUnicodeEditClass = "Torvin Unicode Edit";
 
-inline constexpr std::string_view kChildClasses[] = {"_AOL_Icon",    "_AOL_Icon", "_AOL_Icon",   "_AOL_Edit",
-                                                     "Torvin Unicode Edit", "_AOL_Listbox", "_AOL_Tree",
-                                                     "_AOL_Static",  "RICHCNTL"};
+inline constexpr std::string_view kChildClasses[] = {"_AOL_Icon", "_AOL_Icon",           "_AOL_Icon",
+                                                     "_AOL_Edit", "Torvin Unicode Edit", "_AOL_Listbox",
+                                                     "_AOL_Tree", "_AOL_Static",         "RICHCNTL"};
 inline constexpr std::string_view kChildCaptions[] = {"First", "Second", "Hidden", "", "", "", "", "Recorder", ""};
 inline constexpr int kHiddenChild = 2;  // counted from 0
 

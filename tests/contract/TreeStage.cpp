@@ -26,7 +26,9 @@ class TreeStage final : public ContractStage, private testing::TreeRig {
   bool ReadsMenusOfOtherPrograms() const override { return true; }
   std::string ProfileFile() override { return kProfile; }
   std::string ExistingFile() override { return kExisting; }
-  bool Eventually(const std::function<bool()>& done, Micros limit) override { return TreeRig::loop.WaitFor(done, limit); }
+  bool Eventually(const std::function<bool()>& done, Micros limit) override {
+    return TreeRig::loop.WaitFor(done, limit);
+  }
 
   bool Reset() override {
     for (const Hwnd window : tree.ChildrenOf(0)) tree.Destroy(window);
@@ -60,7 +62,8 @@ class TreeStage final : public ContractStage, private testing::TreeRig {
 
     const Hwnd recorder = children[7];
     tree.SetBehaviour(recorder, [this, recorder](Hwnd, const sim::Message& message) {
-      if (std::find(std::begin(kRecordedMessages), std::end(kRecordedMessages), message.msg) == std::end(kRecordedMessages)) {
+      if (std::find(std::begin(kRecordedMessages), std::end(kRecordedMessages), message.msg) ==
+          std::end(kRecordedMessages)) {
         return false;
       }
       std::string entry = std::to_string(message.msg);

@@ -104,15 +104,16 @@ TEST_F(WindowSystemContract, TopLevelFindersMatchClassAndWholeCaptionIgnoringCas
   EXPECT_EQ(ws.FindWindow("torvin contract frame", "contract \u00b7 second"), second);
   const Hwnd any = ws.FindWindow(kFrameClass, std::nullopt);  // no title: any window of the class
   EXPECT_TRUE(any == frame || any == second);
-  EXPECT_EQ(ws.FindWindow(kFrameClass, "Contract"), 0u);  // a caption is matched whole
-  EXPECT_EQ(ws.FindWindow("Torvin Contract", std::nullopt), 0u);  // and so is a class
+  EXPECT_EQ(ws.FindWindow(kFrameClass, "Contract"), 0u);             // a caption is matched whole
+  EXPECT_EQ(ws.FindWindow("Torvin Contract", std::nullopt), 0u);     // and so is a class
   EXPECT_EQ(ws.FindChild(0, 0, kFrameClass, kFrameCaption), frame);  // parent 0: the top level
 }
 
 TEST_F(WindowSystemContract, ChildrenComeInStackingOrder) {
   for (std::size_t i = 0; i < children.size(); ++i) {
     EXPECT_EQ(ws.ClassName(children[i], 250), kChildClasses[i]) << "child " << i;
-    EXPECT_EQ(ws.FindChild(frame, i == 0 ? 0 : children[i - 1], kChildClasses[i], std::nullopt), children[i]) << "child " << i;
+    EXPECT_EQ(ws.FindChild(frame, i == 0 ? 0 : children[i - 1], kChildClasses[i], std::nullopt), children[i])
+        << "child " << i;
   }
   const Hwnd first = Child("_AOL_Icon", 1), second = Child("_AOL_Icon", 2), hidden = Child("_AOL_Icon", 3);
   EXPECT_EQ(ws.FindChild(frame, 0, "_aol_icon", std::nullopt), first);
@@ -195,16 +196,18 @@ TEST_F(WindowSystemContract, ThePeopleListIsReadFromTheOtherProgramsMemory) {
   ASSERT_EQ(ws.SendMessage(people, msg::kListGetCount, 0, 0), static_cast<std::intptr_t>(std::size(kMembers)));
   for (std::size_t i = 0; i < std::size(kMembers); ++i) {
     SCOPED_TRACE(std::string(kMembers[i]));
-    const auto item = static_cast<std::uint32_t>(ws.SendMessage(people, msg::kListGetItemData, static_cast<std::intptr_t>(i), 0));
+    const auto item =
+        static_cast<std::uint32_t>(ws.SendMessage(people, msg::kListGetItemData, static_cast<std::intptr_t>(i), 0));
     const auto pointer = ws.ReadProcessMemory(process, item + kMemberPointerOffset, 4);
     ASSERT_TRUE(pointer.has_value());
-    const std::uint32_t member = (*pointer)[0] | ((*pointer)[1] << 8) | ((*pointer)[2] << 16) | (std::uint32_t{(*pointer)[3]} << 24);
+    const std::uint32_t member =
+        (*pointer)[0] | ((*pointer)[1] << 8) | ((*pointer)[2] << 16) | (std::uint32_t{(*pointer)[3]} << 24);
     const auto name = ws.ReadProcessMemory(process, member + kNameOffset, kNameBytes);
     ASSERT_TRUE(name.has_value());
     const auto end = std::find(name->begin(), name->end(), std::uint8_t{0});
     EXPECT_EQ(Cp1252ToUtf8(std::string(name->begin(), end)), kMembers[i]);
   }
-  EXPECT_FALSE(ws.ReadProcessMemory(process, 0x1000, 4).has_value());  // nothing lives there
+  EXPECT_FALSE(ws.ReadProcessMemory(process, 0x1000, 4).has_value());       // nothing lives there
   EXPECT_FALSE(ws.ReadProcessMemory(process, 0xFFFFFFFEu, 4).has_value());  // past the 32-bit space
   ws.CloseProcess(process);
   const auto item = static_cast<std::uint32_t>(ws.SendMessage(people, msg::kListGetItemData, 0, 0));

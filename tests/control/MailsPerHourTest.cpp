@@ -1,6 +1,6 @@
-#include "core/control/MailsPerHour.h"
-
 #include <gtest/gtest.h>
+
+#include "core/control/MailsPerHour.h"
 
 namespace torvin {
 namespace {

@@ -1,11 +1,10 @@
-#include "core/control/MainState.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/control/MainState.h"
 #include "core/winsys/Clock.h"
 #include "core/winsys/EventLoop.h"
 

@@ -1,9 +1,9 @@
-#include "core/control/RequestQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "core/control/RequestQueue.h"
 
 namespace torvin {
 namespace {

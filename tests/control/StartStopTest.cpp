@@ -14,11 +14,11 @@ namespace {
 
 // What the room and the client saw of a run of clicks.
 struct Clicked {
-  int switches = 0;        // instant-message switches the client sent
-  int imWindowsLeft = 0;   // instant-message windows still open at the end
-  int offers = 0;          // offers said to their end
-  int stops = 0;           // "[Stopped]" said
-  bool serving = false;    // the server on at the end, its serving loop running
+  int switches = 0;       // instant-message switches the client sent
+  int imWindowsLeft = 0;  // instant-message windows still open at the end
+  int offers = 0;         // offers said to their end
+  int stops = 0;          // "[Stopped]" said
+  bool serving = false;   // the server on at the end, its serving loop running
   bool buttonSaysStop = false;
 };
 
@@ -40,8 +40,10 @@ Clicked ClickStartAt(const std::vector<double>& offsets) {
   Clicked seen;
   using Kind = sim::ClientEvent::Kind;
   for (const auto& event : rig.client->log().OfKind(Kind::Keyword)) seen.switches += event.text == "aol://9293:$IM_OFF";
-  for (const auto& event : rig.client->log().OfKind(Kind::WindowOpened)) seen.imWindowsLeft += event.text == "Send Instant Message";
-  for (const auto& event : rig.client->log().OfKind(Kind::WindowClosed)) seen.imWindowsLeft -= event.text == "Send Instant Message";
+  for (const auto& event : rig.client->log().OfKind(Kind::WindowOpened))
+    seen.imWindowsLeft += event.text == "Send Instant Message";
+  for (const auto& event : rig.client->log().OfKind(Kind::WindowClosed))
+    seen.imWindowsLeft -= event.text == "Send Instant Message";
   for (const std::string& line : rig.ServerLines()) {
     seen.offers += line == "\"/srv\" & find x";
     seen.stops += line == "torvin' server \u00B7 [stopped]";

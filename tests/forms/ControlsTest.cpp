@@ -1,10 +1,10 @@
-#include "core/forms/Controls.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "core/forms/Controls.h"
 
 namespace torvin {
 namespace {

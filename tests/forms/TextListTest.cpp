@@ -1,10 +1,9 @@
-#include "core/forms/TextList.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/forms/TextList.h"
 #include "support/TextListItems.h"
 
 namespace torvin {
@@ -40,8 +39,10 @@ TEST(TextList, RemovalsMoveLaterItemsUp) {
       {"last", [](TextList& l) { l.Remove(4); }, {"a", "bb", "", "dddd"}, 1},
       {"out of range", [](TextList& l) { l.Remove(5); }, {"a", "bb", "", "dddd", "bb"}, 0},
       {"every bb", [](TextList& l) { l.RemoveIf([](std::string_view s) { return s == "bb"; }); }, {"a", "", "dddd"}, 2},
-      {"the empty one", [](TextList& l) { l.RemoveIf([](std::string_view s) { return s.empty(); }); },
-       {"a", "bb", "dddd", "bb"}, 1},
+      {"the empty one",
+       [](TextList& l) { l.RemoveIf([](std::string_view s) { return s.empty(); }); },
+       {"a", "bb", "dddd", "bb"},
+       1},
       {"all", [](TextList& l) { l.RemoveIf([](std::string_view) { return true; }); }, {}, 5},
       {"clear", [](TextList& l) { l.Clear(); }, {}, 5},
   };

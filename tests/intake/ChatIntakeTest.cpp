@@ -1,10 +1,9 @@
-#include "core/intake/ChatIntake.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/intake/ChatIntake.h"
 #include "intake/IntakeTest.h"
 
 namespace torvin {
@@ -107,7 +106,10 @@ const GrammarCase kGrammar[] = {
      {},
      {"Bob, You Have 0 Requests Pending!", "[0] Commands & [0] Lists Pending!"}},
     {"StatusCounts",
-     {{"Bob", "/srv send 1"}, {"Al", "/srv send 2"}, {"bob", "/srv send 3"}, {"Al", "/srv send list"},
+     {{"Bob", "/srv send 1"},
+      {"Al", "/srv send 2"},
+      {"bob", "/srv send 3"},
+      {"Al", "/srv send list"},
       {"BOB", "/srv send status"}},
      {"bob - 1", "al - 2", "bob - 3"},
      {"al - list"},
@@ -183,7 +185,12 @@ TEST_F(ChatIntakeTest, ARequestAFullQueueTurnsAwayIsAnsweredAndLogged) {
   const Case cases[] = {
       {"one mail", main.mailQueue, 0, "/srv send 7", {}, "The request \"bob - 7\" was not queued: the mail queue"},
       {"a range", main.mailQueue, 2, "/srv send 3-6", {"bob - 3", "bob - 4"}, "The request \"bob - 5\" was not queued"},
-      {"the lists", main.listQueue, 0, "/srv send list", {}, "The request \"bob - list\" was not queued: the list queue"},
+      {"the lists",
+       main.listQueue,
+       0,
+       "/srv send list",
+       {},
+       "The request \"bob - list\" was not queued: the list queue"},
       {"a find", main.findQueue, 0, "/srv find rain", {}, "The request \"Bob - RAIN\" was not queued: the find queue"},
   };
   for (const Case& c : cases) {

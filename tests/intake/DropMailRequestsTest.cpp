@@ -1,10 +1,9 @@
-#include "core/intake/DropMailRequests.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/intake/DropMailRequests.h"
 #include "support/RecordedServing.h"
 
 namespace torvin {
@@ -13,7 +12,8 @@ namespace {
 TEST(DropMailRequestsTest, DropsEveryRequestOfTheChatterAnyCaseAndRecordsTheMailsTheyAskedFor) {
   ListBox view;
   RequestQueue queue{view};
-  for (const Request& request : std::vector<Request>{{"Bob", "5"}, {"amy", "7"}, {"bob", " 1.5 "}, {"bobby", "9"}, {"BOB", "05"}}) {
+  for (const Request& request :
+       std::vector<Request>{{"Bob", "5"}, {"amy", "7"}, {"bob", " 1.5 "}, {"bobby", "9"}, {"BOB", "05"}}) {
     queue.Add(request);
   }
   RecordedServing record;

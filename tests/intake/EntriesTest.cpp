@@ -1,9 +1,9 @@
-#include "core/intake/Entries.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "core/intake/Entries.h"
 
 namespace torvin {
 namespace {
@@ -19,7 +19,7 @@ TEST(EntriesTest, ListContainsComparesWholeItemsCaseIgnored) {
   EXPECT_TRUE(ListContains(list, "bob - 5"));
   EXPECT_TRUE(ListContains(list, "BOB - 5"));
   EXPECT_TRUE(ListContains(list, "ëva - 1"));
-  EXPECT_FALSE(ListContains(list, "al - 5"));   // a prefix of an item is not the item
+  EXPECT_FALSE(ListContains(list, "al - 5"));  // a prefix of an item is not the item
   EXPECT_FALSE(ListContains(list, "bob - 55"));
   EXPECT_FALSE(ListContains(list, "bob - 5 "));
   EXPECT_FALSE(ListContains(list, ""));
@@ -54,13 +54,13 @@ TEST(EntriesTest, ReadsMailListAndWarningEntries) {
       {"Bob - 2", "Bob", " 2", 2},
       {"bob - list", "bob", " list", 0},
       {"bob - 2.5", "bob", " 2.5", 2.5},
-      {"bob - -0", "bob", " -0", 0},         // the first "-" separates
+      {"bob - -0", "bob", " -0", 0},  // the first "-" separates
       {"bob -  7 ", "bob", "  7 ", 7},
-      {"Zoë - 3", "Zoë", " 3", 3},          // positions count characters, not bytes
+      {"Zoë - 3", "Zoë", " 3", 3},  // positions count characters, not bytes
       {"ab·c - 4", "ab·c", " 4", 4},
       {" - 1", "", " 1", 1},
-      {"-1", "", "1", 1},                    // nothing in front of the "-"
-      {"bob", "", "", 0},                    // no "-" at all
+      {"-1", "", "1", 1},  // nothing in front of the "-"
+      {"bob", "", "", 0},  // no "-" at all
       {"", "", "", 0},
       {"bob -", "bob", "", 0},
   };

@@ -34,9 +34,7 @@ class IntakeTest : public ::testing::Test, protected testing::TimeRig {
   }
 
   static std::vector<std::string> Items(const ListBox& list) { return list.Items(); }
-  std::vector<std::string> Replies() const {
-    return {main.chatQueue.Lines().begin(), main.chatQueue.Lines().end()};
-  }
+  std::vector<std::string> Replies() const { return {main.chatQueue.Lines().begin(), main.chatQueue.Lines().end()}; }
 
   MainState main{loop};
   MenuForm menu;

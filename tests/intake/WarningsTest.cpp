@@ -1,12 +1,11 @@
-#include "core/intake/Warnings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "intake/IntakeTest.h"
 #include "core/intake/Entries.h"
+#include "core/intake/Warnings.h"
+#include "intake/IntakeTest.h"
 
 namespace torvin {
 namespace {

@@ -20,7 +20,8 @@ std::map<std::string, int> LineCounts(const ScenarioRun& run) {
   return counts;
 }
 
-double FirstTimeOf(const ScenarioRun& run, const std::string& event, const std::string& member, const std::string& part) {
+double FirstTimeOf(const ScenarioRun& run, const std::string& event, const std::string& member,
+                   const std::string& part) {
   for (const JsonValue& e : run.Of(event)) {
     if (e[member].text.find(part) != std::string::npos) return e["t"].number;
   }
@@ -78,9 +79,9 @@ TEST(AwkwardMoments, StopPressedDuringTheStartStopsForGood) {
   // Stop pressed at any moment of it: nothing of the start is said after the click but
   // "[Stopped]", and no request is taken while stopped.
   for (const char* stopAt : {"90.05", "90.8", "92"}) {
-    const ScenarioRun run = RunScript(std::string("0 click Refresher\n90 click Start\n") + stopAt +
-                                          " click Start\n95 chat bob: /TorvinSrv send 2\n",
-                                      Subjects(12));
+    const ScenarioRun run = RunScript(
+        std::string("0 click Refresher\n90 click Start\n") + stopAt + " click Start\n95 chat bob: /TorvinSrv send 2\n",
+        Subjects(12));
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
     int stoppedLines = 0;
@@ -133,9 +134,11 @@ TEST(AwkwardMoments, AFractionalMailNumberPicksItsMailAsRangesRound) {
   ASSERT_EQ(run.parseError, "");
   std::vector<std::pair<std::string, std::string>> forwards;
   for (const JsonValue& mail : run.Of("mail")) {
-    if (mail["subject"].text.rfind("Mail Number", 0) == 0) forwards.emplace_back(mail["to"].Strings()[0], mail["subject"].text);
+    if (mail["subject"].text.rfind("Mail Number", 0) == 0)
+      forwards.emplace_back(mail["to"].Strings()[0], mail["subject"].text);
   }
-  EXPECT_EQ(forwards, (std::vector<std::pair<std::string, std::string>>{{"bob", "Mail Number 2"}, {"amy", "Mail Number 2"}}));
+  EXPECT_EQ(forwards,
+            (std::vector<std::pair<std::string, std::string>>{{"bob", "Mail Number 2"}, {"amy", "Mail Number 2"}}));
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ TEST(BanOptionsWindow, TheNumberBoxTakesOnlyAWholeNumberOfMistakes) {
 // Closing unloads the controls and loading makes them afresh: the fresh number box must still
 // refuse what the first one refused.
 TEST(BanOptionsWindow, TheNumberBoxReopenedStillTakesOnlyAWholeNumber) {
-  const ScenarioRun run = RunScript("5 menu Text42\n6 in Ban close\n7 menu Text42\n8 in Ban Combo1 set abc\n9 end\n",
-                                    Subjects(3));
+  const ScenarioRun run =
+      RunScript("5 menu Text42\n6 in Ban close\n7 menu Text42\n8 in Ban Combo1 set abc\n9 end\n", Subjects(3));
   ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   EXPECT_EQ(BanControls(run)["Combo1"].text, "3");
 }

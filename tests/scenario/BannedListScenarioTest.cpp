@@ -33,7 +33,7 @@ std::vector<std::string> ItemNames(const JsonValue& popup) {
 TEST(BannedList, TheIgnorePopupListsTheRoomBelowTheBannedList) {
   struct Case {
     int others;
-    std::vector<std::string> names;     // the visible items, top to bottom
+    std::vector<std::string> names;  // the visible items, top to bottom
     std::vector<std::string> captions;
   };
   std::vector<std::string> first23Names;
@@ -43,10 +43,8 @@ TEST(BannedList, TheIgnorePopupListsTheRoomBelowTheBannedList) {
     first23Captions.push_back("p" + std::to_string(k));
   }
   const std::vector<Case> cases = {
-      {0, {"ScreenNames"}, {"(ScreeNames)"}},
-      {1, {"ItemName0"}, {"p0"}},
-      {2, {"ItemName0", "ItemName1"}, {"p0", "p1"}},
-      {23, first23Names, first23Captions},
+      {0, {"ScreenNames"}, {"(ScreeNames)"}},        {1, {"ItemName0"}, {"p0"}},
+      {2, {"ItemName0", "ItemName1"}, {"p0", "p1"}}, {23, first23Names, first23Captions},
       {30, first23Names, first23Captions},
   };
   for (const Case& c : cases) {

@@ -81,11 +81,10 @@ TEST(ChatMessagesWindow, AnEmptyListSavedStaysEmptyDespiteTheOldKeys) {
 
 TEST(ChatMessagesWindow, ForwardsGreetWithTheSavedMessageOnly) {
   for (const bool saved : {true, false}) {
-    const ScenarioRun run = RunScript(std::string(
-                                          "0 click Refresher\n"
-                                          "80 menu Text25\n"
-                                          "81 in Messages MessageText type Have Fun!\n"
-                                          "81 in Messages Add click\n") +
+    const ScenarioRun run = RunScript(std::string("0 click Refresher\n"
+                                                  "80 menu Text25\n"
+                                                  "81 in Messages MessageText type Have Fun!\n"
+                                                  "81 in Messages Add click\n") +
                                           (saved ? "82 in Messages Save click\n" : "82 in Messages close\n") +
                                           "90 click Start\n"
                                           "120 chat bob: /TorvinSrv send 2\n",

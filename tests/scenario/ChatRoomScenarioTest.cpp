@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -76,7 +75,8 @@ TEST(ChatRoomWindow, WhatTheOperatorSendsIsSaidThroughTheChatQueue) {
   EXPECT_EQ(said, (std::vector<std::string>{"hello room", "second line"}));
   EXPECT_EQ(ChatRoom(run)["controls"]["Text2"].text, "left unsent");
   // The window sees the server's own lines too, as the room shows them.
-  EXPECT_NE(ChatRoom(run)["controls"]["Text1"].text.find("torvinsrv:\t\u2013\u2022\u00B4) hello room\r\n"), std::string::npos)
+  EXPECT_NE(ChatRoom(run)["controls"]["Text1"].text.find("torvinsrv:\t\u2013\u2022\u00B4) hello room\r\n"),
+            std::string::npos)
       << ChatRoom(run)["controls"]["Text1"].text;
 }
 
@@ -138,7 +138,8 @@ TEST(ChatRoomWindow, ASendDuringTheStartUpLinesOrInsideAForwardIsSaidOnce) {
   EXPECT_EQ(forward.TimesServerSaid("mid forward"), 1);
   EXPECT_EQ(forward.TimesServerSaid("bob [2] sent!"), 1);
   int mailsToBob = 0;
-  for (const JsonValue& mail : forward.Of("mail")) mailsToBob += mail["to"].Strings() == std::vector<std::string>{"bob"};
+  for (const JsonValue& mail : forward.Of("mail"))
+    mailsToBob += mail["to"].Strings() == std::vector<std::string>{"bob"};
   EXPECT_EQ(mailsToBob, 1);
 }
 
@@ -159,9 +160,7 @@ TEST(ChatRoomWindow, ASendWhileAPauseWaitsForTheRoomIsWaitedForToo) {
       Subjects(12));
   ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   const std::vector<std::string> said = run.ServerSaid();
-  const auto at = [&said](const std::string& line) {
-    return std::find(said.begin(), said.end(), line) - said.begin();
-  };
+  const auto at = [&said](const std::string& line) { return std::find(said.begin(), said.end(), line) - said.begin(); };
   ASSERT_EQ(run.TimesServerSaid("torvin' server \u00B7 [paused]"), 1);
   EXPECT_EQ(run.State()["menu"]["Text4"]["checked"].boolean, true) << "the pause completed";
   for (const std::string line : {"one", "two", "back in a moment"}) {

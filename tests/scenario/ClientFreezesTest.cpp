@@ -97,7 +97,8 @@ TEST(ClientFreezes, AClientKilledWhileTheCatalogueIsMadeIsNamedAtOnce) {
   EXPECT_EQ(run.StatusAt(89), "Status: Waiting For AOL To Start");
   // Refresher was usable again (its second refresh stopped as the first did); Start was not.
   int told = 0;
-  for (const std::string& text : BoxTexts(run)) told += text == "AOL Closed While Torvin' Server Refreshed The Lists. Start AOL, Then Refresh Again.";
+  for (const std::string& text : BoxTexts(run))
+    told += text == "AOL Closed While Torvin' Server Refreshed The Lists. Start AOL, Then Refresh Again.";
   EXPECT_EQ(told, 2);
   EXPECT_EQ(run.State()["Start"].text, "&start");
   ASSERT_FALSE(run.Of("box").empty());

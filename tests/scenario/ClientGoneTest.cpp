@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "support/ScenarioHarness.h"
 #include "core/serving/RestartsInARow.h"
+#include "support/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {
@@ -33,7 +33,8 @@ std::string GoneMidForward(const std::string& verb, const std::string& after = "
          "0 click Refresher\n"
          "50 click Start\n"
          "60 chat dan: /TorvinSrv send 3\n"
-         "60.5 " + verb + "\n" + after;
+         "60.5 " +
+         verb + "\n" + after;
 }
 
 std::vector<DeliveredMail> MailsTo(const ScenarioRun& run, const std::string& name) {

@@ -48,7 +48,8 @@ TEST(Crash, TheNextRunServesEveryPendingRequestOnceAndCountsEveryMailOnce) {
   const std::string served =
       ReadTextFile((std::filesystem::path(settings.Path()).parent_path() / "served.csv").string()).value_or("");
   EXPECT_EQ(served.rfind("time,kind,requesters,item,outcome,subject\r\n", 0), 0u) << served;
-  for (const char* line : {",mail,amy,5,sent,", ",mail,cat,7,sent,"}) EXPECT_NE(served.find(line), std::string::npos) << served;
+  for (const char* line : {",mail,amy,5,sent,", ",mail,cat,7,sent,"})
+    EXPECT_NE(served.find(line), std::string::npos) << served;
 }
 
 TEST(Crash, NothingMayFollowIt) {

@@ -84,7 +84,8 @@ TEST(Examples, OldListsAreReusedThenDeletedAndRebuilt) {
   EXPECT_EQ(boxes[1]["answer"].text, "no");
   // One catalogue mail from the first refresh, none on reuse, one after the deletion.
   int catalogueMails = 0;
-  for (const JsonValue& mail : run.Of("mail")) catalogueMails += mail["to"].Strings() == std::vector<std::string>{kServer};
+  for (const JsonValue& mail : run.Of("mail"))
+    catalogueMails += mail["to"].Strings() == std::vector<std::string>{kServer};
   EXPECT_EQ(catalogueMails, 2);
   const std::vector<std::string> said = run.RoomLinesOf(kServer);
   EXPECT_TRUE(AnyLineContains(said, "torvin' server · [using old lists]"));
@@ -102,7 +103,8 @@ TEST(Examples, RefreshAfterRefreshMakesTheListsEveryTime) {
   for (const JsonValue& box : boxes) EXPECT_EQ(box["title"].text, "REUSE OLD LISTS") << box["text"].text;
   // Three lists from the first refresh and from each refresh told no; none on reuse.
   int catalogueMails = 0;
-  for (const JsonValue& mail : run.Of("mail")) catalogueMails += mail["to"].Strings() == std::vector<std::string>{kServer};
+  for (const JsonValue& mail : run.Of("mail"))
+    catalogueMails += mail["to"].Strings() == std::vector<std::string>{kServer};
   EXPECT_EQ(catalogueMails, 9);
   int made = 0;
   for (const std::string& line : run.RoomLinesOf(kServer)) {
@@ -181,9 +183,9 @@ TEST(Examples, MailboxToolsTidyTheFlashmailBeforeTheCatalogueIsMade) {
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
 
   // Old lists gone, duplicates gone, the rest sorted; the new catalogue mail filed on top.
-  const std::vector<std::string> tidy = {"Autumn Canyon Sound Clip", "Midnight Diner MIDI Tune", "quiet orchard poem",
-                                         "Rainy Harbor Screensaver", "Rainy harbor screensaver",
-                                         "Sunset Over The Bay (jpg)", "Zebra Crossing Photo"};
+  const std::vector<std::string> tidy = {
+      "Autumn Canyon Sound Clip", "Midnight Diner MIDI Tune",  "quiet orchard poem",  "Rainy Harbor Screensaver",
+      "Rainy harbor screensaver", "Sunset Over The Bay (jpg)", "Zebra Crossing Photo"};
   std::vector<std::string> expected = {"torvin' server · vyre| list # 1"};
   expected.insert(expected.end(), tidy.begin(), tidy.end());
   EXPECT_EQ(run.State()["Flashmail"].Strings(), expected);
@@ -261,10 +263,10 @@ TEST(Examples, AClientThatComesBackAndAFolderWindowClosedChangeNothingForTheChat
     if (mail.to != std::vector<std::string>{kServer}) served.emplace_back(mail.to.front(), mail.subject);
   }
   EXPECT_EQ(served, (std::vector<std::pair<std::string, std::string>>{{"bob", "Midnight Diner MIDI Tune"},
-                                                                        {"amy", "Golden Meadow Photo Pack"},
-                                                                        {"eve", "Neon Boardwalk Animated GIF"},
-                                                                        {"cat", "Rainy Harbor Screensaver"},
-                                                                        {"dan", "Quiet Orchard Poem"}}));
+                                                                      {"amy", "Golden Meadow Photo Pack"},
+                                                                      {"eve", "Neon Boardwalk Animated GIF"},
+                                                                      {"cat", "Rainy Harbor Screensaver"},
+                                                                      {"dan", "Quiet Orchard Poem"}}));
   EXPECT_FALSE(AnyLineContains(run.RoomLinesOf(kServer), "could not be sent!"));
   EXPECT_EQ(run.StatusAt(130), "Status: Waiting For AOL To Start");
   EXPECT_EQ(run.StatusAt(195), "Status: Waiting For AOL To Sign On");

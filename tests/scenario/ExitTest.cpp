@@ -141,7 +141,8 @@ TEST(Exit, StopsWhatIsRunningAndCountsExactlyWhatLeft) {
     const char* mails;
     int forwardsLeft;  // forwards to chatters that leave before the program ends
   };
-  const std::string serving = "0 setting Mails=120\n0 click Refresher\n90 click Start\n120 chat bob: /TorvinSrv send 2\n";
+  const std::string serving =
+      "0 setting Mails=120\n0 click Refresher\n90 click Start\n120 chat bob: /TorvinSrv send 2\n";
   const std::vector<Case> cases = {
       {"a forward, before its send", serving + "120.5 menu Text40\n", "mails-small.txt", 0},
       {"a forward, sent and not yet answered", serving + "121.3 menu Text40\n", "mails-small.txt", 1},
@@ -150,7 +151,8 @@ TEST(Exit, StopsWhatIsRunningAndCountsExactlyWhatLeft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moment);
-    const ScenarioRun run = RunScript(c.script, ReadSubjects(*ReadTextFile(SourcePath(std::string("examples/") + c.mails))).subjects);
+    const ScenarioRun run =
+        RunScript(c.script, ReadSubjects(*ReadTextFile(SourcePath(std::string("examples/") + c.mails))).subjects);
     ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
     double exitingAt = -1;
     for (const JsonValue& status : run.Of("status")) {
@@ -166,7 +168,8 @@ TEST(Exit, StopsWhatIsRunningAndCountsExactlyWhatLeft) {
     std::vector<std::string> saidAfter;
     for (const JsonValue& room : run.Of("room")) {
       const std::string& text = room["text"].text;
-      if (room["from"].text == "TorvinSrv" && room["t"].number > exitingAt) saidAfter.push_back(text.substr(text.find(") ") + 2));
+      if (room["from"].text == "TorvinSrv" && room["t"].number > exitingAt)
+        saidAfter.push_back(text.substr(text.find(") ") + 2));
     }
     EXPECT_EQ(saidAfter, kGoodbye);
     EXPECT_EQ(Stored(run, "MAILS"), std::to_string(120 + c.forwardsLeft));
@@ -204,8 +207,8 @@ TEST(Exit, TheLastGoodbyeLineReachesTheRoomAtEveryMoment) {
   for (double at = 150; at < 152; at += 0.125) {
     SCOPED_TRACE("Exit at " + std::to_string(at) + " s");
     std::ostringstream script;
-    script << "0 setting Mails=120\n0 click Refresher\n90 click Start\n120 chat bob: /TorvinSrv send 2\n" << at
-           << " menu Text40\n";
+    script << "0 setting Mails=120\n0 click Refresher\n90 click Start\n120 chat bob: /TorvinSrv send 2\n"
+           << at << " menu Text40\n";
     const ScenarioRun run = RunScript(script.str(), SmallMails());
     EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
     const std::vector<std::string> said = run.ServerSaid();

@@ -25,10 +25,12 @@ constexpr Moment kMoments[] = {
      1},
     {"closed while the first mail is forwarded",
      "0 click Refresher\n50 click Start\n"
-     "60 chat dan: /TorvinSrv send 3\n60.5 close folder\n61 chat amy: /TorvinSrv send 2\n", 1},
+     "60 chat dan: /TorvinSrv send 3\n60.5 close folder\n61 chat amy: /TorvinSrv send 2\n",
+     1},
     {"closed before the requests and again between the two forwards",
      "0 click Refresher\n50 click Start\n55 close folder\n"
-     "60 chat dan: /TorvinSrv send 3\n61 chat amy: /TorvinSrv send 2\n62.3 close folder\n", 2},
+     "60 chat dan: /TorvinSrv send 3\n61 chat amy: /TorvinSrv send 2\n62.3 close folder\n",
+     2},
 };
 
 TEST(RequestsDroppedOnceTheFolderWindowIsClosed, AreServedFromTheFolderOpenedAgain) {
@@ -45,8 +47,9 @@ TEST(RequestsDroppedOnceTheFolderWindowIsClosed, AreServedFromTheFolderOpenedAga
     EXPECT_EQ(to, (std::vector<std::vector<std::string>>{{"dan"}, {"amy"}}));
     EXPECT_EQ(run.TimesServerSaid("dan [3] could not be sent!"), 0);
     EXPECT_EQ(run.TimesServerSaid("amy [2] could not be sent!"), 0);
-    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "The Incoming/Saved Mail window is not open; it is opened again"),
-              moment.reopenings);
+    EXPECT_EQ(
+        std::count(run.log.begin(), run.log.end(), "The Incoming/Saved Mail window is not open; it is opened again"),
+        moment.reopenings);
     EXPECT_TRUE(run.State()["List1"].Strings().empty());
   }
 }

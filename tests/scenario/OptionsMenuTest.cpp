@@ -23,10 +23,10 @@ constexpr const char* kServing = "0 click Refresher\n90 click Start\n";
 
 struct AnswerCase {
   const char* item;
-  const char* answer;  // after "answer "; nullptr cancels the prompt
-  const char* caption;  // the item's caption afterwards
-  const char* key;     // the settings key that holds the value at shutdown
-  const char* stored;  // its value
+  const char* answer;    // after "answer "; nullptr cancels the prompt
+  const char* caption;   // the item's caption afterwards
+  const char* key;       // the settings key that holds the value at shutdown
+  const char* stored;    // its value
   const char* boxTitle;  // the error box shown, or nullptr for none
   const char* boxText;
 };
@@ -37,8 +37,10 @@ TEST(OptionsMenu, ValueItemsCheckTheAnswerShowItAsTypedAndHoldCountsWhole) {
       // counts of mails are held whole, halves to the even neighbour; the caption shows the answer.
       {"Text10", "0", "AOL Restart [0]", "AOLRESTART", "0", nullptr, nullptr},
       {"Text10", "2000", "AOL Restart [2000]", "AOLRESTART", "2000", nullptr, nullptr},
-      {"Text10", "2001", "AOL Restart [1000]", "AOLRESTART", "1000", "INVALID NUMBER", "Please Use A Number Between 1 - 2000"},
-      {"Text10", "-1", "AOL Restart [1000]", "AOLRESTART", "1000", "INVALID NUMBER", "Please Use A Number Between 1 - 2000"},
+      {"Text10", "2001", "AOL Restart [1000]", "AOLRESTART", "1000", "INVALID NUMBER",
+       "Please Use A Number Between 1 - 2000"},
+      {"Text10", "-1", "AOL Restart [1000]", "AOLRESTART", "1000", "INVALID NUMBER",
+       "Please Use A Number Between 1 - 2000"},
       {"Text10", "abc", "AOL Restart [1000]", "AOLRESTART", "1000", nullptr, nullptr},
       {"Text10", nullptr, "AOL Restart [1000]", "AOLRESTART", "1000", nullptr, nullptr},
       {"Text10", "   ", "AOL Restart [1000]", "AOLRESTART", "1000", nullptr, nullptr},
@@ -50,16 +52,20 @@ TEST(OptionsMenu, ValueItemsCheckTheAnswerShowItAsTypedAndHoldCountsWhole) {
       {"Text10", " 75", "AOL Restart [ 75]", "AOLRESTART", "75", nullptr, nullptr},
       {"Text10", "0.4", "AOL Restart [0.4]", "AOLRESTART", "0", nullptr, nullptr},
       {"Text10", "2.5", "AOL Restart [2.5]", "AOLRESTART", "2", nullptr, nullptr},
-      {"Text10", "2000.5", "AOL Restart [1000]", "AOLRESTART", "1000", "INVALID NUMBER", "Please Use A Number Between 1 - 2000"},
+      {"Text10", "2000.5", "AOL Restart [1000]", "AOLRESTART", "1000", "INVALID NUMBER",
+       "Please Use A Number Between 1 - 2000"},
       // Delete Sent: 50 to 500, both ends included.
       {"Text11", "50", "Delete Sent [50]", "DELETEMAIL", "50", nullptr, nullptr},
       {"Text11", "500", "Delete Sent [500]", "DELETEMAIL", "500", nullptr, nullptr},
-      {"Text11", "49", "Delete Sent [200]", "DELETEMAIL", "200", "INVALID NUMBER", "Please Pick A Number Between (50 - 500). "},
-      {"Text11", "501", "Delete Sent [200]", "DELETEMAIL", "200", "INVALID NUMBER", "Please Pick A Number Between (50 - 500). "},
+      {"Text11", "49", "Delete Sent [200]", "DELETEMAIL", "200", "INVALID NUMBER",
+       "Please Pick A Number Between (50 - 500). "},
+      {"Text11", "501", "Delete Sent [200]", "DELETEMAIL", "200", "INVALID NUMBER",
+       "Please Pick A Number Between (50 - 500). "},
       {"Text11", "60.5", "Delete Sent [60.5]", "DELETEMAIL", "60", nullptr, nullptr},
       {"Text11", "50.5", "Delete Sent [50.5]", "DELETEMAIL", "50", nullptr, nullptr},
       {"Text11", "61.5", "Delete Sent [61.5]", "DELETEMAIL", "62", nullptr, nullptr},
-      {"Text11", "49.99", "Delete Sent [200]", "DELETEMAIL", "200", "INVALID NUMBER", "Please Pick A Number Between (50 - 500). "},
+      {"Text11", "49.99", "Delete Sent [200]", "DELETEMAIL", "200", "INVALID NUMBER",
+       "Please Pick A Number Between (50 - 500). "},
       // Mails Per List: 50 to 250, stored whole with halves to the even neighbour.
       {"Text15", "60.5", "Mails Per List [60.5]", "LISTSIZE", "60", nullptr, nullptr},
       {"Text15", "62.5", "Mails Per List [62.5]", "LISTSIZE", "62", nullptr, nullptr},
@@ -67,31 +73,40 @@ TEST(OptionsMenu, ValueItemsCheckTheAnswerShowItAsTypedAndHoldCountsWhole) {
       {"Text15", "60.51", "Mails Per List [60.51]", "LISTSIZE", "61", nullptr, nullptr},
       {"Text15", " 75 ", "Mails Per List [ 75 ]", "LISTSIZE", "75", nullptr, nullptr},
       {"Text15", "250", "Mails Per List [250]", "LISTSIZE", "250", nullptr, nullptr},
-      {"Text15", "251", "Mails Per List [250]", "LISTSIZE", "250", "INVALID NUMBER", "Please Pick A Number Between (50 - 250). "},
-      {"Text15", "49.9", "Mails Per List [250]", "LISTSIZE", "250", "INVALID NUMBER", "Please Pick A Number Between (50 - 250). "},
+      {"Text15", "251", "Mails Per List [250]", "LISTSIZE", "250", "INVALID NUMBER",
+       "Please Pick A Number Between (50 - 250). "},
+      {"Text15", "49.9", "Mails Per List [250]", "LISTSIZE", "250", "INVALID NUMBER",
+       "Please Pick A Number Between (50 - 250). "},
       {"Text15", "lots", "Mails Per List [250]", "LISTSIZE", "250", nullptr, nullptr},
       // Max Block: 5 to 100.
       {"Text24", "5", "Max Block [5]", "MAX BLOCKS", "5", nullptr, nullptr},
       {"Text24", "100", "Max Block [100]", "MAX BLOCKS", "100", nullptr, nullptr},
       {"Text24", "5.5", "Max Block [5.5]", "MAX BLOCKS", "6", nullptr, nullptr},
       {"Text24", " 12 ", "Max Block [ 12 ]", "MAX BLOCKS", "12", nullptr, nullptr},
-      {"Text24", "4", "Max Block [20]", "MAX BLOCKS", "20", "INVALID NUMBER", "Please Pick A Number Between (5 - 100). "},
-      {"Text24", "101", "Max Block [20]", "MAX BLOCKS", "20", "INVALID NUMBER", "Please Pick A Number Between (5 - 100). "},
+      {"Text24", "4", "Max Block [20]", "MAX BLOCKS", "20", "INVALID NUMBER",
+       "Please Pick A Number Between (5 - 100). "},
+      {"Text24", "101", "Max Block [20]", "MAX BLOCKS", "20", "INVALID NUMBER",
+       "Please Pick A Number Between (5 - 100). "},
       {"Text24", nullptr, "Max Block [20]", "MAX BLOCKS", "20", nullptr, nullptr},
       // Max Results: 50 to 250, stored whole; the list size stays as it was.
       {"Text53", "120", "Max Results [120]", "FINDSIZE", "120", nullptr, nullptr},
       {"Text53", "120.5", "Max Results [120.5]", "FINDSIZE", "120", nullptr, nullptr},
-      {"Text53", "30", "Max Results [200]", "FINDSIZE", "200", "INVALID NUMBER", "Please Pick A Number Between (50 - 250). "},
+      {"Text53", "30", "Max Results [200]", "FINDSIZE", "200", "INVALID NUMBER",
+       "Please Pick A Number Between (50 - 250). "},
       // Ascii: 1 to 10 characters, counted as characters.
       {"Text8", "\u2022\u00B7\u2022", "Ascii [\u2022\u00B7\u2022]", "ASCII", "\u2022\u00B7\u2022", nullptr, nullptr},
       {"Text8", "1234567890", "Ascii [1234567890]", "ASCII", "1234567890", nullptr, nullptr},
-      {"Text8", "12345678901", "Ascii []", "ASCII", "\u2013\u2022\u00B4)", "INVALID ASCII", "The Ascii Can't Be More Than 10 Characters. "},
-      {"Text8", nullptr, "Ascii []", "ASCII", "\u2013\u2022\u00B4)", "INVALID ASCII", "The Ascii Can't Be Less Than 1 Characters. "},
+      {"Text8", "12345678901", "Ascii []", "ASCII", "\u2013\u2022\u00B4)", "INVALID ASCII",
+       "The Ascii Can't Be More Than 10 Characters. "},
+      {"Text8", nullptr, "Ascii []", "ASCII", "\u2013\u2022\u00B4)", "INVALID ASCII",
+       "The Ascii Can't Be Less Than 1 Characters. "},
       // Handle: 1 to 10 characters; the empty answer has its own box.
       {"Text9", "NewSrv", "Handle [NewSrv]", "HANDLE", "NewSrv", nullptr, nullptr},
       {"Text9", "TenLetters", "Handle [TenLetters]", "HANDLE", "TenLetters", nullptr, nullptr},
-      {"Text9", "ElevenChars", "Handle []", "HANDLE", "TorvinSrv", "INVALID HANDLE", "The Handle Can't Be More Than 10 Characters. "},
-      {"Text9", nullptr, "Handle []", "HANDLE", "TorvinSrv", "INVALID HANDLE", "The Handle Can't Be Less Than 1 Characters. "},
+      {"Text9", "ElevenChars", "Handle []", "HANDLE", "TorvinSrv", "INVALID HANDLE",
+       "The Handle Can't Be More Than 10 Characters. "},
+      {"Text9", nullptr, "Handle []", "HANDLE", "TorvinSrv", "INVALID HANDLE",
+       "The Handle Can't Be Less Than 1 Characters. "},
       // Mail Message: up to 400 characters; an empty answer is ignored without a box.
       {"Text13", "Enjoy!", "Mail Message", "MAILMESSAGE", "Enjoy!", nullptr, nullptr},
       {"Text13", nullptr, "Mail Message", "MAILMESSAGE", kDefaultMailMessage, nullptr, nullptr},
@@ -211,13 +226,13 @@ TEST(OptionsMenu, WhileServingEveryValueItemAndTheRunningSwitchesAreRefused) {
 
 TEST(OptionsMenu, SwitchesAndChoicesWorkInTheirOwnWay) {
   const ScenarioRun run = RunScript(
-      "1 menu Text20\n"  // already ticked: nothing
-      "2 menu Text51\n"  // Enable Finds off
+      "1 menu Text20\n"                 // already ticked: nothing
+      "2 menu Text51\n"                 // Enable Finds off
       "3 menu Text37\n4 menu Text37\n"  // Enable Notify off and on
-      "5 menu Text22\n"  // Enable Max Blocks off (stopped)
+      "5 menu Text22\n"                 // Enable Max Blocks off (stopped)
       "6 menu Text38\n7 menu Text38\n"  // Scroll Bot Now: ticks, then stays ticked
-      "8 menu Text49\n"  // Slow
-      "9 menu Text39\n",  // Minimize
+      "8 menu Text49\n"                 // Slow
+      "9 menu Text39\n",                // Minimize
       Subjects(3));
   const JsonValue& state = run.State();
   EXPECT_EQ(state["ListsInterval"].number, 30000);
@@ -243,8 +258,8 @@ TEST(OptionsMenu, ListRhythmAndSpeedMoveTheirTick) {
     const char* ticked;
   };
   const Choice choices[] = {
-      {"Text17", 1, 0, "Text17"},        {"Text18", 10000, 0, "Text18"}, {"Text19", 20000, 0, "Text19"},
-      {"Text48", 30000, 0.5, "Text48"},  {"Text49", 30000, 1, "Text49"}, {"Text47", 30000, 0, "Text47"},
+      {"Text17", 1, 0, "Text17"},       {"Text18", 10000, 0, "Text18"}, {"Text19", 20000, 0, "Text19"},
+      {"Text48", 30000, 0.5, "Text48"}, {"Text49", 30000, 1, "Text49"}, {"Text47", 30000, 0, "Text47"},
   };
   for (const Choice& choice : choices) {
     const ScenarioRun run = RunScript(std::string("1 menu ") + choice.item + "\n", Subjects(3));
@@ -254,7 +269,8 @@ TEST(OptionsMenu, ListRhythmAndSpeedMoveTheirTick) {
     const bool rhythm = choice.interval != 30000;
     for (const char* item : rhythm ? std::vector<const char*>{"Text17", "Text18", "Text19", "Text20"}
                                    : std::vector<const char*>{"Text47", "Text48", "Text49"}) {
-      EXPECT_EQ(state["menu"][item]["checked"].boolean, std::string(item) == choice.ticked) << choice.item << " " << item;
+      EXPECT_EQ(state["menu"][item]["checked"].boolean, std::string(item) == choice.ticked)
+          << choice.item << " " << item;
     }
   }
   // The rhythm chosen is the one Start announces and runs.

@@ -56,7 +56,8 @@ TEST(PauseItems, EachTogglesItsTickAndCaptionAndTellsTheRoom) {
     EXPECT_NE(IndexOf(paused.ServerSaid(), item.pausing), -1) << item.name;
 
     // Paused and resumed: as at first, and the room heard both notices in order.
-    const ScenarioRun resumed = RunScript(std::string("5 menu ") + item.name + "\n6 menu " + item.name + "\n", Subjects(3));
+    const ScenarioRun resumed =
+        RunScript(std::string("5 menu ") + item.name + "\n6 menu " + item.name + "\n", Subjects(3));
     const std::string notPaused = std::string(item.paused).substr(2);  // "UnPause ..." -> "Pause ..."
     EXPECT_FALSE(resumed.State()["menu"][item.name]["checked"].boolean) << item.name;
     EXPECT_EQ(resumed.State()["menu"][item.name]["caption"].text, notPaused) << item.name;
@@ -115,9 +116,10 @@ TEST(PauseItems, PausedRequestTakingHearsNoCommandsUntilResumed) {
 
 TEST(PauseItems, ResumingRequestTakingWhileStoppedTakesNoRequests) {
   // A stopped server takes no requests; resuming request taking does not change that.
-  const ScenarioRun run = RunScript("0 click Refresher\n60 menu Text6\n61 menu Text6\n65 chat bob: /TorvinSrv send 2\n"
-                                    "66 chat amy: /TorvinSrv send status\n100 end\n",
-                                    SmallMails());
+  const ScenarioRun run = RunScript(
+      "0 click Refresher\n60 menu Text6\n61 menu Text6\n65 chat bob: /TorvinSrv send 2\n"
+      "66 chat amy: /TorvinSrv send status\n100 end\n",
+      SmallMails());
   EXPECT_EQ(run.State()["List5"].number, 12);
   EXPECT_EQ(run.RoomLinesOf("TorvinSrv").size(), ServerSaidBefore(run, 66));
   EXPECT_TRUE(run.State()["List1"].items.empty());
@@ -160,7 +162,8 @@ TEST(PauseButton, TicksThePauseItemsWithoutTouchingTheirCaptions) {
   const ScenarioRun run = RunScript(std::string(kServing) + "120 click PauseEverything\n", SmallMails());
   const JsonValue& state = run.State();
   EXPECT_EQ(state["menu"]["Text4"]["caption"].text, "Pause Pending Mails");
-  for (const char* item : {"Text3", "Text4", "Text5", "Text6"}) EXPECT_TRUE(state["menu"][item]["checked"].boolean) << item;
+  for (const char* item : {"Text3", "Text4", "Text5", "Text6"})
+    EXPECT_TRUE(state["menu"][item]["checked"].boolean) << item;
 }
 
 TEST(PauseButton, ASecondClickDuringThePausesWaitDoesNothing) {

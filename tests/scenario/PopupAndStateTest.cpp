@@ -32,8 +32,9 @@ TEST(PopupEvent, OptionsPopsTheSettingsMenuUpAtTheButtonsLeftAndBottomEdges) {
   EXPECT_GT(first["y"].number, main.Options.bounds.top);
 
   // The top level of the menu, top to bottom, separators too.
-  EXPECT_EQ(Names(first), (std::vector<std::string>{"Text2", "Text7", "Txt46", "Text14", "Text50", "Text21", "Text36",
-                                                    "Text43", "Text42", "Text25", "Text35", "Text26", "Text39", "Text40"}));
+  EXPECT_EQ(Names(first),
+            (std::vector<std::string>{"Text2", "Text7", "Txt46", "Text14", "Text50", "Text21", "Text36", "Text43",
+                                      "Text42", "Text25", "Text35", "Text26", "Text39", "Text40"}));
   const JsonValue& separator = first["items"].items[7];
   EXPECT_EQ(separator["caption"].text, "-");
   const JsonValue& exit = first["items"].items[13];

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "scenario/ScenarioScript.h"
 #include "scenario/TextFiles.h"
-
-#include <gtest/gtest.h>
 
 namespace torvin {
 namespace {
@@ -111,23 +111,28 @@ TEST(ScenarioScript, RefusesMalformedLinesWithTheirNumber) {
     const char* message;
   };
   const Case cases[] = {
-      {"0 click Start\nsoon click Start\n", 2, "line 2: a line must start with a time in seconds, such as 12 or 12.5, not \"soon\""},
+      {"0 click Start\nsoon click Start\n", 2,
+       "line 2: a line must start with a time in seconds, such as 12 or 12.5, not \"soon\""},
       {"-1 end\n", 1, "line 1: a line must start with a time in seconds, such as 12 or 12.5, not \"-1\""},
       {"1e3 end\n", 1, "line 1: a line must start with a time in seconds, such as 12 or 12.5, not \"1e3\""},
       {"99999999999 end\n", 1, "line 1: the time 99999999999 is beyond one year"},
       {"5 signoff\n\n4 signon\n", 3, "line 3: the time 4 is before the time of an earlier line; times never decrease"},
       {"5\n", 1, "line 1: a verb must follow the time"},
       {"5 clik Start\n", 1,
-       "line 1: unknown verb \"clik\" (verbs: chat, click, menu, answer, box, signoff, signon, kill, join, leave, undeliverable, end, crash, setting, in)"},
+       "line 1: unknown verb \"clik\" (verbs: chat, click, menu, answer, box, signoff, signon, kill, join, leave, "
+       "undeliverable, end, crash, setting, in)"},
       {"5 Chat bob: hi\n", 1,
-       "line 1: unknown verb \"Chat\" (verbs: chat, click, menu, answer, box, signoff, signon, kill, join, leave, undeliverable, end, crash, setting, in)"},
+       "line 1: unknown verb \"Chat\" (verbs: chat, click, menu, answer, box, signoff, signon, kill, join, leave, "
+       "undeliverable, end, crash, setting, in)"},
       {"5 chat bob hi\n", 1, "line 1: chat needs \"NAME: TEXT\", and no colon was found"},
       {"5 chat : hi\n", 1, "line 1: chat needs a screen name before the colon"},
       {"5 chat bob:   \n", 1, "line 1: chat needs a text after \"bob:\""},
       {"5 click\n", 1, "line 1: click needs a button: Start, Refresher, PauseEverything or Options"},
-      {"5 click Stop\n", 1, "line 1: unknown button \"Stop\" (the buttons are Start, Refresher, PauseEverything, Options)"},
+      {"5 click Stop\n", 1,
+       "line 1: unknown button \"Stop\" (the buttons are Start, Refresher, PauseEverything, Options)"},
       {"5 menu\n", 1, "line 1: menu needs an item name such as Text3 or ItemName0"},
-      {"5 menu Text99\n", 1, "line 1: unknown menu item \"Text99\" (items are Text3 ... Text53, ItemName0 ... ItemName22)"},
+      {"5 menu Text99\n", 1,
+       "line 1: unknown menu item \"Text99\" (items are Text3 ... Text53, ItemName0 ... ItemName22)"},
       {"5 box maybe\n", 1, "line 1: box needs \"yes\" or \"no\", not \"maybe\""},
       {"5 box\n", 1, "line 1: box needs \"yes\" or \"no\""},
       {"5 signoff now\n", 1, "line 1: signoff takes nothing after it, but \"now\" follows"},
@@ -162,7 +167,8 @@ TEST(ScenarioScript, RefusesMalformedLinesWithTheirNumber) {
       {"5 in Main List4 select 1.5\n", 1, "line 1: select needs an entry number (0 for the first), not \"1.5\""},
       {"5 in Messages MessageText key Tab\n", 1, "line 1: key needs \"Enter\", the one key a script presses"},
       {"5 in Ban Check2 set 1\n", 1, "line 1: \"set\" does not fit the check box Check2, which takes tick or untick"},
-      {"5 in Ban Combo1 tick\n", 1, "line 1: \"tick\" does not fit the combo box Combo1, which takes set TEXT or select N"},
+      {"5 in Ban Combo1 tick\n", 1,
+       "line 1: \"tick\" does not fit the combo box Combo1, which takes set TEXT or select N"},
       {"5 in ChatRoom Text2 click\n", 1,
        "line 1: \"click\" does not fit the text box Text2, which takes type TEXT or key Enter"},
   };

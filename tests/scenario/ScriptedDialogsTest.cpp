@@ -1,8 +1,8 @@
-#include "scenario/ScriptedDialogs.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "scenario/ScriptedDialogs.h"
 
 namespace torvin {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScenarioHarness.h"
 #include "core/catalogue/CatalogueBuilder.h"
+#include "support/ScenarioHarness.h"
 
 namespace torvin::testing {
 namespace {
@@ -70,7 +70,8 @@ TEST(ServedAsListed, RefreshesAfterAFailedOneEndInAServableCatalogue) {
       Mails501());
   EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
   EXPECT_EQ(run.Of("box").size(), 3u);
-  EXPECT_TRUE(run.LogHas("the folder holds 505 mails where the catalogue counts 504")) << ::testing::PrintToString(run.log);
+  EXPECT_TRUE(run.LogHas("the folder holds 505 mails where the catalogue counts 504"))
+      << ::testing::PrintToString(run.log);
   EXPECT_EQ(run.TimesServerSaid("torvin' server · [done making lists]"), 1);
   EXPECT_EQ(run.TimesServerSaid("bob [0] sent!"), 1);
   EXPECT_EQ(run.State()["ListTotal"].number, 3);

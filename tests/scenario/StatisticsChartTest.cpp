@@ -87,9 +87,10 @@ TEST(StatisticsChart, ReadsTheLastDayOfServedCsvAtStart) {
   TemporaryFile settings("TS.INI");
   const std::string header = "time,kind,requesters,item,outcome,subject\r\n";
   // The full file before the current one holds the oldest hours.
-  WriteFile(ServedCsvBeside(settings.Path(), "served-1.csv"), header +
-                                                                  "2000-08-08T10:00:00,mail,bob,1,sent,Mail Number 1\r\n"
-                                                                  "2000-08-08T14:10:00,mail,bob,1,sent,Mail Number 1\r\n");
+  WriteFile(ServedCsvBeside(settings.Path(), "served-1.csv"),
+            header +
+                "2000-08-08T10:00:00,mail,bob,1,sent,Mail Number 1\r\n"
+                "2000-08-08T14:10:00,mail,bob,1,sent,Mail Number 1\r\n");
   WriteFile(ServedCsvBeside(settings.Path()),
             header +
                 // A day and more before the running hour: left out.

@@ -33,7 +33,8 @@ TEST(Statistics, OpensWithTheStoredTotalsAndTheRunsCounters) {
   const std::vector<Case> cases = {
       {"0 setting Mails=17\n0 setting Mails2=3\n", "total mails you have sent since installed \u00B7 [17]",
        "total lists You have sent since installed \u00B7 [3]"},
-      {"", "total mails you have sent since installed \u00B7 []", "total lists You have sent since installed \u00B7 []"},
+      {"", "total mails you have sent since installed \u00B7 []",
+       "total lists You have sent since installed \u00B7 []"},
       {"0 setting Mails=abc\n", "total mails you have sent since installed \u00B7 [abc]",
        "total lists You have sent since installed \u00B7 []"},
   };
@@ -71,7 +72,7 @@ TEST(Statistics, TheRunsCountersAreShownWithinHalfASecond) {
 TEST(Statistics, ResetsDecideWhatTheNextShutdownStores) {
   struct Case {
     const char* button;
-    const char* label;        // the label the reset rewrites, and its text right after
+    const char* label;  // the label the reset rewrites, and its text right after
     const char* labelText;
     const char* storedMails;  // after the shutdown
     const char* storedLists;
@@ -83,9 +84,8 @@ TEST(Statistics, ResetsDecideWhatTheNextShutdownStores) {
       {"Reset", "Label1", "total mails you have sent since installed \u00B7 [0]", "MAILS=2\r\n", "MAILS2=1\r\n"},
   };
   for (const Case& c : cases) {
-    const ScenarioRun run = RunScript(std::string(kServeTwoMailsAndAList) + "181 in Stats " + c.button + " click\n" +
-                                          "181.2 end\n",
-                                      Subjects(12));
+    const ScenarioRun run = RunScript(
+        std::string(kServeTwoMailsAndAList) + "181 in Stats " + c.button + " click\n" + "181.2 end\n", Subjects(12));
     ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.message;
     EXPECT_EQ(StatsControls(run)[c.label].text, c.labelText) << c.button;
     const std::string& settings = run.State()["settings"].text;
@@ -101,16 +101,20 @@ TEST(Statistics, BragsSayThreeLinesOnlyWhileTheServerIsStopped) {
     std::vector<std::string> said;  // the brag's lines
   };
   const std::vector<Case> cases = {
-      {"", "5 in Stats Brag1 click\n",
+      {"",
+       "5 in Stats Brag1 click\n",
        {"torvin' server \u00B7 vyre", "total mails sent to now \u00B7 [0]", "total lists sent out now \u00B7 [0]"}},
-      {"0 setting Mails=17\n0 setting Mails2=3\n", "5 in Stats Brag click\n",
+      {"0 setting Mails=17\n0 setting Mails2=3\n",
+       "5 in Stats Brag click\n",
        {"torvin' server \u00B7 vyre", "total mails sent since installed \u00B7 [17]",
         "total lists sent since installed \u00B7 [3]"}},
-      {"", "5 in Stats Brag click\n",
+      {"",
+       "5 in Stats Brag click\n",
        {"torvin' server \u00B7 vyre", "total mails sent since installed \u00B7 []",
         "total lists sent since installed \u00B7 []"}},
       // The stored values are read at the click, after the reset.
-      {"0 setting Mails=17\n", "5 in Stats Reset click\n5 in Stats Brag click\n",
+      {"0 setting Mails=17\n",
+       "5 in Stats Reset click\n5 in Stats Brag click\n",
        {"torvin' server \u00B7 vyre", "total mails sent since installed \u00B7 [0]",
         "total lists sent since installed \u00B7 [0]"}},
   };

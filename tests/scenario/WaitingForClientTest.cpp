@@ -45,7 +45,8 @@ TEST(WaitingForTheClient, AServerStartedBeforeTheSignOnTakesTheHandleOnceItComes
   EXPECT_GT(room.front()["t"].number, 30);
   // The handle, empty at start-up, is the screen name that signed on: bob's request is served.
   bool served = false;
-  for (const JsonValue& mail : run.Of("mail")) served = served || mail["to"].Strings() == std::vector<std::string>{"bob"};
+  for (const JsonValue& mail : run.Of("mail"))
+    served = served || mail["to"].Strings() == std::vector<std::string>{"bob"};
   EXPECT_TRUE(served);
   EXPECT_NE(run.State()["settings"].text.find("HANDLE=TorvinSrv\r\n"), std::string::npos);
 }

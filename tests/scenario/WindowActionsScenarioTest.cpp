@@ -24,9 +24,11 @@ TEST(WindowActions, AreRefusedAtTheirLineWhenTheyCannotBeCarriedOut) {
       {"5 in ChatRoom SendMe click\n", "line 1: the window ChatRoom is not shown"},
       {"5 in Stats Reset click\n", "line 1: the window Stats is not shown"},
       // Saving hides the window.
-      {"5 menu Text25\n6 in Messages Save click\n7 in Messages Add click\n", "line 3: the window Messages is not shown"},
+      {"5 menu Text25\n6 in Messages Save click\n7 in Messages Add click\n",
+       "line 3: the window Messages is not shown"},
       {"5 in Main List4 select 0\n", "line 1: List4 of Main has 0 entries, so there is no entry 0"},
-      {"5 menu Text25\n6 in Messages List1 select 2\n", "line 2: List1 of Messages has 0 entries, so there is no entry 2"},
+      {"5 menu Text25\n6 in Messages List1 select 2\n",
+       "line 2: List1 of Messages has 0 entries, so there is no entry 2"},
       {"5 menu Text42\n6 in Ban Combo1 select 9\n", "line 2: Combo1 of Ban lists 9 entries, so there is no entry 9"},
   };
   for (const Case& c : cases) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "support/ServerRig.h"
 #include "core/settings/SettingsStore.h"
-#include "support/MemoryDurableFiles.h"
 #include "core/util/Text.h"
+#include "support/MemoryDurableFiles.h"
 #include "support/NumberedSubjects.h"
+#include "support/ServerRig.h"
 
 namespace torvin::testing {
 namespace {
@@ -131,7 +131,8 @@ TEST(ForwardBoundaries, AHalfDoneForwardLeftBySignOffIsServedWhenTheClientIsBack
     const std::vector<std::string> lines = ServedLinesOf(disk, "amy");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(",sent,"), std::string::npos) << lines[0];
-    for (const std::string& line : rig.ServerLines()) EXPECT_EQ(line.find("could not be sent"), std::string::npos) << line;
+    for (const std::string& line : rig.ServerLines())
+      EXPECT_EQ(line.find("could not be sent"), std::string::npos) << line;
   }
 }
 

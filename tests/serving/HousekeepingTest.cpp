@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue/CatalogueSubjects.h"
-#include "support/ServerRig.h"
 #include "core/util/Text.h"
+#include "support/ServerRig.h"
 
 namespace torvin::testing {
 namespace {
@@ -10,9 +10,11 @@ namespace {
 class HousekeepingTest : public ::testing::Test {
  protected:
   // `lists` catalogue mails stand at the top of the folder, the last list first.
-  void SetUpServer(const std::string& settings = "[Torvin]\r\nHandle=srv\r\n", sim::Options options = {}, int lists = 0) {
+  void SetUpServer(const std::string& settings = "[Torvin]\r\nHandle=srv\r\n", sim::Options options = {},
+                   int lists = 0) {
     rig = std::make_unique<ServerRig>(options, settings);
-    for (int k = lists; k >= 1; --k) rig->client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
+    for (int k = lists; k >= 1; --k)
+      rig->client->AddFlashmail("TorvinSrv", std::string(kCatalogueMarker) + std::to_string(k));
     std::vector<std::string> subjects;
     for (int i = 0; i < 10; ++i) subjects.push_back("Mail " + std::to_string(i));
     rig->client->AddFlashmails(subjects);
@@ -51,8 +53,9 @@ TEST_F(HousekeepingTest, StartUpStartAndStopAnnounceTheServer) {
   const size_t before = rig->ServerLines().size();
   StartServing();
   rig->RunFor(1);  // the last start line shows in the room a moment after it was typed
-  EXPECT_EQ(LinesFrom(before), Lower({"Torvin' Server \u00B7 Serving [10] Mails", "\"/srv\" & Send X, X-Y [20]",
-                                      "\"/srv\" & Send List [0][30 Secs]", "\"/srv\" & Send Status", "\"/srv\" & Find X"}));
+  EXPECT_EQ(LinesFrom(before),
+            Lower({"Torvin' Server \u00B7 Serving [10] Mails", "\"/srv\" & Send X, X-Y [20]",
+                   "\"/srv\" & Send List [0][30 Secs]", "\"/srv\" & Send Status", "\"/srv\" & Find X"}));
   EXPECT_TRUE(rig->state().PauseEverything.Enabled());
   EXPECT_EQ(rig->client->roomName(), rig->state().RoomName);
 
@@ -70,9 +73,9 @@ TEST_F(HousekeepingTest, IdleServerAdvertisesThenStatesEvery30Seconds) {
   rig->RunFor(1);  // the last start line shows in the room a moment after it was typed
   const size_t before = rig->ServerLines().size();
   rig->RunFor(64);
-  const std::vector<std::string> round = Lower({"Torvin' Server \u00B7 Serving [10] Mails",
-                                                "\"/srv\" & Send X, X-Y [20], & Find X",
-                                                "[0] Mail Sent, [0] Pending, Notify = ON"});
+  const std::vector<std::string> round =
+      Lower({"Torvin' Server \u00B7 Serving [10] Mails", "\"/srv\" & Send X, X-Y [20], & Find X",
+             "[0] Mail Sent, [0] Pending, Notify = ON"});
   std::vector<std::string> expected = round;
   expected.insert(expected.end(), round.begin(), round.end());
   EXPECT_EQ(LinesFrom(before), expected);
@@ -101,7 +104,8 @@ TEST_F(HousekeepingTest, ClientRestartsAfterRestartTimeMailsAndReturnsToTheRoom)
   rig->state().mailQueue.Add({"amy", "2"});
   StartServing();
   ASSERT_TRUE(rig->RunUntil([&] { return Said("Torvin' Server \u00B7 [Restarting AOL, BRB]"); }, 300));
-  ASSERT_TRUE(rig->RunUntil([&] { return rig->state().RestartCount == 0 && rig->state().Status.Caption() == "Status: Idle"; }, 900));
+  ASSERT_TRUE(rig->RunUntil(
+      [&] { return rig->state().RestartCount == 0 && rig->state().Status.Caption() == "Status: Idle"; }, 900));
   EXPECT_TRUE(rig->client->signedOn());
   EXPECT_EQ(rig->client->roomName(), "vyre");
   EXPECT_TRUE(Said("Torvin' Server \u00B7 [Restart Complete]"));

@@ -26,23 +26,33 @@ void Expect(const std::vector<Look>& looks) {
   }
 }
 
-TEST(RestartsInARow, AClientGoneBeforeAnyMailIsNotRestarted) {
-  Expect({{0, Verdict::Wait}, {0, Verdict::Wait}});
-}
+TEST(RestartsInARow, AClientGoneBeforeAnyMailIsNotRestarted) { Expect({{0, Verdict::Wait}, {0, Verdict::Wait}}); }
 
 TEST(RestartsInARow, AClientThatDiesAgainBeforeAnyMailIsRestartedUpToTheLimitThenGivenUpOnce) {
-  Expect({{1, Verdict::Restart}, {0, Verdict::Restart}, {0, Verdict::Restart}, {0, Verdict::GiveUp},
-          {0, Verdict::Wait}, {0, Verdict::Wait}});
+  Expect({{1, Verdict::Restart},
+          {0, Verdict::Restart},
+          {0, Verdict::Restart},
+          {0, Verdict::GiveUp},
+          {0, Verdict::Wait},
+          {0, Verdict::Wait}});
 }
 
 TEST(RestartsInARow, AMailBetweenRestartsStartsTheCountAgain) {
-  Expect({{1, Verdict::Restart}, {0, Verdict::Restart}, {2, Verdict::Restart}, {0, Verdict::Restart},
-          {0, Verdict::Restart}, {0, Verdict::GiveUp}});
+  Expect({{1, Verdict::Restart},
+          {0, Verdict::Restart},
+          {2, Verdict::Restart},
+          {0, Verdict::Restart},
+          {0, Verdict::Restart},
+          {0, Verdict::GiveUp}});
 }
 
 TEST(RestartsInARow, AMailAfterGivingUpEarnsRestartsAgain) {
-  Expect({{1, Verdict::Restart}, {0, Verdict::Restart}, {0, Verdict::Restart}, {0, Verdict::GiveUp},
-          {1, Verdict::Restart}, {0, Verdict::Restart}});
+  Expect({{1, Verdict::Restart},
+          {0, Verdict::Restart},
+          {0, Verdict::Restart},
+          {0, Verdict::GiveUp},
+          {1, Verdict::Restart},
+          {0, Verdict::Restart}});
 }
 
 }  // namespace

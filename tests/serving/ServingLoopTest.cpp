@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue/CatalogueSubjects.h"
-#include "core/serving/MailForwarding.h"
 #include "core/intake/Entries.h"
-#include "support/ServerRig.h"
+#include "core/serving/MailForwarding.h"
 #include "core/util/Text.h"
+#include "support/ServerRig.h"
 
 namespace torvin::testing {
 namespace {
@@ -354,8 +354,8 @@ TEST(ForwardOutcome, AForwardTellsOfItsWindowRunningOutButNotOfTheProgramEnding)
     rig.Click(rig.state().Start);
     rig.RunFor(180);
 
-    const bool toldOfTimeout =
-        std::find(statuses.begin(), statuses.end(), "Status: Timed Out Waiting For The Forward Window") != statuses.end();
+    const bool toldOfTimeout = std::find(statuses.begin(), statuses.end(),
+                                         "Status: Timed Out Waiting For The Forward Window") != statuses.end();
     EXPECT_EQ(toldOfTimeout, !c.programEnds) << ::testing::PrintToString(statuses);
     EXPECT_EQ(rig.loop.Quitting(), c.programEnds);
     EXPECT_TRUE(rig.Delivered().empty());
@@ -481,7 +481,8 @@ TEST(ForwardAsListed, AWindowThatComesLateIsNeverForwardedForAnotherMail) {
     rig.Click(rig.state().Start);
     rig.RunFor(100);
     rig.client->options().faults.windowLate.clear();
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.state().List1.Empty() && rig.state().Status.Caption() == StatusText(Activity::Idle); }, 600));
+    ASSERT_TRUE(rig.RunUntil(
+        [&] { return rig.state().List1.Empty() && rig.state().Status.Caption() == StatusText(Activity::Idle); }, 600));
     EXPECT_EQ(rig.Delivered().size(), 2u);
     for (const sim::Mail& mail : rig.Delivered()) {
       const std::string wanted = mail.to == std::vector<std::string>{"bob"} ? "Mail 1" : "Mail 5";
@@ -492,7 +493,8 @@ TEST(ForwardAsListed, AWindowThatComesLateIsNeverForwardedForAnotherMail) {
       const std::string who = line.substr(0, line.find(' '));
       const std::string wanted = who == "bob" ? "Mail 1" : "Mail 5";
       int delivered = 0;
-      for (const sim::Mail& mail : rig.Delivered()) delivered += mail.to == std::vector<std::string>{who} && mail.subject == wanted;
+      for (const sim::Mail& mail : rig.Delivered())
+        delivered += mail.to == std::vector<std::string>{who} && mail.subject == wanted;
       EXPECT_EQ(delivered, 1) << line;
     }
   }

@@ -55,11 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LF CR is two line ends", "[T]\n\ra=1\n\rb=2", "T", "b", "2"},
         ReadCase{"no final line end", "[T]\r\na=last", "T", "a", "last"},
         ReadCase{"missing key", "[T]\r\na=1\r\n", "T", "b", ""},
-        ReadCase{"missing section", "[T]\r\na=1\r\n", "U", "a", ""},
-        ReadCase{"empty file", "", "T", "a", ""},
+        ReadCase{"missing section", "[T]\r\na=1\r\n", "U", "a", ""}, ReadCase{"empty file", "", "T", "a", ""},
         ReadCase{"cut to 254 characters", "[T]\r\nk=" + k300 + "\r\n", "T", "k", std::string(254, 'x')},
-        ReadCase{"quotes removed before the cut", "[T]\r\nk=\"" + k300 + "\"\r\n", "T", "k",
-                 std::string(254, 'x')},
+        ReadCase{"quotes removed before the cut", "[T]\r\nk=\"" + k300 + "\"\r\n", "T", "k", std::string(254, 'x')},
         ReadCase{"254 ANSI characters, not bytes", "[T]\r\nk=" + std::string(300, '\x95') + "\r\n", "T", "k",
                  [] {
                    std::string bullets;

@@ -1,10 +1,10 @@
-#include "core/settings/SettingsLocation.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
+
+#include "core/settings/SettingsLocation.h"
 
 namespace torvin {
 namespace {

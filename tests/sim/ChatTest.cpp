@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "sim/SimulatedClientTest.h"
-#include "sim/Chatters.h"
 #include "core/util/Text.h"
+#include "sim/Chatters.h"
+#include "sim/SimulatedClientTest.h"
 
 namespace torvin::sim {
 namespace {
@@ -21,7 +21,8 @@ class ChatTest : public SimulatedClientTest {
       const auto a = static_cast<std::uint32_t>(tree.SendMessage(people, msg::kListGetItemData, i, 0));
       const auto pointer = tree.ReadProcessMemory(process, a + 24, 4);
       if (!pointer) continue;
-      const std::uint32_t b = (*pointer)[0] | ((*pointer)[1] << 8) | ((*pointer)[2] << 16) | (static_cast<std::uint32_t>((*pointer)[3]) << 24);
+      const std::uint32_t b = (*pointer)[0] | ((*pointer)[1] << 8) | ((*pointer)[2] << 16) |
+                              (static_cast<std::uint32_t>((*pointer)[3]) << 24);
       const auto bytes = tree.ReadProcessMemory(process, b + 6, 16);
       if (!bytes) continue;
       std::string name;
@@ -124,7 +125,8 @@ TEST(CrowdTest, TheSameSeedGivesTheSameCrowd) {
   EXPECT_EQ(first, run(7));
   EXPECT_NE(first, run(8));
   const auto said = [&](const char* text) {
-    return std::count_if(first.begin(), first.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::count_if(first.begin(), first.end(),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
   };
   EXPECT_GT(said(": /srv send "), 0);
   EXPECT_GT(said("joined "), 0);

@@ -5,7 +5,6 @@
 namespace torvin::sim {
 namespace {
 
-
 class MailTest : public SimulatedClientTest {
  protected:
   Hwnd OpenFlashmailList() {
@@ -25,7 +24,8 @@ class MailTest : public SimulatedClientTest {
     return Await(ChildLook("Write Mail"));
   }
   // Fills a compose window's fields and clicks its send icon five times, as the automation does.
-  void FillAndSend(Hwnd window, const std::string& to, const std::string& subject, const std::string& body, int sendIcon) {
+  void FillAndSend(Hwnd window, const std::string& to, const std::string& subject, const std::string& body,
+                   int sendIcon) {
     SetText(NthChild(tree, window, "_AOL_Edit", 1), to);
     SetText(NthChild(tree, window, "_AOL_Edit", 3), subject);
     SetText(FindChildByClass(tree, window, "RICHCNTL"), body);
@@ -134,10 +134,9 @@ TEST_P(SendOutcome, WriteMailDeliversToThoseWhoCanReceiveIt) {
 
 INSTANTIATE_TEST_SUITE_P(Sim, SendOutcome,
                          ::testing::Values(SendCase{"bob", {"bob"}, false, false},
-                                         SendCase{"bob,carol", {"bob", "carol"}, false, false},
-                                         SendCase{"bob, DeadGuy", {"bob"}, true, false},
-                                         SendCase{"dead guy", {}, true, true},
-                                         SendCase{"x", {}, true, true}));
+                                           SendCase{"bob,carol", {"bob", "carol"}, false, false},
+                                           SendCase{"bob, DeadGuy", {"bob"}, true, false},
+                                           SendCase{"dead guy", {}, true, true}, SendCase{"x", {}, true, true}));
 
 TEST_F(MailTest, ClosingAnUnsentForwardAsksAndNoDropsIt) {
   StartClient();
@@ -206,7 +205,8 @@ TEST_F(MailTest, DeleteIconsEmptyTheirLists) {
   // The online mailbox's sent mail, delete icon 7, once the list has filled.
   ASSERT_TRUE(DropDown(3, Downs(5)));
   const Hwnd mailbox = Await([this] { return FindFirst([this](Hwnd w) { return Has(w, "_AOL_TabControl") != 0; }); });
-  const Hwnd sent = FindChildByClass(tree, NthChild(tree, FindChildByClass(tree, mailbox, "_AOL_TabControl"), "_AOL_TabPage", 3), "_AOL_Tree");
+  const Hwnd sent = FindChildByClass(
+      tree, NthChild(tree, FindChildByClass(tree, mailbox, "_AOL_TabControl"), "_AOL_TabPage", 3), "_AOL_Tree");
   ASSERT_TRUE(AwaitTrue([&] { return Count(sent) == 3; }, Seconds(10)));
   EXPECT_EQ(ItemText(sent, 0), "10/09/99\tbob\tsent 2");
   for (int i = 0; i < 4; ++i) ClickIcon(tree, NthChild(tree, mailbox, "_AOL_Icon", 7));

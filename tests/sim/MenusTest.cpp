@@ -13,7 +13,9 @@ struct MenuCase {
 class MenuKeys : public SimulatedClientTest, public ::testing::WithParamInterface<MenuCase> {
  public:
   Hwnd FlashmailWindow() { return Child("Incoming/Saved Mail"); }
-  Hwnd OnlineMailbox() { return FindFirst([this](Hwnd w) { return Has(Has(w, "_AOL_TabControl"), "_AOL_TabPage") != 0; }); }
+  Hwnd OnlineMailbox() {
+    return FindFirst([this](Hwnd w) { return Has(Has(w, "_AOL_TabControl"), "_AOL_TabPage") != 0; });
+  }
   Hwnd AutomaticAolStart() { return tree.FindWindow("_AOL_Modal", std::nullopt); }
   Hwnd MailWaiting() { return Child("Mail Waiting to be Sent"); }
   Hwnd PreferencesWindow() { return Child("Preferences"); }
@@ -46,9 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"preferences", 6, SimulatedClientTest::Downs(2),
                  [](SimulatedClientTest& t) { return static_cast<MenuKeys&>(t).PreferencesWindow(); }},
         // The highlight wraps and moves back: 17 items, so 17 + 13 downs and 2 ups then 2 downs is item 13.
-        MenuCase{"wrapping", 3,
-                 With(std::vector<K>(30, K{vk::kDown}), {K{vk::kUp}, K{vk::kUp}, K{vk::kDown}, K{vk::kDown}, K{vk::kEnter}}),
-                 [](SimulatedClientTest& t) { return static_cast<MenuKeys&>(t).AutomaticAolStart(); }}),
+        MenuCase{
+            "wrapping", 3,
+            With(std::vector<K>(30, K{vk::kDown}), {K{vk::kUp}, K{vk::kUp}, K{vk::kDown}, K{vk::kDown}, K{vk::kEnter}}),
+            [](SimulatedClientTest& t) { return static_cast<MenuKeys&>(t).AutomaticAolStart(); }}),
     [](const ::testing::TestParamInfo<MenuCase>& info) {
       std::string name = info.param.name;
       for (char& ch : name) {

@@ -112,8 +112,8 @@ TEST_F(SimulatedSessionTest, PreferencePagesKeepTheirCheckBoxesAndTheMailBoxesCh
     int icon;
     const char* caption;
   };
-  for (const Page page : {Page{3, "Mail Preferences"}, Page{1, "General Preferences"},
-                          Page{10, "Personal Filing Cabinet Preferences"}}) {
+  for (const Page page :
+       {Page{3, "Mail Preferences"}, Page{1, "General Preferences"}, Page{10, "Personal Filing Cabinet Preferences"}}) {
     const Hwnd icon = NthChild(tree, preferences, "_AOL_Icon", page.icon);
     ClickIcon(tree, icon);
     ClickIcon(tree, icon);  // pressed again while it opens: still one page

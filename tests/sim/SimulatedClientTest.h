@@ -52,7 +52,6 @@ class SimulatedClientTest : public ::testing::Test, protected testing::ClientRig
     return menu && tree.IsWindowVisible(menu) ? menu : 0;
   }
 
-
  public:
   struct Key {
     int key;
@@ -94,7 +93,8 @@ class SimulatedClientTest : public ::testing::Test, protected testing::ClientRig
   // The AOL Children of the MDI area, in order.
   std::vector<Hwnd> MdiChildren() {
     std::vector<Hwnd> children;
-    for (Hwnd c = tree.FindChild(Mdi(), 0, "AOL Child", std::nullopt); c; c = tree.FindChild(Mdi(), c, "AOL Child", std::nullopt)) {
+    for (Hwnd c = tree.FindChild(Mdi(), 0, "AOL Child", std::nullopt); c;
+         c = tree.FindChild(Mdi(), c, "AOL Child", std::nullopt)) {
       children.push_back(c);
     }
     return children;
@@ -116,9 +116,15 @@ class SimulatedClientTest : public ::testing::Test, protected testing::ClientRig
     }
     return 0;
   }
-  Hwnd ChatRoom() { return FindFirst([this](Hwnd w) { return IsChatRoom(w); }); }
-  Hwnd OpenMail() { return FindFirst([this](Hwnd w) { return IsOpenMail(w); }); }
-  Hwnd SendWindow() { return FindFirst([this](Hwnd w) { return IsSendWindow(w); }); }
+  Hwnd ChatRoom() {
+    return FindFirst([this](Hwnd w) { return IsChatRoom(w); });
+  }
+  Hwnd OpenMail() {
+    return FindFirst([this](Hwnd w) { return IsOpenMail(w); });
+  }
+  Hwnd SendWindow() {
+    return FindFirst([this](Hwnd w) { return IsSendWindow(w); });
+  }
 };
 
 using K = SimulatedClientTest::Key;

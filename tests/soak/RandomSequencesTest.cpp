@@ -28,13 +28,13 @@
 #include "core/app/RunJournal.h"
 #include "core/app/ServedLog.h"
 #include "core/intake/Entries.h"
-#include "support/ServerRig.h"
 #include "core/settings/SettingsStore.h"
-#include "soak/SequencePlan.h"
-#include "support/MemoryDurableFiles.h"
-#include "support/ServingInvariants.h"
 #include "core/util/Numeric.h"
+#include "soak/SequencePlan.h"
 #include "support/EnvNumber.h"
+#include "support/MemoryDurableFiles.h"
+#include "support/ServerRig.h"
+#include "support/ServingInvariants.h"
 
 namespace torvin::testing {
 namespace {
@@ -55,9 +55,14 @@ constexpr int kSequencesPerShard = 190;
 // waits out the Write Mail window's limit, 30 s, before it stops with its box; looking sooner would
 // cost every list written a look at the client.)
 const std::set<std::string> kServingWork = {
-    "Status: Sending Mail",         "Status: Finding Requested", "Status: Sending Find Request",
-    "Status: Sending To Chatroom",  "Status: Transfering FlashMail To Server",
-    "Status: Scrolling Bot...",     "Status: Scrolling Stats...", "Status: Deleting Sent Mail...",
+    "Status: Sending Mail",
+    "Status: Finding Requested",
+    "Status: Sending Find Request",
+    "Status: Sending To Chatroom",
+    "Status: Transfering FlashMail To Server",
+    "Status: Scrolling Bot...",
+    "Status: Scrolling Stats...",
+    "Status: Deleting Sent Mail...",
 };
 constexpr Micros kStatusGrace = Seconds(30);
 // Exit and the main window's close end the program within this long.
@@ -68,7 +73,7 @@ constexpr Micros kQuietHour = Seconds(3600);
 // What a sequence gathers over its runs.
 struct Gathered {
   SequenceAccount account;
-  std::vector<Breach> breaches;  // rules 6 and 7, seen while the runs ran
+  std::vector<Breach> breaches;    // rules 6 and 7, seen while the runs ran
   std::vector<std::string> story;  // what happened, for a replay
   int folderChanges = 0;
   int refreshesRefused = 0;  // start-up refreshes whose planned answer made no catalogue twice
@@ -80,9 +85,12 @@ std::string FindText(int number) { return SoakSubject(number); }
 
 std::string LineOf(const Asking& asking) {
   switch (asking.ask) {
-    case Ask::List: return "/srv send list";
-    case Ask::Find: return "/srv find " + FindText(asking.number);
-    case Ask::Mail: break;
+    case Ask::List:
+      return "/srv send list";
+    case Ask::Find:
+      return "/srv find " + FindText(asking.number);
+    case Ask::Mail:
+      break;
   }
   return "/srv send " + std::to_string(asking.number);
 }
@@ -100,7 +108,8 @@ void HearRequests(ServerRig& rig, std::vector<TakenRequest>& requests) {
     for (int i = mails; i < state.mailQueue.Count(); ++i) {
       const Request& request = state.mailQueue.At(i);
       const int number = static_cast<int>(RoundHalfEven(NumericValue(" " + request.what)));
-      const std::string subject = number >= 0 && number < state.List5.Count() ? std::string(state.List5.Item(number)) : "";
+      const std::string subject =
+          number >= 0 && number < state.List5.Count() ? std::string(state.List5.Item(number)) : "";
       requests.push_back({ToLower(request.who), RequestKind::Mail, request.what, subject});
     }
     for (int i = lists; i < state.listQueue.Count(); ++i) {
@@ -126,10 +135,10 @@ class StatusWatch {
       if (!since_ || status != claimed_) since_ = rig_.loop.Now(), claimed_ = status;
       if (!told_ && rig_.loop.Now() - *since_ > kStatusGrace) {
         told_ = true;
-        breaches_.push_back({Invariant::StatusTruthful, "\"" + status + "\" stood " +
-                                                            std::to_string((rig_.loop.Now() - *since_) / kMicrosPerSecond) +
-                                                            " s with the client " +
-                                                            (rig_.client->running() ? "signed off" : "gone")});
+        breaches_.push_back(
+            {Invariant::StatusTruthful, "\"" + status + "\" stood " +
+                                            std::to_string((rig_.loop.Now() - *since_) / kMicrosPerSecond) +
+                                            " s with the client " + (rig_.client->running() ? "signed off" : "gone")});
       }
     } else {
       since_.reset();
@@ -179,8 +188,9 @@ class SequenceRun {
     if (!cut_ && !ending_) End();
     if (ending_) {
       if (!rig_.RunUntil([&] { return rig_.loop.Quitting(); }, static_cast<double>(kEndingBound) / kMicrosPerSecond)) {
-        gathered_.breaches.push_back({Invariant::RunEnds, std::string(run_.ending == Ending::Exit ? "Exit" : "the main window's close") +
-                                                              " at " + Clock(*ending_) + " did not end the program"});
+        gathered_.breaches.push_back(
+            {Invariant::RunEnds, std::string(run_.ending == Ending::Exit ? "Exit" : "the main window's close") +
+                                     " at " + Clock(*ending_) + " did not end the program"});
       }
     }
     return cut_;
@@ -188,7 +198,8 @@ class SequenceRun {
 
   // What this run showed: what the client delivered and the server said.
   void Collect() {
-    for (const sim::Mail& mail : rig_.Delivered()) gathered_.account.delivered.push_back({mail.to, mail.subject, mail.body});
+    for (const sim::Mail& mail : rig_.Delivered())
+      gathered_.account.delivered.push_back({mail.to, mail.subject, mail.body});
     for (std::string& line : rig_.ServerLines()) gathered_.account.said.push_back(std::move(line));
   }
 
@@ -208,7 +219,8 @@ class SequenceRun {
   void Delivered(const sim::ClientEvent& event) {
     if (event.kind != sim::ClientEvent::Kind::MailDelivered) return;
     bool toChatter = false;
-    for (const std::string& to : event.mail.to) toChatter = toChatter || ToLower(to) != ToLower(rig_.client->screenName());
+    for (const std::string& to : event.mail.to)
+      toChatter = toChatter || ToLower(to) != ToLower(rig_.client->screenName());
     if (!toChatter) return;
     ++deliveries_;
     for (const Pending& pending : afterDelivery_) {
@@ -397,8 +409,10 @@ std::vector<PendingRequest> PendingInJournal(MemoryDurableFiles& disk) {
     pending.push_back({ToLower(request.who), kind, kind == RequestKind::List ? "list" : request.what,
                        kind == RequestKind::Mail ? subject : std::string()});
   };
-  const auto addAll = [&](RequestKind kind, const std::vector<std::string>& entries, const std::vector<std::string>& subjects) {
-    for (std::size_t i = 0; i < entries.size(); ++i) add(kind, entries[i], i < subjects.size() ? subjects[i] : std::string());
+  const auto addAll = [&](RequestKind kind, const std::vector<std::string>& entries,
+                          const std::vector<std::string>& subjects) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      add(kind, entries[i], i < subjects.size() ? subjects[i] : std::string());
   };
   for (std::size_t queue = 0; queue < 3; ++queue) {
     addAll(static_cast<RequestKind>(queue), replayed.queues[queue], replayed.subjects[queue]);
@@ -416,8 +430,8 @@ Gathered RunSequence(const SequencePlan& plan) {
   SequenceAccount& account = gathered.account;
   MemoryDurableFiles disk;
   const long long mailsBefore = 100 + plan.seed % 50;
-  std::string settings = "[Torvin]\r\nHandle=srv\r\nMails=" + std::to_string(mailsBefore) + "\r\nMails2=7\r\nAOLRestart=" +
-                         std::to_string(plan.aolRestart) + "\r\n";
+  std::string settings = "[Torvin]\r\nHandle=srv\r\nMails=" + std::to_string(mailsBefore) +
+                         "\r\nMails2=7\r\nAOLRestart=" + std::to_string(plan.aolRestart) + "\r\n";
   account.before = {mailsBefore, 7};
   std::vector<sim::Mail> folder;  // the folder the machine left, for the next run
   for (std::size_t r = 0; r < plan.runs.size(); ++r) {
@@ -467,7 +481,8 @@ Gathered RunSequence(const SequencePlan& plan) {
       account.after = {StoredNumber(rig->settings, "Mails"), StoredNumber(rig->settings, "Mails2")};
       if (rig->loop.Quitting() && ReadSetting(rig->settings, "Mails") != rig->state().TTMail.Caption()) {
         gathered.breaches.push_back({Invariant::TotalsCounted, "\"Mails\" is " + ReadSetting(rig->settings, "Mails") +
-                                                                   " but the main window counts " + rig->state().TTMail.Caption()});
+                                                                   " but the main window counts " +
+                                                                   rig->state().TTMail.Caption()});
       }
       break;
     }
@@ -488,7 +503,8 @@ struct ShardTally {
 };
 
 void RunOne(std::uint32_t seed, bool tellStory, ShardTally& tally) {
-  SCOPED_TRACE("soak sequence seed " + std::to_string(seed) + " (replay: TORVIN_SOAK_SEQUENCE=" + std::to_string(seed) + ")");
+  SCOPED_TRACE("soak sequence seed " + std::to_string(seed) + " (replay: TORVIN_SOAK_SEQUENCE=" + std::to_string(seed) +
+               ")");
   const SequencePlan plan = DrawSequence(seed);
   const Gathered gathered = RunSequence(plan);
   ++tally.sequences;
@@ -515,7 +531,8 @@ void RunOne(std::uint32_t seed, bool tellStory, ShardTally& tally) {
     for (const torvin::testing::ServedLine& line : gathered.account.served) {
       std::string names;
       for (const std::string& name : line.requesters) names += (names.empty() ? "" : ", ") + name;
-      std::cout << "  served.csv: " << line.kind << "," << names << "," << line.item << "," << line.outcome << "," << line.subject << "\n";
+      std::cout << "  served.csv: " << line.kind << "," << names << "," << line.item << "," << line.outcome << ","
+                << line.subject << "\n";
     }
     for (const PendingRequest& request : gathered.account.pending) {
       std::cout << "  pending: " << request.who << " - " << request.what << "\n";

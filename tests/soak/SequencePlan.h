@@ -28,12 +28,12 @@ struct Moment {
 };
 
 enum class Happening {
-  SignOff,          // the line drops
-  Kill,             // the client's program ends at once
-  CloseFolder,      // the operator closes "Incoming/Saved Mail"
-  Silence,          // the client stops handling its messages for a while
-  StopStart,        // the operator stops, perhaps changes the folder and refreshes, and starts again
-  Refresh,          // the operator stops, refreshes (answering the old lists' question) and starts
+  SignOff,      // the line drops
+  Kill,         // the client's program ends at once
+  CloseFolder,  // the operator closes "Incoming/Saved Mail"
+  Silence,      // the client stops handling its messages for a while
+  StopStart,    // the operator stops, perhaps changes the folder and refreshes, and starts again
+  Refresh,      // the operator stops, refreshes (answering the old lists' question) and starts
 };
 
 struct Event {
@@ -67,26 +67,28 @@ struct RunPlan {
   std::vector<Asking> asks;
   std::vector<Event> events;
   Ending ending = Ending::Exit;
-  Moment endAt;                  // a power cut, Exit or close in the middle of the run
-  bool endsEarly = false;        // else at its end, after a quiet hour
-  bool refreshFirst = true;      // else the folder is taken as the catalogue as it stands
-  bool reuseOldLists = false;    // the refresh's answer about old lists
-  int folderChangeBefore = 0;    // how the folder changed while the machine was off
+  Moment endAt;                // a power cut, Exit or close in the middle of the run
+  bool endsEarly = false;      // else at its end, after a quiet hour
+  bool refreshFirst = true;    // else the folder is taken as the catalogue as it stands
+  bool reuseOldLists = false;  // the refresh's answer about old lists
+  int folderChangeBefore = 0;  // how the folder changed while the machine was off
 };
 
 struct SequencePlan {
   std::uint32_t seed = 0;
   std::vector<RunPlan> runs;
-  int aolRestart = 0;            // "AOLRestart": the client is restarted after so many mails (0: off)
-  bool finds = false;            // "Enable Finds"
-  std::optional<int> dead;       // a chatter who cannot receive mail
+  int aolRestart = 0;       // "AOLRestart": the client is restarted after so many mails (0: off)
+  bool finds = false;       // "Enable Finds"
+  std::optional<int> dead;  // a chatter who cannot receive mail
 };
 
 class PlanDraw {
  public:
   explicit PlanDraw(std::uint32_t seed) : random_(seed) {}
 
-  int Uniform(int low, int high) { return low + static_cast<int>(random_() % static_cast<std::uint64_t>(high - low + 1)); }
+  int Uniform(int low, int high) {
+    return low + static_cast<int>(random_() % static_cast<std::uint64_t>(high - low + 1));
+  }
   bool Chance(int percent) { return Uniform(1, 100) <= percent; }
   Micros Between(Micros low, Micros high) {
     return high <= low ? low : low + static_cast<Micros>(random_() % static_cast<std::uint64_t>(high - low));

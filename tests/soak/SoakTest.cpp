@@ -27,14 +27,14 @@
 #include "core/app/RunJournal.h"
 #include "core/control/ClientWatch.h"
 #include "core/intake/Entries.h"
-#include "support/ServerRig.h"
 #include "core/settings/SettingsStore.h"
+#include "core/util/Text.h"
 #include "sim/ClientOptions.h"
+#include "support/EnvNumber.h"
 #include "support/MemoryDurableFiles.h"
+#include "support/ServerRig.h"
 #include "support/ServingInvariants.h"
 #include "support/TextListItems.h"
-#include "core/util/Text.h"
-#include "support/EnvNumber.h"
 
 namespace torvin::testing {
 namespace {
@@ -138,7 +138,9 @@ class SoakDay {
   }
 
  private:
-  int Uniform(int low, int high) { return low + static_cast<int>(random_() % static_cast<std::uint64_t>(high - low + 1)); }
+  int Uniform(int low, int high) {
+    return low + static_cast<int>(random_() % static_cast<std::uint64_t>(high - low + 1));
+  }
   bool Chance(int percent) { return Uniform(1, 100) <= percent; }
   Micros Between(Micros low, Micros high) {
     return high <= low ? low : low + static_cast<Micros>(random_() % static_cast<std::uint64_t>(high - low));
@@ -237,7 +239,8 @@ void RunWatched(ServerRig& rig, Micros length, RunShowed& showed) {
     if (now != status) {
       status = now;
       since = rig.loop.Now();
-    } else if (status != StatusText(Activity::Idle) && status != StatusText(Activity::ClientSignedOff) && rig.loop.Now() - since > showed.longest) {
+    } else if (status != StatusText(Activity::Idle) && status != StatusText(Activity::ClientSignedOff) &&
+               rig.loop.Now() - since > showed.longest) {
       showed.longest = rig.loop.Now() - since;
       showed.longestStatus = status;
     }
@@ -346,7 +349,8 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
     RunWatched(*rig, length + Seconds(3600), showed);
     Collect(*rig, firstBegan, 0, showed);
   }
-  EXPECT_LE(showed.longest, kLongestStatus) << "\"" << showed.longestStatus << "\" stood " << showed.longest / kMicrosPerSecond << " s";
+  EXPECT_LE(showed.longest, kLongestStatus)
+      << "\"" << showed.longestStatus << "\" stood " << showed.longest / kMicrosPerSecond << " s";
 
   const std::string dead = ToLower(*options.faults.undeliverable.begin());
   count.heard += static_cast<int>(showed.heard.size());
@@ -370,7 +374,8 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
       if (bracket == std::string::npos) continue;
       std::istringstream names(line.substr(0, bracket));
       for (std::string name; std::getline(names, name, ',');) {
-        notices += ToLower(std::string(name.begin() + static_cast<long>(name.find_first_not_of(' ')), name.end())) == who;
+        notices +=
+            ToLower(std::string(name.begin() + static_cast<long>(name.find_first_not_of(' ')), name.end())) == who;
       }
     }
     EXPECT_LE(notices, 1) << "the notice for " << request.who << " " << number << " was said " << notices << " times";
@@ -389,7 +394,8 @@ void RunDay(std::uint32_t seed, Micros length, DayCount& count) {
   for (const sim::Mail& mail : showed.delivered) mails.push_back({mail.to, mail.subject, mail.body});
   std::vector<std::string> chatters;
   for (int i = 0; i < kChatters; ++i) chatters.push_back(SoakDay::Chatter(i));
-  for (const std::string& breach : torvin::testing::ServingInvariantBreaches(catalogue, mails, showed.said, chatters)) ADD_FAILURE() << breach;
+  for (const std::string& breach : torvin::testing::ServingInvariantBreaches(catalogue, mails, showed.said, chatters))
+    ADD_FAILURE() << breach;
 }
 
 TEST(Soak, SeededDaysLoseNoRequestAndRepeatNothing) {
@@ -397,7 +403,8 @@ TEST(Soak, SeededDaysLoseNoRequestAndRepeatNothing) {
   const long hours = EnvNumber("TORVIN_SOAK_HOURS", 1);
   const long seed = EnvNumber("TORVIN_SOAK_SEED", 1);
   DayCount count;
-  for (long i = 0; i < days && !HasFailure(); ++i) RunDay(static_cast<std::uint32_t>(seed + i), Seconds(hours * 3600), count);
+  for (long i = 0; i < days && !HasFailure(); ++i)
+    RunDay(static_cast<std::uint32_t>(seed + i), Seconds(hours * 3600), count);
   std::cout << "soak: " << days << " days of " << hours << " h from seed " << seed << ": " << count.heard
             << " requests heard, " << count.served << " served, " << count.crashes << " crashes, " << count.exits
             << " ended by Exit\n";

@@ -19,7 +19,8 @@ class AnsweringDialogs final : public Dialogs {
   // An Ok box is answered Ok; any other takes the next queued answer, or No once none is left.
   BoxAnswer MessageBox(const std::string& title, const std::string& text, BoxButtons buttons) override {
     shown.push_back({title, text});
-    if (buttons == BoxButtons::Ok || boxAnswers.empty()) return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
+    if (buttons == BoxButtons::Ok || boxAnswers.empty())
+      return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
     const BoxAnswer answer = boxAnswers.front();
     boxAnswers.pop_front();
     return answer;

@@ -83,7 +83,8 @@ struct ScenarioRun {
   // Every mail the client delivered.
   std::vector<DeliveredMail> Delivered() const {
     std::vector<DeliveredMail> mails;
-    for (const JsonValue& mail : Of("mail")) mails.push_back({mail["to"].Strings(), mail["subject"].text, mail["body"].text});
+    for (const JsonValue& mail : Of("mail"))
+      mails.push_back({mail["to"].Strings(), mail["subject"].text, mail["body"].text});
     return mails;
   }
   // Where the run broke the serving rules (ServingInvariantBreaches); empty when it kept them.
@@ -157,13 +158,14 @@ inline ScenarioRun RunScriptOn(const std::string& script, ProgramSetup setup, Mi
   }
   run.log = log.lines;
   // A run fails on any fault the simulated client logged, and on any mail served wrongly.
-  for (const JsonValue& fault : run.Of("fault")) ADD_FAILURE() << "simulated client: " << fault["where"].text << ": " << fault["text"].text;
+  for (const JsonValue& fault : run.Of("fault"))
+    ADD_FAILURE() << "simulated client: " << fault["where"].text << ": " << fault["text"].text;
   for (const std::string& breach : run.InvariantBreaches()) ADD_FAILURE() << breach;
   return run;
 }
 
-inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects, std::string settingsPath = {},
-                             Micros stopAt = 0, Silence silence = {}) {
+inline ScenarioRun RunScript(const std::string& script, std::vector<std::string> subjects,
+                             std::string settingsPath = {}, Micros stopAt = 0, Silence silence = {}) {
   ProgramSetup setup;
   setup.subjects = std::move(subjects);
   setup.settingsPath = std::move(settingsPath);

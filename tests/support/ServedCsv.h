@@ -18,7 +18,7 @@ struct ServedLine {
   std::string kind;                     // mail, list, find
   std::vector<std::string> requesters;  // lower-cased
   std::string item;
-  std::string outcome;                  // sent, dead, refused, dropped, unknown
+  std::string outcome;  // sent, dead, refused, dropped, unknown
   std::string subject;
 };
 
@@ -60,7 +60,8 @@ inline std::vector<std::string> Fields(std::string_view line) {
     } else if (c == '"') {
       quoted = !quoted;
     } else if (c == ',' && !quoted) {
-      if (field.size() > 1 && field[0] == '\'' && std::string_view("=+-@\t\r").find(field[1]) != std::string_view::npos) {
+      if (field.size() > 1 && field[0] == '\'' &&
+          std::string_view("=+-@\t\r").find(field[1]) != std::string_view::npos) {
         field.erase(0, 1);
       }
       fields.push_back(Utf8(field));

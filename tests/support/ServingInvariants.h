@@ -17,8 +17,8 @@
 
 #include "core/catalogue/CatalogueSubjects.h"
 #include "core/control/ServingRecord.h"
-#include "support/ServedCsv.h"
 #include "core/util/Text.h"
+#include "support/ServedCsv.h"
 
 namespace torvin::testing {
 
@@ -37,7 +37,8 @@ inline int ForwardedNumber(const std::string& body) {
   const std::size_t at = body.find(title);
   if (at == std::string::npos) return -1;
   const std::size_t end = body.find('\r', at);
-  const std::string rest = body.substr(at + title.size(), end == std::string::npos ? std::string::npos : end - at - title.size());
+  const std::string rest =
+      body.substr(at + title.size(), end == std::string::npos ? std::string::npos : end - at - title.size());
   const std::size_t digits = rest.find_first_not_of(' ');
   if (digits == std::string::npos || rest.find_first_not_of("0123456789", digits) != std::string::npos) return -1;
   return std::stoi(rest.substr(digits));
@@ -72,9 +73,9 @@ inline bool Delivered(const std::vector<DeliveredMail>& mails, const std::string
 // subjects of the mails by number (`List5`); `said` the server's room lines without decoration;
 // `chatters` the names of everyone else who spoke in the room: a notice names only them.
 inline std::vector<std::string> ServingInvariantBreaches(const std::vector<std::string>& catalogue,
-                                                        const std::vector<DeliveredMail>& mails,
-                                                        const std::vector<std::string>& said,
-                                                        const std::vector<std::string>& chatters) {
+                                                         const std::vector<DeliveredMail>& mails,
+                                                         const std::vector<std::string>& said,
+                                                         const std::vector<std::string>& chatters) {
   const auto isChatter = [&](const std::string& name) {
     for (const std::string& chatter : chatters) {
       if (ToLower(chatter) == name) return true;
@@ -87,7 +88,8 @@ inline std::vector<std::string> ServingInvariantBreaches(const std::vector<std::
     if (number < 0) continue;
     const bool listed = number < static_cast<int>(catalogue.size());
     if (!listed || catalogue[static_cast<std::size_t>(number)] != mail.subject) {
-      breaches.push_back("mail " + std::to_string(number) + " was forwarded as \"" + mail.subject + "\", but the lists say \"" +
+      breaches.push_back("mail " + std::to_string(number) + " was forwarded as \"" + mail.subject +
+                         "\", but the lists say \"" +
                          (listed ? catalogue[static_cast<std::size_t>(number)] : std::string("(no such mail)")) + "\"");
     }
   }
@@ -127,24 +129,31 @@ inline std::vector<std::string> ServingInvariantBreaches(const std::vector<std::
 
 // The rules a sequence keeps, numbered as the soak names them.
 enum class Invariant {
-  AsAskedFor = 1,   // every forwarded mail is the one its requesters asked for by subject
-  NotTwice,         // no request is delivered twice
-  EndedOnce,        // every request ends in exactly one line of served.csv, or is still pending
-  TotalsCounted,    // the stored totals are the mails and lists delivered, as counted
-  NoticeBacked,     // every "sent!" notice has its mail
-  RunEnds,          // the run ends
-  StatusTruthful,   // no status claims work while the client is signed off or gone
+  AsAskedFor = 1,  // every forwarded mail is the one its requesters asked for by subject
+  NotTwice,        // no request is delivered twice
+  EndedOnce,       // every request ends in exactly one line of served.csv, or is still pending
+  TotalsCounted,   // the stored totals are the mails and lists delivered, as counted
+  NoticeBacked,    // every "sent!" notice has its mail
+  RunEnds,         // the run ends
+  StatusTruthful,  // no status claims work while the client is signed off or gone
 };
 
 inline const char* InvariantName(Invariant rule) {
   switch (rule) {
-    case Invariant::AsAskedFor: return "1 as asked for";
-    case Invariant::NotTwice: return "2 not twice";
-    case Invariant::EndedOnce: return "3 ended once";
-    case Invariant::TotalsCounted: return "4 totals counted";
-    case Invariant::NoticeBacked: return "5 notice backed";
-    case Invariant::RunEnds: return "6 run ends";
-    case Invariant::StatusTruthful: return "7 status truthful";
+    case Invariant::AsAskedFor:
+      return "1 as asked for";
+    case Invariant::NotTwice:
+      return "2 not twice";
+    case Invariant::EndedOnce:
+      return "3 ended once";
+    case Invariant::TotalsCounted:
+      return "4 totals counted";
+    case Invariant::NoticeBacked:
+      return "5 notice backed";
+    case Invariant::RunEnds:
+      return "6 run ends";
+    case Invariant::StatusTruthful:
+      return "7 status truthful";
   }
   return "?";
 }
@@ -193,9 +202,12 @@ namespace invariants {
 
 inline const char* KindWord(RequestKind kind) {
   switch (kind) {
-    case RequestKind::Mail: return "mail";
-    case RequestKind::List: return "list";
-    case RequestKind::Find: return "find";
+    case RequestKind::Mail:
+      return "mail";
+    case RequestKind::List:
+      return "list";
+    case RequestKind::Find:
+      return "find";
   }
   return "?";
 }
@@ -213,9 +225,12 @@ inline MailKind KindOfMail(const DeliveredMail& mail) {
 
 inline const char* LineKindOf(MailKind kind) {
   switch (kind) {
-    case MailKind::Forward: return "mail";
-    case MailKind::List: return "list";
-    case MailKind::FindResults: return "find";
+    case MailKind::Forward:
+      return "mail";
+    case MailKind::List:
+      return "list";
+    case MailKind::FindResults:
+      return "find";
   }
   return "?";
 }
@@ -284,8 +299,8 @@ inline const ServedLine* LineOfDelivery(const std::vector<ServedLine>& served, c
 // forward the client took but refused for each of its requesters (a `dead` line that no mail
 // delivered stands for), since the server counts the forwards it made, whoever they reached (a
 // lists step's line names how many lists it sent: "1-3").
-inline StoredTotals CountedDeliveries(const std::vector<DeliveredMail>& delivered, const std::vector<ServedLine>& served,
-                                      const std::string& serverName) {
+inline StoredTotals CountedDeliveries(const std::vector<DeliveredMail>& delivered,
+                                      const std::vector<ServedLine>& served, const std::string& serverName) {
   StoredTotals counted;
   std::vector<const ServedLine*> settledByDelivery;
   for (const DeliveredMail& mail : delivered) {
@@ -328,7 +343,8 @@ inline std::vector<Breach> SequenceBreaches(const SequenceAccount& account) {
     if (request.kind == RequestKind::Find) ++asked[{request.who, std::string(invariants::kFindTitle) + request.what}];
   }
   for (const DeliveredMail& mail : account.delivered) {
-    for (const std::string& who : invariants::ChattersReached(mail, account.serverName)) ++received[{who, mail.subject}];
+    for (const std::string& who : invariants::ChattersReached(mail, account.serverName))
+      ++received[{who, mail.subject}];
   }
   for (const auto& [key, mails] : received) {
     const auto& [who, subject] = key;
@@ -337,7 +353,8 @@ inline std::vector<Breach> SequenceBreaches(const SequenceAccount& account) {
     int requests = 0;
     if (kind == MailKind::Forward) {
       requests = asked.count(key) ? asked.at(key) : 0;
-      if (requests == 0) add(Invariant::AsAskedFor, who + " was mailed \"" + subject + "\" but never asked for it by that subject");
+      if (requests == 0)
+        add(Invariant::AsAskedFor, who + " was mailed \"" + subject + "\" but never asked for it by that subject");
     } else if (kind == MailKind::List) {
       requests = asked.count({who, "list"}) ? asked.at({who, "list"}) : 0;
     } else {
@@ -362,7 +379,7 @@ inline std::vector<Breach> SequenceBreaches(const SequenceAccount& account) {
   // up) names only a number, which a renumbered catalogue may have changed, so it is counted
   // among the chatter's mail lines alone.
   using Tally = std::map<std::pair<std::string, std::string>, int>;  // (who, what) -> count
-  Tally requests;  // by kind: (who, "mail" / "list" / "find:" + text)
+  Tally requests;                                                    // by kind: (who, "mail" / "list" / "find:" + text)
   Tally ended;
   Tally askedFor;  // mails by subject: (who, subject)
   Tally named;
@@ -395,8 +412,8 @@ inline std::vector<Breach> SequenceBreaches(const SequenceAccount& account) {
   for (const auto& [key, count] : named) {
     const int wanted = askedFor.count(key) ? askedFor.at(key) : 0;
     if (count <= wanted) continue;
-    add(Invariant::EndedOnce, key.first + " asked for \"" + key.second + "\" " + std::to_string(wanted) + " time(s), and " +
-                                  std::to_string(count) + " lines of served.csv name it");
+    add(Invariant::EndedOnce, key.first + " asked for \"" + key.second + "\" " + std::to_string(wanted) +
+                                  " time(s), and " + std::to_string(count) + " lines of served.csv name it");
   }
 
   // Rule 4.
@@ -426,7 +443,8 @@ inline std::vector<Breach> SequenceBreaches(const SequenceAccount& account) {
     bool requesters = !names.empty();
     for (const std::string& who : names) {
       bool askedHere = false;
-      for (const TakenRequest& request : account.requests) askedHere = askedHere || (request.who == who && request.kind == RequestKind::Mail);
+      for (const TakenRequest& request : account.requests)
+        askedHere = askedHere || (request.who == who && request.kind == RequestKind::Mail);
       requesters = requesters && askedHere;
     }
     if (!requesters) continue;  // not a notice: a line that only looks like one
@@ -436,7 +454,9 @@ inline std::vector<Breach> SequenceBreaches(const SequenceAccount& account) {
         if (request.who != who || request.kind != RequestKind::Mail || request.what != number) continue;
         backed = backed || invariants::Delivered(account.delivered, who, request.subject);
       }
-      if (!backed) add(Invariant::NoticeBacked, "\"" + line + "\" was said, but " + who + " was never mailed what mail " + number + " was when asked for");
+      if (!backed)
+        add(Invariant::NoticeBacked,
+            "\"" + line + "\" was said, but " + who + " was never mailed what mail " + number + " was when asked for");
     }
   }
   return breaches;

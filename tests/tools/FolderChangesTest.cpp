@@ -6,9 +6,9 @@
 
 #include <random>
 
+#include "core/tools/TopMovePlan.h"
 #include "support/LiteralProcedures.h"
 #include "tools/ToolRig.h"
-#include "core/tools/TopMovePlan.h"
 
 namespace torvin::testing {
 namespace {
@@ -19,7 +19,8 @@ const std::string kMarker = kCatalogueMarker;
 // count, colons, and some old catalogue mails.
 std::vector<std::string> ShuffledSubjects(int count, unsigned seed) {
   std::mt19937 random(seed);
-  const char* stems[] = {"Rain Walk", "rain walk", "RAIN WALK", "Sunset", "Sunset ", "Re: Midi", "Midi:2", "zed", "A", "a1"};
+  const char* stems[] = {"Rain Walk", "rain walk", "RAIN WALK", "Sunset", "Sunset ",
+                         "Re: Midi",  "Midi:2",    "zed",       "A",      "a1"};
   std::vector<std::string> subjects;
   for (int i = 0; i < count; ++i) {
     const unsigned pick = random() % 100;
@@ -104,7 +105,8 @@ TEST(FolderChanges, TheRoomAndTheOperatorAreServedDuringALongSort) {
         rig.Click(rig.state().Refresher);
       }
     }
-    if (event.kind == ToolRig::Kind::RoomLine && event.text.find("said while sorting") != std::string::npos) lineSaidAt = event.at;
+    if (event.kind == ToolRig::Kind::RoomLine && event.text.find("said while sorting") != std::string::npos)
+      lineSaidAt = event.at;
   });
   ASSERT_TRUE(rig.Choose("Text31"));
   EXPECT_GT(lineSaidAt, 0);
@@ -142,13 +144,19 @@ TEST(FolderChanges, AChangeTheClientIgnoredIsTriedOnceMoreThenTheToolStops) {
        {{}, {2, 3}, 0, 0},
        {"a", "b", "a", "a", "c"},
        "AOL Did Not Delete \"a\" At Position 3. Killing Dupes Has Stopped And The Flashmail Is Left As It Is. "},
-      {"an old list's deletion ignored once", "Text41", {"a", kMarker + "1", kMarker + "2"}, {{}, {2}, 0, 0}, {"a"}, ""},
+      {"an old list's deletion ignored once",
+       "Text41",
+       {"a", kMarker + "1", kMarker + "2"},
+       {{}, {2}, 0, 0},
+       {"a"},
+       ""},
       {"an old list's deletion ignored twice",
        "Text41",
        {"a", kMarker + "1", "b", kMarker + "2"},
        {{}, {1, 2}, 0, 0},
        {"a", kMarker + "1", "b", kMarker + "2"},
-       "AOL Did Not Delete \"" + kMarker + "1\" At Position 1. Deleting Old Lists Has Stopped And The Flashmail Is Left As It Is. "},
+       "AOL Did Not Delete \"" + kMarker +
+           "1\" At Position 1. Deleting Old Lists Has Stopped And The Flashmail Is Left As It Is. "},
   };
   for (const FlakyCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -13,10 +13,12 @@ namespace torvin::testing {
 
 struct ToolRig : ServerRig {
   // The client's folder holds one mail per subject, each with its old position as its body.
-  explicit ToolRig(const std::vector<std::string>& subjects, sim::Options options = {}) : ServerRig(std::move(options)) {
+  explicit ToolRig(const std::vector<std::string>& subjects, sim::Options options = {})
+      : ServerRig(std::move(options)) {
     // The counts of reads and moves come from the messages the client was sent.
     tree.RecordMessages();
-    for (std::size_t i = 0; i < subjects.size(); ++i) client->AddFlashmail("FlashSender", subjects[i], std::to_string(i));
+    for (std::size_t i = 0; i < subjects.size(); ++i)
+      client->AddFlashmail("FlashSender", subjects[i], std::to_string(i));
     StartServer();
     RunFor(10);
   }

@@ -74,7 +74,8 @@ TEST(FlashmailSorter, SortsTheFolderAsTheSortedWorkListOrdersIt) {
     const std::vector<std::string> status = StatusTexts(run);
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.front(), "Status: Loading Flashmail...");
-    EXPECT_EQ(Contains(status, "Status: Sorting " + std::to_string(c.before.size() - 1) + " Mails"), c.before.size() >= 2);
+    EXPECT_EQ(Contains(status, "Status: Sorting " + std::to_string(c.before.size() - 1) + " Mails"),
+              c.before.size() >= 2);
   }
 }
 
@@ -82,7 +83,7 @@ TEST(FlashmailSorter, ShowsItsProgressInTheStatusLine) {
   const ScenarioRun run = RunScript("1 menu Text31\n", {"c", "b", "a", "d"});
   ExpectIdleAfterwards(run);
   EXPECT_EQ(StatusTexts(run), (std::vector<std::string>{"Status: Loading Flashmail...", "Status: Sorting 3 Mails",
-                                                         "Status: Sorting 3 Mails  -  Moved 2/2", "Status: Idle"}));
+                                                        "Status: Sorting 3 Mails  -  Moved 2/2", "Status: Idle"}));
   EXPECT_EQ(run.State()["Flashmail"].Strings(), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_TRUE(run.Of("box").empty());
 }
@@ -135,7 +136,7 @@ TEST(DuplicateKiller, ChoosingTheItemAgainStopsTheRunBeforeItsNextDeletion) {
   EXPECT_EQ(left, std::vector<std::string>(subjects.begin(), subjects.begin() + static_cast<long>(left.size())))
       << "the duplicates go from the bottom up";
   EXPECT_EQ(Notices(run), (std::vector<std::string>{"[killing flashmail dupes]", "[stopped killing flashmail dupes]",
-                                                     "[done killing flashmail dupes]"}));
+                                                    "[done killing flashmail dupes]"}));
   EXPECT_FALSE(run.State()["menu"]["Text32"]["checked"].boolean);
 }
 
@@ -145,12 +146,13 @@ TEST(DuplicateKiller, AfterARefusalTheItemIsUntickedAndTheNextChoiceRuns) {
   // Refused while the sorter runs; chosen again once the sort is over, it runs.
   const ScenarioRun run = RunScript("1 menu Text31\n3 menu Text32\n60 menu Text32\n", subjects);
   ExpectIdleAfterwards(run);
-  EXPECT_EQ(BoxTexts(run), (std::vector<std::string>{"ERROR: Another Flashmail Tool Is Running, Wait Until It Is Done. "}));
+  EXPECT_EQ(BoxTexts(run),
+            (std::vector<std::string>{"ERROR: Another Flashmail Tool Is Running, Wait Until It Is Done. "}));
   std::vector<std::string> expected;
   for (int i = 150; i < 300; ++i) expected.push_back("Mail " + std::to_string(i));
   EXPECT_EQ(run.State()["Flashmail"].Strings(), expected) << "sorted, then each subject once";
   EXPECT_EQ(Notices(run), (std::vector<std::string>{"[sorting flashmail]", "[done sorting flashmail]",
-                                                     "[killing flashmail dupes]", "[done killing flashmail dupes]"}));
+                                                    "[killing flashmail dupes]", "[done killing flashmail dupes]"}));
 }
 
 TEST(DuplicateKiller, IsRefusedOnceTheCatalogueIsMade) {
@@ -190,7 +192,8 @@ TEST(MailingReport, ABlankIsARecipientAndNoAnswerIsRefused) {
 }
 
 TEST(MailingReport, IsRefusedWhileServingBeforeAnyPrompt) {
-  const ScenarioRun run = RunScript("0 click Refresher\n90 click Start\n120 menu Text33\n120 answer bob\n150 click Start\n", {"a", "b"});
+  const ScenarioRun run =
+      RunScript("0 click Refresher\n90 click Start\n120 menu Text33\n120 answer bob\n150 click Start\n", {"a", "b"});
   EXPECT_EQ(BoxTexts(run), (std::vector<std::string>{"ERROR: You Can't Send The Report When The Server Is On. "}));
   EXPECT_TRUE(run.Of("prompt").empty());
 }
@@ -211,7 +214,7 @@ TEST(OldListCleaner, DeletesEveryMailWhoseSubjectHoldsTheMarkerWithItsCase) {
     EXPECT_EQ(run.State()["Flashmail"].Strings(), c.after);
     const std::vector<std::string> status = StatusTexts(run);
     EXPECT_EQ(status, (std::vector<std::string>{"Status: Transfering FlashMail To Server", "Status: Deleting Old Lists",
-                                                 "Status: Idle"}));
+                                                "Status: Idle"}));
     EXPECT_TRUE(Notices(run).empty()) << "the room is not told";
   }
 }
@@ -229,7 +232,8 @@ TEST(OldListCleaner, IsRefusedWhileARefreshOrAnotherToolWorksOnTheFolder) {
 }
 
 TEST(OldListCleaner, IsRefusedWhileServing) {
-  const ScenarioRun run = RunScript("0 click Refresher\n90 click Start\n120 menu Text41\n150 click Start\n", {"a", "b"});
+  const ScenarioRun run =
+      RunScript("0 click Refresher\n90 click Start\n120 menu Text41\n150 click Start\n", {"a", "b"});
   EXPECT_EQ(BoxTexts(run), (std::vector<std::string>{"ERROR: You Can't Sort The Flashmail When The Server Is On. "}));
   EXPECT_EQ(run.State()["Flashmail"].Strings().size(), 3u) << "the catalogue mail stays";
 }

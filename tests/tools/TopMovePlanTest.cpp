@@ -9,8 +9,8 @@
 #include <queue>
 #include <random>
 
-#include "support/LiteralProcedures.h"
 #include "core/tools/TopMovePlan.h"
+#include "support/LiteralProcedures.h"
 
 namespace torvin::testing {
 namespace {
@@ -107,7 +107,8 @@ TEST(PlanTopMoves, AShuffledFolderNeedsNoMoreMovesThanTheLiteralProcedureAndFewB
   std::mt19937 random(11);
   const char* words[] = {"Rain", "rain", "Sunset", "walk", "Walk ", "Midi", "a:b", "Zed"};
   std::vector<std::string> subjects;
-  for (int i = 0; i < 3000; ++i) subjects.push_back(std::string(words[random() % 8]) + " " + std::to_string(random() % 400));
+  for (int i = 0; i < 3000; ++i)
+    subjects.push_back(std::string(words[random() % 8]) + " " + std::to_string(random() % 400));
   const std::vector<int> order = SortedFlashmailOrder(subjects);
   const TopMovePlan plan = PlanTopMoves(order);
   const LiteralSortResult literal = LiteralSort(subjects);

@@ -1,9 +1,9 @@
-#include "core/util/Numeric.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "core/util/Numeric.h"
 
 namespace torvin {
 namespace {
@@ -18,7 +18,7 @@ TEST(NumericTest, RecognisesAndReadsNumbers) {
   const NumericCase cases[] = {
       {"5", true, 5},
       {"05", true, 5},
-      {"999999999999999", true, 999999999999999},     // the most digits a double holds exactly
+      {"999999999999999", true, 999999999999999},      // the most digits a double holds exactly
       {"9007199254740993", true, 9007199254740992.0},  // one more, rounded to the nearest double
       {"  12  ", true, 12},
       {"+3", true, 3},
@@ -74,9 +74,9 @@ TEST(NumericTest, RoundsHalvesToTheEvenNeighbour) {
     double value;
     long long rounded;
   } cases[] = {
-      {0.5, 0},   {1.5, 2},   {2.5, 2},   {3.5, 4},     {-0.5, 0},     {-1.5, -2}, {-2.5, -2},
-      {2.4, 2},   {2.6, 3},   {-2.6, -3}, {0.49999, 0}, {7, 7},        {-7, -7},   {0, 0},
-      {1e18, 1000000000000000000LL},
+      {0.5, 0},     {1.5, 2},   {2.5, 2}, {3.5, 4}, {-0.5, 0},
+      {-1.5, -2},   {-2.5, -2}, {2.4, 2}, {2.6, 3}, {-2.6, -3},
+      {0.49999, 0}, {7, 7},     {-7, -7}, {0, 0},   {1e18, 1000000000000000000LL},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

@@ -1,8 +1,8 @@
-#include "core/util/Text.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/util/Text.h"
 
 namespace torvin {
 namespace {
@@ -33,10 +33,18 @@ TEST(Text, LeavesNonLettersAndOtherScriptsAlone) {
 }
 
 TEST(Text, BrokenUtf8PassesThroughCaseFoldingUnchanged) {
-  const std::string broken = "a\xff" "b\xc3";
-  EXPECT_EQ(ToUpper(broken), "A\xff" "B\xc3");
-  EXPECT_TRUE(EqualsNoCase(broken, "A\xff" "B\xc3"));
-  EXPECT_FALSE(EqualsNoCase(broken, "A\xfe" "B\xc3"));
+  const std::string broken =
+      "a\xff"
+      "b\xc3";
+  EXPECT_EQ(ToUpper(broken),
+            "A\xff"
+            "B\xc3");
+  EXPECT_TRUE(EqualsNoCase(broken,
+                           "A\xff"
+                           "B\xc3"));
+  EXPECT_FALSE(EqualsNoCase(broken,
+                            "A\xfe"
+                            "B\xc3"));
 }
 
 TEST(Text, EqualsNoCaseNeedsTheWholeText) {
@@ -54,7 +62,9 @@ TEST(Text, LongMostlyAsciiTextsCountAndCutLikeShortOnes) {
   text += std::string(9, 'c');
   EXPECT_EQ(CharCount(text), 37u + 1 + 20 + 1 + 9);
   EXPECT_EQ(CharSubstr(text, 36, 3), "a\u00b7b");
-  EXPECT_EQ(CharSubstr(text, 58, 2), "\xff" "c");
+  EXPECT_EQ(CharSubstr(text, 58, 2),
+            "\xff"
+            "c");
   EXPECT_EQ(CharSubstr(text, 0, 68), text);
   EXPECT_EQ(ToUpper(text), std::string(37, 'A') + "\u00b7" + std::string(20, 'B') + "\xff" + std::string(9, 'C'));
   std::size_t at = 37;
@@ -72,7 +82,9 @@ TEST(Text, CountsAndCutsCodePoints) {
   EXPECT_EQ(CharSubstr(text, 3), "\U0001F600z");
   EXPECT_EQ(CharSubstr(text, 4, 10), "z");
   EXPECT_EQ(CharSubstr(text, 9), "");
-  EXPECT_EQ(CharCount("a\xff" "b"), 3u);  // a stray byte counts as one character
+  EXPECT_EQ(CharCount("a\xff"
+                      "b"),
+            3u);  // a stray byte counts as one character
 }
 
 TEST(Text, Windows1252MapsEveryByteBothWays) {
@@ -81,13 +93,12 @@ TEST(Text, Windows1252MapsEveryByteBothWays) {
     const char* utf8;
   };
   const Case cases[] = {
-      {0x41, "A"},        {0x80, "\u20ac"}, {0x82, "\u201a"}, {0x83, "\u0192"}, {0x84, "\u201e"},
-      {0x85, "\u2026"},   {0x86, "\u2020"}, {0x87, "\u2021"}, {0x88, "\u02c6"}, {0x89, "\u2030"},
-      {0x8a, "\u0160"},   {0x8b, "\u2039"}, {0x8c, "\u0152"}, {0x8e, "\u017d"}, {0x91, "\u2018"},
-      {0x92, "\u2019"},   {0x93, "\u201c"}, {0x94, "\u201d"}, {0x95, "\u2022"}, {0x96, "\u2013"},
-      {0x97, "\u2014"},   {0x98, "\u02dc"}, {0x99, "\u2122"}, {0x9a, "\u0161"}, {0x9b, "\u203a"},
-      {0x9c, "\u0153"},   {0x9e, "\u017e"}, {0x9f, "\u0178"}, {0xa0, "\u00a0"}, {0xb4, "\u00b4"},
-      {0xb7, "\u00b7"},   {0xff, "\u00ff"},
+      {0x41, "A"},      {0x80, "\u20ac"}, {0x82, "\u201a"}, {0x83, "\u0192"}, {0x84, "\u201e"}, {0x85, "\u2026"},
+      {0x86, "\u2020"}, {0x87, "\u2021"}, {0x88, "\u02c6"}, {0x89, "\u2030"}, {0x8a, "\u0160"}, {0x8b, "\u2039"},
+      {0x8c, "\u0152"}, {0x8e, "\u017d"}, {0x91, "\u2018"}, {0x92, "\u2019"}, {0x93, "\u201c"}, {0x94, "\u201d"},
+      {0x95, "\u2022"}, {0x96, "\u2013"}, {0x97, "\u2014"}, {0x98, "\u02dc"}, {0x99, "\u2122"}, {0x9a, "\u0161"},
+      {0x9b, "\u203a"}, {0x9c, "\u0153"}, {0x9e, "\u017e"}, {0x9f, "\u0178"}, {0xa0, "\u00a0"}, {0xb4, "\u00b4"},
+      {0xb7, "\u00b7"}, {0xff, "\u00ff"},
   };
   for (const auto& [byte, utf8] : cases) {
     const std::string bytes(1, static_cast<char>(byte));
@@ -102,7 +113,9 @@ TEST(Text, Windows1252MapsEveryByteBothWays) {
 
 TEST(Text, CharactersWindows1252LacksBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1252("a\u03b1\U0001F600b"), "a??b");
-  EXPECT_EQ(Utf8ToCp1252("a\xff" "b"), "a?b");
+  EXPECT_EQ(Utf8ToCp1252("a\xff"
+                         "b"),
+            "a?b");
   // The default decoration, as the settings file stores it.
   EXPECT_EQ(Utf8ToCp1252("\u2013\u2022\u00b4)"), "\x96\x95\xb4)");
 }

@@ -1,6 +1,6 @@
-#include "win32/CommandLineArgs.h"
-
 #include <gtest/gtest.h>
+
+#include "win32/CommandLineArgs.h"
 
 namespace torvin::win32 {
 namespace {

@@ -3,16 +3,15 @@
 // as the client's are; one edit is a Unicode window. The member records live in this program's
 // memory below 4 GB. It ends when its frame is closed.
 
-#include "platform/win32/WindowsApi.h"
-
 #include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "contract/Scene.h"
-#include "platform/win32/WideText.h"
 #include "core/util/Text.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/WindowsApi.h"
 
 namespace {
 
@@ -32,7 +31,8 @@ std::uint8_t* records = nullptr;
 std::string Ansi(std::string_view utf8) {
   const std::wstring wide = Widen(utf8);
   if (wide.empty()) return {};
-  const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  const int bytes =
+      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
   std::string text(static_cast<std::size_t>(bytes), '\0');
   WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), bytes, nullptr, nullptr);
   return text;
@@ -116,17 +116,23 @@ void BuildScene() {
   recorded.clear();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
 
-  const DWORD styles[] = {WS_VISIBLE, WS_VISIBLE, 0, WS_VISIBLE | ES_AUTOHSCROLL, WS_VISIBLE | ES_AUTOHSCROLL,
+  const DWORD styles[] = {WS_VISIBLE,
+                          WS_VISIBLE,
+                          0,
+                          WS_VISIBLE | ES_AUTOHSCROLL,
+                          WS_VISIBLE | ES_AUTOHSCROLL,
                           WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
-                          WS_VISIBLE | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, WS_VISIBLE, WS_VISIBLE};
+                          WS_VISIBLE | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+                          WS_VISIBLE,
+                          WS_VISIBLE};
   for (std::size_t i = 0; i < std::size(kChildClasses); ++i) {
     const int y = 4 + static_cast<int>(i) * 26;
     const DWORD style = WS_CHILD | styles[i];
     HWND child = kChildClasses[i] == kUnicodeEditClass
-                     ? CreateWindowExW(0, Widen(kChildClasses[i]).c_str(), Widen(kChildCaptions[i]).c_str(), style | WS_BORDER,
-                                       4, y, 300, 24, mainFrame, nullptr, instance, nullptr)
-                     : CreateWindowExA(0, std::string(kChildClasses[i]).c_str(), Ansi(kChildCaptions[i]).c_str(), style | WS_BORDER,
-                                       4, y, 300, 24, mainFrame, nullptr, instance, nullptr);
+                     ? CreateWindowExW(0, Widen(kChildClasses[i]).c_str(), Widen(kChildCaptions[i]).c_str(),
+                                       style | WS_BORDER, 4, y, 300, 24, mainFrame, nullptr, instance, nullptr)
+                     : CreateWindowExA(0, std::string(kChildClasses[i]).c_str(), Ansi(kChildCaptions[i]).c_str(),
+                                       style | WS_BORDER, 4, y, 300, 24, mainFrame, nullptr, instance, nullptr);
     children.push_back(child);
   }
 
@@ -145,15 +151,17 @@ void BuildScene() {
 
   // The second frame is made again only when a test has closed it.
   if (secondFrame) return;
-  secondFrame = CreateWindowExW(0, Widen(kFrameClass).c_str(), Widen(kSecondCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                340, 20, 200, 100, nullptr, nullptr, instance, nullptr);
+  secondFrame =
+      CreateWindowExW(0, Widen(kFrameClass).c_str(), Widen(kSecondCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                      340, 20, 200, 100, nullptr, nullptr, instance, nullptr);
 }
 
 void BuildMenu() {
   HMENU bar = CreateMenu();
   for (const auto& ids : kMenuIds) {
     HMENU sub = CreatePopupMenu();
-    for (const int id : ids) AppendMenuW(sub, MF_STRING, static_cast<UINT_PTR>(id), (L"Item " + std::to_wstring(id)).c_str());
+    for (const int id : ids)
+      AppendMenuW(sub, MF_STRING, static_cast<UINT_PTR>(id), (L"Item " + std::to_wstring(id)).c_str());
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), L"Menu");
   }
   SetMenu(mainFrame, bar);
@@ -194,7 +202,8 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 // Room for the member records at an address below 4 GB, as the client's 32-bit addresses are.
 std::uint8_t* ReserveLowMemory() {
   for (std::uintptr_t at = 0x01A40000; at < 0x7F000000; at += 0x00100000) {
-    if (void* place = VirtualAlloc(reinterpret_cast<void*>(at), kRecordBytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)) {
+    if (void* place =
+            VirtualAlloc(reinterpret_cast<void*>(at), kRecordBytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)) {
       return static_cast<std::uint8_t*>(place);
     }
   }
@@ -221,8 +230,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   RegisterAnsiLike("LISTBOX", "_AOL_Tree");
   RegisterUnicodeLike(L"EDIT", Widen(kUnicodeEditClass).c_str());
 
-  mainFrame = CreateWindowExW(0, frameClass.c_str(), Widen(kFrameCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
-                              320, 300, nullptr, nullptr, instance, nullptr);
+  mainFrame = CreateWindowExW(0, frameClass.c_str(), Widen(kFrameCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20,
+                              20, 320, 300, nullptr, nullptr, instance, nullptr);
   if (!mainFrame) return 3;
   BuildMenu();
   BuildScene();

@@ -9,11 +9,11 @@
 #include <thread>
 
 #include "platform/win32/WideText.h"
+#include "win32/contract/ControlIds.h"
 #include "win32/driver/ControlActions.h"
 #include "win32/driver/DialogWatcher.h"
 #include "win32/driver/OperatorWindows.h"
 #include "win32/driver/PopupMenus.h"
-#include "win32/contract/ControlIds.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ class DriverTest : public ::testing::Test {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    ASSERT_TRUE(CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+    ASSERT_TRUE(
+        CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
     process_ = started.hProcess;
     CloseHandle(started.hThread);
     // The stand-in makes its Messages window last: once it shows, every window and control is there.
@@ -58,7 +59,8 @@ class DriverTest : public ::testing::Test {
   }
 
   static std::string Status() { return TextOf(FindControl(main_, "Main", "Status")); }
-  bool StatusBecomes(const std::string& text, const std::function<void()>& each = [] {}) {
+  bool StatusBecomes(
+      const std::string& text, const std::function<void()>& each = [] {}) {
     return Eventually([&] { return Status() == text; }, each);
   }
 
@@ -85,7 +87,8 @@ TEST_F(DriverTest, ActionsReachTheControlsAsTheOperatorsWould) {
       {{"Ban", "Combo1", ControlAction::Select, {}, 2}, "Combo1 selected: 2"},
       {{"Ban", "Combo1", ControlAction::Set, "42", 0}, "Combo1 text: 42"},
       // Typed a key at a time, each key on its own, what the box held replaced.
-      {{"Messages", "MessageText", ControlAction::Type, "hello lounge", 0}, "MessageText: hello lounge (keys together: 0)"},
+      {{"Messages", "MessageText", ControlAction::Type, "hello lounge", 0},
+       "MessageText: hello lounge (keys together: 0)"},
       {{"Messages", "MessageText", ControlAction::Type, "Enjoy It", 0}, "MessageText: Enjoy It (keys together: 0)"},
       {{"Messages", "MessageText", ControlAction::Type, "", 0}, "MessageText:  (keys together: 0)"},
   };

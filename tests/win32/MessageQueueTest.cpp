@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "win32/SystemThread.h"
+#include "core/winsys/EventLoop.h"
 #include "platform/win32/ThreadFiber.h"
 #include "platform/win32/WindowsApi.h"
-#include "core/winsys/EventLoop.h"
+#include "win32/SystemThread.h"
 
 namespace torvin {
 namespace {
@@ -58,12 +58,16 @@ class Sink {
 
 using Wall = std::chrono::steady_clock;
 
-double MillisSince(Wall::time_point start) { return std::chrono::duration<double, std::milli>(Wall::now() - start).count(); }
+double MillisSince(Wall::time_point start) {
+  return std::chrono::duration<double, std::milli>(Wall::now() - start).count();
+}
 
 double CpuMillis() {
   FILETIME created, exited, kernel, user;
   GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-  const auto ticks = [](const FILETIME& t) { return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+  const auto ticks = [](const FILETIME& t) {
+    return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
   return static_cast<double>(ticks(kernel) + ticks(user)) / 10000.0;
 }
 

@@ -4,10 +4,9 @@
 // what is typed into an edit box also tells how many keys reached it while another was waiting.
 // It ends when its main window is closed.
 
-#include "platform/win32/WindowsApi.h"
-
 #include <string>
 
+#include "platform/win32/WindowsApi.h"
 #include "win32/contract/ControlIds.h"
 
 namespace {
@@ -38,7 +37,8 @@ LRESULT CALLBACK CountingEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM
   return CallWindowProcW(editProc, edit, message, wParam, lParam);
 }
 HWND Counting(HWND edit) {
-  editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingEditProc)));
+  editProc =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingEditProc)));
   return edit;
 }
 
@@ -86,7 +86,8 @@ void ShowSettingsMenu(HWND button) {
   AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(speed), L"Speed");
   RECT place{};
   GetWindowRect(button, &place);
-  const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN, place.left, place.bottom, 0, mainWindow, nullptr);
+  const int chosen =
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN, place.left, place.bottom, 0, mainWindow, nullptr);
   DestroyMenu(menu);
   if (chosen != 0) Say(L"menu: " + std::to_wstring(chosen));
 }
@@ -111,7 +112,8 @@ LRESULT CALLBACK BanProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 LRESULT CALLBACK MessagesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && LOWORD(wParam) == ControlIdOf("Messages", "MessageText") && HIWORD(wParam) == EN_CHANGE) {
+  if (message == WM_COMMAND && LOWORD(wParam) == ControlIdOf("Messages", "MessageText") &&
+      HIWORD(wParam) == EN_CHANGE) {
     Say(L"MessageText: " + TextOf(reinterpret_cast<HWND>(lParam)) + Together());
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -140,7 +142,8 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     }
     case WM_CONTEXTMENU:
-      if (reinterpret_cast<HWND>(wParam) == GetDlgItem(window, ControlIdOf("Main", "List4"))) Say(L"List4 right-clicked");
+      if (reinterpret_cast<HWND>(wParam) == GetDlgItem(window, ControlIdOf("Main", "List4")))
+        Say(L"List4 right-clicked");
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -165,27 +168,30 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Register(kWindowClasses[0].klass, MainProc);
   Register(kWindowClasses[2].klass, MessagesProc);
   Register(kWindowClasses[3].klass, BanProc);
-  mainWindow = CreateWindowExW(0, kWindowClasses[0].klass, L"Stand-In Server", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 420,
-                               300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  mainWindow = CreateWindowExW(0, kWindowClasses[0].klass, L"Stand-In Server", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
+                               420, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   int x = 8;
   for (const char* button : {"Start", "Refresher", "PauseEverything", "Options"}) {
     Control(mainWindow, L"Button", std::wstring(button, button + std::char_traits<char>::length(button)).c_str(),
             BS_PUSHBUTTON, x, 8, 96, 24, ControlIdOf("Main", button));
     x += 100;
   }
-  const HWND list = Control(mainWindow, L"ListBox", nullptr, WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS, 8, 40,
-                            200, 60, ControlIdOf("Main", "List4"));
-  for (int k = 0; k < 12; ++k) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>((L"name " + std::to_wstring(k)).c_str()));
+  const HWND list = Control(mainWindow, L"ListBox", nullptr, WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS, 8,
+                            40, 200, 60, ControlIdOf("Main", "List4"));
+  for (int k = 0; k < 12; ++k)
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>((L"name " + std::to_wstring(k)).c_str()));
   status = Control(mainWindow, L"Static", L"ready", 0, 8, 200, 380, 20, ControlIdOf("Main", "Status"));
 
-  banWindow = CreateWindowExW(0, kWindowClasses[3].klass, L"Banning", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 460, 20, 240,
-                              160, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  banWindow = CreateWindowExW(0, kWindowClasses[3].klass, L"Banning", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 460, 20,
+                              240, 160, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   Control(banWindow, L"Button", L"Warn first", BS_AUTOCHECKBOX, 8, 8, 200, 20, ControlIdOf("Ban", "Check2"));
-  const HWND combo = Control(banWindow, L"ComboBox", nullptr, CBS_DROPDOWN | WS_VSCROLL, 8, 36, 80, 120, ControlIdOf("Ban", "Combo1"));
-  for (const wchar_t* number : {L"1", L"2", L"3", L"4"}) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(number));
+  const HWND combo =
+      Control(banWindow, L"ComboBox", nullptr, CBS_DROPDOWN | WS_VSCROLL, 8, 36, 80, 120, ControlIdOf("Ban", "Combo1"));
+  for (const wchar_t* number : {L"1", L"2", L"3", L"4"})
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(number));
 
-  const HWND messages = CreateWindowExW(0, kWindowClasses[2].klass, L"Notes", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 460,
-                                        200, 240, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND messages = CreateWindowExW(0, kWindowClasses[2].klass, L"Notes", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE,
+                                        460, 200, 240, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   Counting(Control(messages, L"Edit", nullptr, WS_BORDER | ES_AUTOHSCROLL, 8, 8, 200, 20,
                    ControlIdOf("Messages", "MessageText")));
 

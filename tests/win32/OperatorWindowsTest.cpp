@@ -11,15 +11,15 @@
 
 #include "core/aol/Timeouts.h"
 #include "core/app/Server.h"
-#include "platform/win32/Win32WindowSystem.h"
+#include "core/winsys/Log.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32/Win32WindowSystem.h"
 #include "support/MemorySettingsStore.h"
-#include "win32/ui/ControlBinder.h"
 #include "win32/contract/ControlIds.h"
+#include "win32/ui/ControlBinder.h"
 #include "win32/ui/NativeDialogs.h"
 #include "win32/ui/OperatorWindows.h"
 #include "win32/ui/PopupMenu.h"
-#include "core/winsys/Log.h"
 
 // The tips' messages; after the program's own headers, whose names its macros must not touch.
 #include <commctrl.h>
@@ -68,10 +68,14 @@ TEST_F(OperatorWindowsTest, TheMainWindowShowsTheModelsControlsUnderTheirIds) {
     std::string text;
     bool enabled;
   } cases[] = {
-      {"Label2", "torvin' server v2.5 \u00B7 vyre", true}, {"Label1", "Pending - 0", true},
-      {"Label3", "Banned - 0", true},                       {"Label4", "List - 0", true},
-      {"Start", "&start", false},                           {"Refresher", "&refresh", true},
-      {"PauseEverything", "&pause", false},                 {"Options", "&options", true},
+      {"Label2", "torvin' server v2.5 \u00B7 vyre", true},
+      {"Label1", "Pending - 0", true},
+      {"Label3", "Banned - 0", true},
+      {"Label4", "List - 0", true},
+      {"Start", "&start", false},
+      {"Refresher", "&refresh", true},
+      {"PauseEverything", "&pause", false},
+      {"Options", "&options", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
@@ -129,7 +133,8 @@ TEST_F(OperatorWindowsTest, ADoubleClickOnTheBannedListUnbansTheSelectedName) {
   windows->Refresh();
   const HWND banned = GetDlgItem(Main(), ControlIdOf("Main", "List4"));
   SendMessageW(banned, LB_SETCURSEL, 0, 0);
-  SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(ControlIdOf("Main", "List4"), LBN_DBLCLK), reinterpret_cast<LPARAM>(banned));
+  SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(ControlIdOf("Main", "List4"), LBN_DBLCLK),
+               reinterpret_cast<LPARAM>(banned));
   EXPECT_TRUE(loop.WaitFor([&] { return state.List4.Empty(); }, Seconds(5)));
   EXPECT_FALSE(state.chatQueue.Empty());
 }
@@ -242,7 +247,8 @@ TEST_F(OperatorWindowsTest, ThePromptGivesTheEditedAnswerOnOkAndEmptyTextOnCance
 bool ShowsIcon(HWND box) {
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     const auto style = GetWindowLongPtrW(child, GWL_STYLE);
-    if ((style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0) != 0) return true;
+    if ((style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0) != 0)
+      return true;
   }
   return false;
 }

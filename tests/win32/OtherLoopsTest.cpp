@@ -8,10 +8,9 @@
 #include <chrono>
 #include <functional>
 
-#include "platform/win32/WindowsApi.h"
-
-#include "win32/SystemThread.h"
 #include "core/winsys/EventLoop.h"
+#include "platform/win32/WindowsApi.h"
+#include "win32/SystemThread.h"
 
 namespace torvin {
 namespace {
@@ -25,8 +24,8 @@ class Owner {
     cls.hInstance = GetModuleHandleW(nullptr);
     cls.lpszClassName = L"Torvin Test Owner";
     RegisterClassW(&cls);
-    window_ = CreateWindowExW(0, cls.lpszClassName, L"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 240, 160, nullptr,
-                              nullptr, cls.hInstance, nullptr);
+    window_ = CreateWindowExW(0, cls.lpszClassName, L"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 240, 160,
+                              nullptr, nullptr, cls.hInstance, nullptr);
   }
   ~Owner() { DestroyWindow(window_); }
   HWND window() const { return window_; }
@@ -36,7 +35,8 @@ class Owner {
 };
 
 HWND PopupOfThisProcess() {
-  for (HWND w = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); w; w = FindWindowExW(nullptr, w, L"#32768", nullptr)) {
+  for (HWND w = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); w;
+       w = FindWindowExW(nullptr, w, L"#32768", nullptr)) {
     DWORD process = 0;
     GetWindowThreadProcessId(w, &process);
     if (IsWindowVisible(w) && process == GetCurrentProcessId()) return w;
@@ -53,8 +53,7 @@ struct OtherLoopKind {
 };
 
 const OtherLoopKind kKinds[] = {
-    {"message box",
-     [](HWND owner) { MessageBoxW(owner, L"Left open", L"ERROR", MB_OK); },
+    {"message box", [](HWND owner) { MessageBoxW(owner, L"Left open", L"ERROR", MB_OK); },
      [](HWND) {
        if (const HWND box = FindWindowW(L"#32770", L"ERROR")) PostMessageW(box, WM_COMMAND, IDOK, 0);
      }},
@@ -73,8 +72,7 @@ const OtherLoopKind kKinds[] = {
          PostMessageW(popup, WM_KEYUP, VK_ESCAPE, 0);
        }
      }},
-    {"window moved by its title",
-     [](HWND owner) { SendMessageW(owner, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0); },
+    {"window moved by its title", [](HWND owner) { SendMessageW(owner, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0); },
      [](HWND owner) { PostMessageW(owner, WM_LBUTTONUP, 0, MAKELPARAM(10, 10)); }},
 };
 

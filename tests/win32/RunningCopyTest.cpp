@@ -1,8 +1,8 @@
 // One server per desktop: the place of the running copy, taken and given back.
 
-#include "win32/server/RunningCopy.h"
-
 #include <gtest/gtest.h>
+
+#include "win32/server/RunningCopy.h"
 
 namespace torvin::win32 {
 namespace {

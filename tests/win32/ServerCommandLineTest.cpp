@@ -1,8 +1,8 @@
-#include "win32/server/ServerCommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "win32/server/ServerCommandLine.h"
 
 namespace torvin::win32 {
 namespace {

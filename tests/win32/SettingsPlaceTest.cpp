@@ -6,12 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "platform/win32/WindowsApi.h"
-
+#include "core/settings/ProfileFileStore.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32/WindowsApi.h"
 #include "platform/win32/WindowsFiles.h"
-#include "core/settings/ProfileFileStore.h"
 
 namespace torvin::win32 {
 namespace {
@@ -34,7 +33,9 @@ class SettingsPlaceTest : public ::testing::Test {
     RemoveDirectoryW(Widen(root + "\\Windows").c_str());
     RemoveDirectoryW(Widen(root).c_str());
   }
-  void WriteShared(const std::string& key, const std::string& value) { ProfileFileStore(shared).Write("Torvin", key, value); }
+  void WriteShared(const std::string& key, const std::string& value) {
+    ProfileFileStore(shared).Write("Torvin", key, value);
+  }
 
   WindowsFiles files;
   std::string root, shared, perUser;
@@ -52,7 +53,8 @@ TEST_F(SettingsPlaceTest, ASharedFileThatCannotBeWrittenHandsOverToThePerUserFil
   WriteShared("HANDLE", "vyre");
   // Held open for reading only, the file takes no writes (a read-only mark would not stop an
   // administrator, nor root under Wine).
-  UniqueHandle held(CreateFileW(Widen(shared).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  UniqueHandle held(
+      CreateFileW(Widen(shared).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
   ASSERT_TRUE(held);
   EXPECT_FALSE(files.CanWrite(shared));
   EXPECT_EQ(ChooseSettingsFile(shared, perUser, files), perUser);

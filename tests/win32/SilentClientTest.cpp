@@ -8,8 +8,8 @@
 
 #include "contract/Scene.h"
 #include "core/util/Text.h"
-#include "win32/UserStage.h"
 #include "core/winsys/Messages.h"
+#include "win32/UserStage.h"
 
 namespace torvin::contract {
 namespace {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/win32/WindowsApi.h"
-
 #include "contract/Scene.h"
-#include "platform/win32/WideText.h"
 #include "core/winsys/Messages.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::contract {
 

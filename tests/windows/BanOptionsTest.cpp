@@ -5,8 +5,8 @@
 
 #include "core/settings/ProfileFormat.h"
 #include "core/settings/SettingsStore.h"
-#include "support/RecordingStore.h"
 #include "core/windows/BanOptions.h"
+#include "support/RecordingStore.h"
 
 namespace torvin {
 namespace {
@@ -86,8 +86,8 @@ struct StoredCase {
 
 TEST(BanOptions, OnlyZeroAndOneChangeACheckBox) {
   const std::vector<StoredCase> cases = {
-      {"0", 0, 0},    {"1", 1, 1},     {" 1 ", 1, 1}, {"0.4", 0, 0},  {"0.6", 1, 1}, {"0.5", 0, 0}, {"1.5", 0, 1},
-      {"2", 0, 1},    {"-1", 0, 1},    {"", 0, 1},    {"abc", 0, 1},  {"True", 0, 1},
+      {"0", 0, 0},   {"1", 1, 1}, {" 1 ", 1, 1}, {"0.4", 0, 0}, {"0.6", 1, 1}, {"0.5", 0, 0},
+      {"1.5", 0, 1}, {"2", 0, 1}, {"-1", 0, 1},  {"", 0, 1},    {"abc", 0, 1}, {"True", 0, 1},
   };
   for (const StoredCase& c : cases) {
     CheckBox clear;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/settings/ProfileFormat.h"
-#include "support/RecordingStore.h"
 #include "core/windows/ChatMessages.h"
+#include "support/RecordingStore.h"
 
 namespace torvin {
 namespace {
@@ -62,9 +62,14 @@ struct CountCase {
 TEST(ChatMessages, TheStoredLastIndexDecidesHowManyAreRead) {
   const std::string keys = "MESSAGE0=a\r\nMESSAGE1=b\r\nMESSAGE2=c\r\n";
   const std::vector<CountCase> cases = {
-      {"2", {"a", "b", "c"}}, {"0", {"a"}},          {"-1", {}},
-      {"", {}},               {"abc", {}},           {"1.5", {"a", "b"}},
-      {"-0.5", {}},           {"4", {"a", "b", "c", "", ""}},
+      {"2", {"a", "b", "c"}},
+      {"0", {"a"}},
+      {"-1", {}},
+      {"", {}},
+      {"abc", {}},
+      {"1.5", {"a", "b"}},
+      {"-0.5", {}},
+      {"4", {"a", "b", "c", "", ""}},
   };
   for (const CountCase& c : cases) {
     MemorySettingsStore store(WriteProfileString("[Torvin]\r\n" + keys, "Torvin", "MESSAGES", c.stored));

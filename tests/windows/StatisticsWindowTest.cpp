@@ -1,12 +1,11 @@
-#include "core/windows/StatisticsWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/MemorySettingsStore.h"
+#include "core/windows/StatisticsWindow.h"
 #include "core/winsys/Clock.h"
+#include "support/MemorySettingsStore.h"
 
 namespace torvin {
 namespace {

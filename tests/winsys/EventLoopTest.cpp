@@ -1,5 +1,3 @@
-#include "core/winsys/EventLoop.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/winsys/EventLoop.h"
 #include "wintree/Scheduler.h"
 
 namespace torvin {
@@ -22,10 +21,10 @@ TEST(Pause, StartsFromTheTimeOfDayToTheNearestSecond) {
     double endTimeOfDay;
   };
   const Case cases[] = {
-      {10.6, 1, 12.0}, {10.4, 1, 11.0}, {10.4, 0.2, 10.4},  // at once
+      {10.6, 1, 12.0},   {10.4, 1, 11.0},   {10.4, 0.2, 10.4},  // at once
       {10.6, 0.2, 11.2}, {10.0, 2.5, 12.5}, {10.4, 0, 10.4},
-      {86399.4, 2, 1.0},   // over midnight: still two seconds from 86399
-      {86399.6, 1, 1.0},   // rounded up to midnight itself
+      {86399.4, 2, 1.0},  // over midnight: still two seconds from 86399
+      {86399.6, 1, 1.0},  // rounded up to midnight itself
   };
   for (const auto& [startTimeOfDay, seconds, endTimeOfDay] : cases) {
     auto clock = MakeVirtualClock(startTimeOfDay);
@@ -128,7 +127,9 @@ TEST(Timers, ATimerChangedAfterTheLoopLookedTicksOnTime) {
   Scheduler world;
   loop.AddWorld(&world);
   std::vector<std::string> ticks;
-  const auto tick = [&](const std::string& name) { ticks.push_back(name + " " + std::to_string(loop.Now() / kMicrosPerMilli)); };
+  const auto tick = [&](const std::string& name) {
+    ticks.push_back(name + " " + std::to_string(loop.Now() / kMicrosPerMilli));
+  };
   TimerHandle slow = loop.AddTimer(1000, [&] { tick("slow"); });
   TimerHandle quick;
   quick = loop.AddTimer(50, [&] {
@@ -215,8 +216,8 @@ TEST(Timers, ATickWithNothingToDoRestsOnlyWhenTheLoopHasAnIdleRest) {
   };
   EXPECT_EQ(ticksWith(0), (std::vector<Micros>{Millis(100), Millis(200), Millis(300), Millis(400), Millis(500),
                                                Millis(600), Millis(700), Millis(800), Millis(900), Millis(1000)}));
-  EXPECT_EQ(ticksWith(Millis(250)),
-            (std::vector<Micros>{Millis(100), Millis(200), Millis(300), Millis(550), Millis(800), Millis(900), Millis(1000)}));
+  EXPECT_EQ(ticksWith(Millis(250)), (std::vector<Micros>{Millis(100), Millis(200), Millis(300), Millis(550),
+                                                         Millis(800), Millis(900), Millis(1000)}));
 }
 
 TEST(PostedEvents, RunInTimeOrderThenInTheOrderPosted) {
@@ -407,10 +408,11 @@ TEST(StopOtherHandlers, EndsTheWaitingOnesWhileTheStopperAndLaterHandlersGoOn) {
     EventLoop loop(*clock);
     std::vector<std::string> trace;
     loop.Post([&] {
-      if (!stopperNested) loop.PostAt(Millis(5), [&] {
-        loop.WaitUntil(Seconds(60));
-        trace.push_back("task resumed");
-      });
+      if (!stopperNested)
+        loop.PostAt(Millis(5), [&] {
+          loop.WaitUntil(Seconds(60));
+          trace.push_back("task resumed");
+        });
       loop.PostAt(Millis(10), [&] {
         loop.StopOtherHandlers();
         loop.PostAt(Millis(30), [&] { trace.push_back("later handler"); });

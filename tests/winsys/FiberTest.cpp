@@ -2,14 +2,14 @@
 // at once, with what they keep in locals, floating-point values and exceptions that stay on
 // their own stack, and fibers dropped before their bodies end.
 
-#include "core/winsys/Fiber.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/winsys/Fiber.h"
 
 namespace torvin {
 namespace {
@@ -27,7 +27,8 @@ TEST(Fiber, BodiesTakenInTurnGoOnWhereEachStoppedWithTheirLocals) {
         order.push_back(std::to_string(f) + ":" + std::to_string(sum));
         fibers[static_cast<std::size_t>(f)]->Suspend();
       }
-      order.push_back(std::to_string(f) + " ends " + std::to_string(sum) + " " + std::to_string(std::lround(scaled * 100)));
+      order.push_back(std::to_string(f) + " ends " + std::to_string(sum) + " " +
+                      std::to_string(std::lround(scaled * 100)));
     }));
   }
   for (int round = 0; round < 5; ++round) {
@@ -37,8 +38,9 @@ TEST(Fiber, BodiesTakenInTurnGoOnWhereEachStoppedWithTheirLocals) {
     }
   }
   for (auto& fiber : fibers) EXPECT_TRUE(fiber->Done());
-  const std::vector<std::string> expected = {"0:0", "1:0", "2:0", "0:1", "1:2", "2:3", "0:3", "1:6", "2:9",
-                                             "0:6", "1:12", "2:18", "0 ends 6 506", "1 ends 12 506", "2 ends 18 506"};
+  const std::vector<std::string> expected = {"0:0",  "1:0",  "2:0",          "0:1",           "1:2",
+                                             "2:3",  "0:3",  "1:6",          "2:9",           "0:6",
+                                             "1:12", "2:18", "0 ends 6 506", "1 ends 12 506", "2 ends 18 506"};
   EXPECT_EQ(order, expected);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/winsys/LikeMatch.h"
 #include "core/util/Text.h"
+#include "core/winsys/LikeMatch.h"
 
 namespace torvin {
 namespace {
@@ -17,7 +17,7 @@ TEST(LikeMatch, PatternTable) {
       {"WELCOME, ", "WELCOME, *", true},  // * also matches nothing
       {"WELCOME", "WELCOME, *", false},
       {"WELCOME, BOB!", "WELCOME, ", false},  // no wildcard: the whole text
-      {"Welcome", "WELCOME", false},         // case-sensitive: callers upper-case both sides
+      {"Welcome", "WELCOME", false},          // case-sensitive: callers upper-case both sides
       {"AB", "A?", true},
       {"A", "A?", false},
       {"R2D2", "R#D#", true},
@@ -28,7 +28,7 @@ TEST(LikeMatch, PatternTable) {
       {"B", "[!A-C]", false},
       {"-", "[A-]", true},  // a dash at the end of a list stands for itself
       {"X", "[XYZ]", true},
-      {"[", "[", true},    // an unclosed bracket stands for itself
+      {"[", "[", true},      // an unclosed bracket stands for itself
       {"AB", "A[]B", true},  // an empty list matches no character
       {"MAIL FROM BOB", "*FROM*", true},
       {"AAAB", "*AB", true},
@@ -49,13 +49,44 @@ TEST(LikeMatch, APatternReadOnceMatchesAsLikeMatchOfTheUpperCasedText) {
   // the answers must be those of LikeMatch on ToUpper(caption), stray bytes included.
   // Long ones are compared eight bytes at a time: letters beside the ends of a to z and A to Z,
   // and a character that is not ASCII past the first eight bytes.
-  const char* const texts[] = {"Welcome, Bob!", "welcome, ", "Mail 7", "\u00e9t\u00e9 \u00ff", "a\xff" "b\xc3",
-                               "\xe0\xa0" "A", "caf\u00e9", "", "x[y]z", "Welcome, TorvinSrv!",
-                               "incoming/saved mail\u00e9", "@`{~ab@`{~yzAZ", "Welcome,\u0131t", "welcome, torvinsrv"};
-  const char* const patterns[] = {"WELCOME, *", "MAIL #", "?T? \u0178", "A\xff" "B\xc3", "A?B*", "\xe0\xa0" "A",
-                                  "CAF[\u00c9E]", "*", "", "X[[]Y]Z", "[!A-Z]*", "WEL[", "WELCOME",
-                                  "WELCOME, TORVINSRV!", "INCOMING/SAVED MAIL", "@`{~AB@`{~YZAZ", "@`{~ab@`{~yzAZ",
-                                  "@@{~AB@`{~YZAZ", "WELCOME,IT", "WELCOME, TORVINSRV"};
+  const char* const texts[] = {"Welcome, Bob!",
+                               "welcome, ",
+                               "Mail 7",
+                               "\u00e9t\u00e9 \u00ff",
+                               "a\xff"
+                               "b\xc3",
+                               "\xe0\xa0"
+                               "A",
+                               "caf\u00e9",
+                               "",
+                               "x[y]z",
+                               "Welcome, TorvinSrv!",
+                               "incoming/saved mail\u00e9",
+                               "@`{~ab@`{~yzAZ",
+                               "Welcome,\u0131t",
+                               "welcome, torvinsrv"};
+  const char* const patterns[] = {"WELCOME, *",
+                                  "MAIL #",
+                                  "?T? \u0178",
+                                  "A\xff"
+                                  "B\xc3",
+                                  "A?B*",
+                                  "\xe0\xa0"
+                                  "A",
+                                  "CAF[\u00c9E]",
+                                  "*",
+                                  "",
+                                  "X[[]Y]Z",
+                                  "[!A-Z]*",
+                                  "WEL[",
+                                  "WELCOME",
+                                  "WELCOME, TORVINSRV!",
+                                  "INCOMING/SAVED MAIL",
+                                  "@`{~AB@`{~YZAZ",
+                                  "@`{~ab@`{~yzAZ",
+                                  "@@{~AB@`{~YZAZ",
+                                  "WELCOME,IT",
+                                  "WELCOME, TORVINSRV"};
   for (const char* pattern : patterns) {
     LikePattern compiled(pattern);
     for (const char* text : texts) {

@@ -1,5 +1,3 @@
-#include "core/winsys/WindowOps.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "core/winsys/Messages.h"
+#include "core/winsys/WindowOps.h"
 #include "wintree/WindowTree.h"
 
 namespace torvin {
@@ -45,7 +44,7 @@ TEST_F(WindowOpsTest, FindChildByTitleAnswersEachTitleInTurnWhenManyAreAskedAlte
   const Hwnd mail = tree.Create(mdi, "AOL Child", "Incoming/Saved Mail");
   const Hwnd welcome = tree.Create(mdi, "AOL Child", "Welcome, Bob!");
   const std::vector<std::pair<std::string, Hwnd>> asked = {
-      {"Welcome, ", welcome}, {"Incoming/Saved Mail", mail}, {"Buddy", buddy}, {"Welcome, Alice", 0},
+      {"Welcome, ", welcome}, {"Incoming/Saved Mail", mail}, {"Buddy", buddy},     {"Welcome, Alice", 0},
       {"incoming", mail},     {"America Online Timer", 0},   {"WELCOME", welcome}, {"Buddy List Window", buddy},
   };
   for (int round = 0; round < 3; ++round) {
@@ -82,8 +81,8 @@ TEST_F(WindowOpsTest, FindChildByClassMatchesALeadingPartIgnoringCase) {
   EXPECT_EQ(frameMdi, mdi);
   const Hwnd edit = tree.Create(mdi, "_AOL_Edit", "");
   const Hwnd richEdit = tree.Create(mdi, "RICHCNTL", "");
-  EXPECT_EQ(FindChildByClass(tree, mdi, "_aol_ed"), edit);     // a class that begins with the argument
-  EXPECT_EQ(FindChildByClass(tree, mdi, "RichCntlX"), 0u);     // a class shorter than the argument
+  EXPECT_EQ(FindChildByClass(tree, mdi, "_aol_ed"), edit);  // a class that begins with the argument
+  EXPECT_EQ(FindChildByClass(tree, mdi, "RichCntlX"), 0u);  // a class shorter than the argument
   EXPECT_EQ(FindChildByClass(tree, mdi, "RICHCNTL"), richEdit);
   EXPECT_EQ(FindChildByClass(tree, mdi, "_AOL_Icon"), 0u);
   EXPECT_EQ(FindChildByClass(tree, 0, "AOL Frame25"), 0u);
@@ -155,9 +154,9 @@ TEST_F(WindowOpsTest, ClicksAndKeysSendOrPostTheRightMessages) {
     bool posted;
   };
   const Expected expected[] = {
-      {msg::kLButtonDown, 0, false}, {msg::kLButtonUp, 0, false}, {msg::kKeyDown, vk::kSpace, false},
+      {msg::kLButtonDown, 0, false},    {msg::kLButtonUp, 0, false},      {msg::kKeyDown, vk::kSpace, false},
       {msg::kKeyUp, vk::kSpace, false}, {msg::kKeyDown, vk::kDown, true}, {msg::kKeyUp, vk::kDown, true},
-      {msg::kLButtonDown, 0, true},  {msg::kLButtonUp, 0, true},
+      {msg::kLButtonDown, 0, true},     {msg::kLButtonUp, 0, true},
   };
   ASSERT_EQ(tree.Sent().size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {

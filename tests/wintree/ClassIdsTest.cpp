@@ -1,10 +1,10 @@
-#include "wintree/ClassIds.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "wintree/ClassIds.h"
 
 namespace torvin::sim {
 namespace {
@@ -25,7 +25,8 @@ TEST(ClassIds, NamesAreNumberedWhateverTheirLetterCase) {
 // every length around the sixteen bytes kept whole, gets each name's own number.
 TEST(ClassIds, ABufferAskedAgainWithOtherContentsGetsItsNewNamesNumber) {
   ClassIds ids;
-  std::string names[] = {"A", "Edit", "RICHCNTL", "_AOL_Listbox", "_AOL_Checkbox123", "_AOL_Checkbox1234", "_AOL_Listbox_"};
+  std::string names[] = {
+      "A", "Edit", "RICHCNTL", "_AOL_Listbox", "_AOL_Checkbox123", "_AOL_Checkbox1234", "_AOL_Listbox_"};
   std::vector<int> numbers;
   for (const std::string& name : names) numbers.push_back(ids.Add(name));
   std::string buffer;

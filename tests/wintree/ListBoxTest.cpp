@@ -1,8 +1,7 @@
-#include "wintree/ListBox.h"
-
 #include <gtest/gtest.h>
 
 #include "core/winsys/Messages.h"
+#include "wintree/ListBox.h"
 
 namespace torvin::sim {
 namespace {
@@ -43,8 +42,9 @@ TEST(ListBox, FindingAnExactTextStartsAfterTheItemGivenAndWrapsAround) {
     std::intptr_t found;
   };
   const Case cases[] = {
-      {-1, "BOB", 0}, {0, "BOB", 2}, {2, "bob", 0}, {1, "bob", 2}, {-1, "Bo", kListError},
-      {-1, "caf\u00e9 regular", 1}, {7, "bob", 0}, {-5, "bob", 0}, {1, "Caf\u00e9 Regular", 1},
+      {-1, "BOB", 0}, {0, "BOB", 2},          {2, "bob", 0},
+      {1, "bob", 2},  {-1, "Bo", kListError}, {-1, "caf\u00e9 regular", 1},
+      {7, "bob", 0},  {-5, "bob", 0},         {1, "Caf\u00e9 Regular", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(list.FindExact(c.start, c.text), c.found) << c.start << " " << c.text;
 }

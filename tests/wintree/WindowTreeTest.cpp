@@ -1,5 +1,3 @@
-#include "wintree/WindowTree.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include "core/winsys/LikeMatch.h"
 #include "core/winsys/Messages.h"
 #include "wintree/Scheduler.h"
+#include "wintree/WindowTree.h"
 
 namespace torvin::sim {
 namespace {
@@ -267,7 +266,7 @@ TEST_F(WindowTreeTest, AWalkAnsweredAtOnceGivesWhatItsCallsOneByOneGiveAndTakesA
     Micros changeAt;
   };
   const Case cases[] = {
-      {"Buddy", 100, -1},     {"Welcome, ", 100, -1}, {"Nothing", 100, -1}, {"Welcome, ", 2, -1},
+      {"Buddy", 100, -1},     {"Welcome, ", 100, -1}, {"Nothing", 100, -1},  {"Welcome, ", 2, -1},
       {"Welcome, ", 100, 30}, {"Welcome, ", 100, 90}, {"Nothing", 100, 150}, {"Buddy", 100, 10000},
   };
   for (const Case& c : cases) {
@@ -309,7 +308,8 @@ TEST_F(WindowTreeTest, AWalkAskedAgainAfterAnyChangeAnswersForTheTreeAsItNowStan
       {"a window's behaviour renames it", [&] { tree.SendMessage(buddy, msg::kSetCheck, 1, 0); }},
       {"a window is made", [&] { tree.Create(buddy, "_AOL_Static", "Send Now"); }},
       {"a window comes to the top", [&] { tree.BringToTop(welcome); }},
-      {"a window is restacked", [&] { tree.SetWindowPos(welcome, /*HWND_BOTTOM=*/1, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize); }},
+      {"a window is restacked",
+       [&] { tree.SetWindowPos(welcome, /*HWND_BOTTOM=*/1, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize); }},
       {"a window goes", [&] { tree.Destroy(buddy); }},
   };
   LikePattern pattern("WELCOME, ");

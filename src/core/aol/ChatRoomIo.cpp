@@ -1,7 +1,8 @@
+#include "core/aol/ChatRoomIo.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "core/aol/ChatRoomIo.h"
 #include "core/aol/ClientMemory.h"
 #include "core/aol/WindowMap.h"
 #include "core/util/Text.h"
@@ -64,9 +65,9 @@ std::vector<std::string> ChatRoomIo::RoomMembers() {
   for (std::intptr_t index = 0; index < count; ++index) {
     const auto itemRecord = static_cast<std::uint32_t>(ws.SendMessage(people, msg::kListGetItemData, index, 0));
     const auto pointer = ReadOrNul(ws, process, itemRecord + kMemberAddressOffset, kAddressBytes);
-    const std::uint32_t memberRecord = static_cast<std::uint32_t>(pointer[0]) | (static_cast<std::uint32_t>(pointer[1]) << 8) |
-                                       (static_cast<std::uint32_t>(pointer[2]) << 16) |
-                                       (static_cast<std::uint32_t>(pointer[3]) << 24);
+    const std::uint32_t memberRecord =
+        static_cast<std::uint32_t>(pointer[0]) | (static_cast<std::uint32_t>(pointer[1]) << 8) |
+        (static_cast<std::uint32_t>(pointer[2]) << 16) | (static_cast<std::uint32_t>(pointer[3]) << 24);
     const auto nameBytes = ReadOrNul(ws, process, memberRecord + kNameOffset, kNameBytes);
     const auto end = std::find(nameBytes.begin(), nameBytes.end(), std::uint8_t{0});
     const std::string name = Cp1252ToUtf8(std::string(nameBytes.begin(), end));

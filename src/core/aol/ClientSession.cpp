@@ -1,6 +1,7 @@
+#include "core/aol/ClientSession.h"
+
 #include <algorithm>
 
-#include "core/aol/ClientSession.h"
 #include "core/aol/WindowMap.h"
 #include "core/winsys/Messages.h"
 #include "core/winsys/WindowOps.h"
@@ -83,9 +84,22 @@ bool ClientSession::SignOn(Hwnd signOn) {
   };
   const Micros limit = ctx_.timeouts().signOn;
   const Micros signOnStart = loop.Now();
-  if (!ctx_.Repeat("Signing On", limit, [&] { pass(); return modal != 0; }, lastSeen)) return false;
+  if (!ctx_.Repeat(
+          "Signing On", limit,
+          [&] {
+            pass();
+            return modal != 0;
+          },
+          lastSeen))
+    return false;
   const Micros left = std::max<Micros>(limit - (loop.Now() - signOnStart), 0);
-  return ctx_.Repeat("Signing On", left, [&] { pass(); return windows_.IsOnline(); }, lastSeen);
+  return ctx_.Repeat(
+      "Signing On", left,
+      [&] {
+        pass();
+        return windows_.IsOnline();
+      },
+      lastSeen);
 }
 
 void ClientSession::SettleAfterSignOn() {

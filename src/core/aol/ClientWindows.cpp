@@ -1,4 +1,5 @@
 #include "core/aol/ClientWindows.h"
+
 #include "core/aol/WindowMap.h"
 #include "core/util/Text.h"
 #include "core/winsys/Messages.h"
@@ -41,9 +42,7 @@ Hwnd ClientWindows::FindOpenMail() { return aolwin::OpenMail(ctx_.ws()); }
 Hwnd ClientWindows::FindSendWindow() { return aolwin::SendWindow(ctx_.ws()); }
 Hwnd ClientWindows::FindMailboxTabs() { return aolwin::MailboxTabs(ctx_.ws()); }
 
-bool ClientWindows::IsOnline() {
-  return FindWelcome(ctx_.ws(), Mdi()) != 0;
-}
+bool ClientWindows::IsOnline() { return FindWelcome(ctx_.ws(), Mdi()) != 0; }
 
 std::string ClientWindows::GetUser() {
   WindowSystem& ws = ctx_.ws();

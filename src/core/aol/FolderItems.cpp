@@ -21,7 +21,8 @@ std::uint32_t FolderItemData(WindowSystem& ws, Hwnd list, int index) {
 
 std::string SubjectOfItem(std::string_view text) {
   const std::size_t firstTab = text.find('\t');
-  const std::size_t secondTab = firstTab == std::string_view::npos ? std::string_view::npos : text.find('\t', firstTab + 1);
+  const std::size_t secondTab =
+      firstTab == std::string_view::npos ? std::string_view::npos : text.find('\t', firstTab + 1);
   std::string subject(secondTab == std::string_view::npos ? text : text.substr(secondTab + 1));
   subject.erase(std::remove(subject.begin(), subject.end(), '\0'), subject.end());
   return subject;

@@ -1,5 +1,6 @@
-#include "core/aol/FolderItems.h"
 #include "core/aol/Mailbox.h"
+
+#include "core/aol/FolderItems.h"
 #include "core/aol/WindowMap.h"
 #include "core/util/Text.h"
 #include "core/winsys/Messages.h"

@@ -19,7 +19,11 @@ constexpr std::size_t kForwardPrefixChars = 5;  // "Fwd: "
 class Mailbox::Forwarding {
  public:
   Forwarding(Mailbox& mailbox, const MailToForward& mail, ForwardEvents& events)
-      : box_(mailbox), ctx_(mailbox.ctx_), client_(mailbox.windows_), ws_(mailbox.ctx_.ws()), mail_(mail),
+      : box_(mailbox),
+        ctx_(mailbox.ctx_),
+        client_(mailbox.windows_),
+        ws_(mailbox.ctx_.ws()),
+        mail_(mail),
         events_(events) {}
 
   ForwardResult Run() {
@@ -190,7 +194,8 @@ Mailbox::Forwarding::StepEnd Mailbox::Forwarding::AwaitForwardFields() {
   // server already wrote, the subject alone.
   const std::string field = GetText(ws_, windows_.subject);
   if (CharSubstr(field, kForwardPrefixChars) != mail_.subject && field != mail_.subject) {
-    ctx_.log().Write("A forward window of another mail came; it is closed and \"" + mail_.subject + "\" is forwarded again");
+    ctx_.log().Write("A forward window of another mail came; it is closed and \"" + mail_.subject +
+                     "\" is forwarded again");
     CloseWindow(ws_, send);
     return ForwardResult::Failed;
   }

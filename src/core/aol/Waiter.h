@@ -12,9 +12,9 @@ namespace torvin {
 
 // How a bounded wait ended.
 enum class WaitOutcome {
-  Done,      // what it waited for came
-  TimedOut,  // its limit passed first; the operator has been told, as its report asks
-  Quitting,  // the program is ending; nothing is reported, since nothing went wrong
+  Done,        // what it waited for came
+  TimedOut,    // its limit passed first; the operator has been told, as its report asks
+  Quitting,    // the program is ending; nothing is reported, since nothing went wrong
   ClientGone,  // the client's program is gone; the status line says so
 };
 

@@ -50,7 +50,8 @@ class Fields {
   std::string Text() {
     if (rest_.size() < 4) return Fail();
     std::uint32_t length = 0;
-    for (int i = 3; i >= 0; --i) length = (length << 8) | static_cast<unsigned char>(rest_[static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+      length = (length << 8) | static_cast<unsigned char>(rest_[static_cast<std::size_t>(i)]);
     if (rest_.size() - 4 < length) return Fail();
     std::string text(rest_.substr(4, length));
     rest_.remove_prefix(4 + length);

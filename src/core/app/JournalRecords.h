@@ -30,7 +30,8 @@ std::string QueueRemove(int queue, int index);
 std::string QueueReset(int queue, const std::vector<std::string>& items, const std::vector<std::string>& subjects = {});
 std::string MailsSent(std::string_view caption);
 std::string ListsSent(std::int16_t count);
-std::string Taken(RequestKind kind, const std::vector<std::string>& entries, const std::vector<std::string>& subjects = {});
+std::string Taken(RequestKind kind, const std::vector<std::string>& entries,
+                  const std::vector<std::string>& subjects = {});
 std::string SendPressed();
 std::string Returned(RequestKind kind);
 std::string Ended(RequestKind kind);
@@ -44,8 +45,8 @@ struct InFlight {
   RequestKind kind = RequestKind::Mail;
   std::vector<std::string> entries;
   std::vector<std::string> subjects;  // beside the entries, one each
-  bool pressed = false;  // the send of their mail had been pressed
-  bool counted = false;  // and since then a mail or a list was counted: the client took it
+  bool pressed = false;               // the send of their mail had been pressed
+  bool counted = false;               // and since then a mail or a list was counted: the client took it
 };
 
 // What a journal says, read from its start to its last whole record.

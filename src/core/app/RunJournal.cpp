@@ -34,8 +34,12 @@ void RunJournal::Follow(MainState& state) {
         case ListEdit::Kind::Insert:
           Write(journal::QueueInsert(queue, edit.index, edit.text, requests.At(edit.index).subject));
           break;
-        case ListEdit::Kind::Remove: Write(journal::QueueRemove(queue, edit.index)); break;
-        case ListEdit::Kind::Reset: Write(journal::QueueReset(queue, requests.Entries(), requests.Subjects())); break;
+        case ListEdit::Kind::Remove:
+          Write(journal::QueueRemove(queue, edit.index));
+          break;
+        case ListEdit::Kind::Reset:
+          Write(journal::QueueReset(queue, requests.Entries(), requests.Subjects()));
+          break;
       }
     };
   }

@@ -77,7 +77,8 @@ void StoreTotals(SettingsStore& settings, const FoldedTotals& totals) {
 std::string RestoreRun(MainState& state, SettingsStore& settings, RunJournal& journal, DurableFiles& files, Log& log) {
   const std::optional<std::string> bytes = files.Read(journal.Path());
   const journal::Replayed last = bytes ? journal::Replay(*bytes) : journal::Replayed{};
-  if (last.tailDropped) log.Write("The journal " + journal.Path() + " ended in a record cut short; that record was left out");
+  if (last.tailDropped)
+    log.Write("The journal " + journal.Path() + " ended in a record cut short; that record was left out");
   if (last.totalsUnstored) {
     StoreTotals(settings, *last.totalsUnstored);
     log.Write("The totals of the last run were stored again: Mails " + last.totalsUnstored->mails + ", Mails2 " +
@@ -138,7 +139,8 @@ void DropRequestsBeyondCatalogue(MainState& state, ServingRecord& record, Log& l
   for (const Request& request : gone) {
     const std::string what = request.subject.empty() ? "mail " + request.what : "\"" + request.subject + "\"";
     log.Write("The request \"" + request.Entry() + "\" was dropped: the catalogue no longer holds " + what);
-    record.Withdrawn({RequestKind::Mail, request.who, std::to_string(MailNumber(request.what)), ServedOutcome::Dropped, {}});
+    record.Withdrawn(
+        {RequestKind::Mail, request.who, std::to_string(MailNumber(request.what)), ServedOutcome::Dropped, {}});
   }
 }
 

@@ -9,11 +9,16 @@ namespace {
 
 const char* OutcomeName(ServedOutcome outcome) {
   switch (outcome) {
-    case ServedOutcome::Sent: return "sent";
-    case ServedOutcome::Dead: return "dead";
-    case ServedOutcome::Refused: return "refused";
-    case ServedOutcome::Dropped: return "dropped";
-    case ServedOutcome::Unknown: return "unknown";
+    case ServedOutcome::Sent:
+      return "sent";
+    case ServedOutcome::Dead:
+      return "dead";
+    case ServedOutcome::Refused:
+      return "refused";
+    case ServedOutcome::Dropped:
+      return "dropped";
+    case ServedOutcome::Unknown:
+      return "unknown";
   }
   return "";
 }
@@ -38,8 +43,8 @@ std::string CsvField(const std::string& text) {
 }
 
 std::string ServedLine(const std::string& time, const ServedRequest& request) {
-  return time + "," + RequestKindName(request.kind) + "," + CsvField(request.requesters) + "," + CsvField(request.item) +
-         "," + OutcomeName(request.outcome) + "," + CsvField(request.subject);
+  return time + "," + RequestKindName(request.kind) + "," + CsvField(request.requesters) + "," +
+         CsvField(request.item) + "," + OutcomeName(request.outcome) + "," + CsvField(request.subject);
 }
 
 std::string ServedLogPathFor(const std::string& settingsPath) { return FileBesideSettings(settingsPath, "served.csv"); }

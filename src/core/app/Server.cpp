@@ -32,17 +32,20 @@ Server::Server(WindowSystem& ws, EventLoop& loop, Dialogs& dialogs, SettingsStor
       startStop_(ctx_),
       pause_(ctx_),
       catalogue_(ctx_),
-      intake_(state_, menu_, [this] { return ban_.Rules(); }, record_, log),
+      intake_(
+          state_, menu_, [this] { return ban_.Rules(); }, record_, log),
       statistics_(state_, settings, dialogs, loop, [this] { return ServedDay(); }),
       chatRoomScanner_(ws, loop),
       chatRoom_(chatRoomScanner_, loop, state_.chatQueue, menu_.ChatAndServe),
-      bannedList_(ctx_, [this](const ListBox& list, std::string_view name) {
-        // A name seen twice while the room's people are listed counts against the chatter the
-        // server heard last, as a duplicate request does.
-        return CheckDuplicate(state_, ban_.Rules(), record_, state_.OldWho, list, name);
-      }),
+      bannedList_(ctx_,
+                  [this](const ListBox& list, std::string_view name) {
+                    // A name seen twice while the room's people are listed counts against the chatter the
+                    // server heard last, as a duplicate request does.
+                    return CheckDuplicate(state_, ban_.Rules(), record_, state_.OldWho, list, name);
+                  }),
       settingsMenu_(ctx_),
-      exit_(ctx_, settings_, [this] { WriteSettingsAtEnd(); }, [this] { End(); }),
+      exit_(
+          ctx_, settings_, [this] { WriteSettingsAtEnd(); }, [this] { End(); }),
       tools_(ctx_),
       clientWatch_(state_, aol_.windows, loop) {
   Wire();
@@ -119,7 +122,8 @@ void Server::KeepRunRecords(DurableFiles& files, const std::string& settingsPath
                             std::function<std::string()> localTime) {
   files_ = &files;
   localTime_ = localTime;
-  served_ = std::make_unique<ServedLog>(files, ServedLogPathFor(settingsPath), std::move(localTime), log_, fileTrouble_);
+  served_ =
+      std::make_unique<ServedLog>(files, ServedLogPathFor(settingsPath), std::move(localTime), log_, fileTrouble_);
   CountServedMails(served_->Contents(), mailsPerHour_);
   served_->onAdded = [this](const std::string& time, const ServedRequest& request) {
     const std::optional<LocalHour> hour = LocalHourOf(time);
@@ -173,7 +177,8 @@ std::string Server::StartUp() {
   state_.RestartCount = 0;
   state_.DeleteCount = 0;
   chatMessages_.Load();
-  const std::string restored = journal_ ? RestoreRun(state_, settings_, *journal_, *files_, log_) : "nothing: no journal is kept";
+  const std::string restored =
+      journal_ ? RestoreRun(state_, settings_, *journal_, *files_, log_) : "nothing: no journal is kept";
 
   ChatQueue& queue = state_.chatQueue;
   queue.Append(kProductLine);
@@ -195,7 +200,6 @@ void Server::Close() {
   aol_.mailbox.CloseWindowsLeftOpen();
   End();
 }
-
 
 void Server::End() {
   if (onEnd) {

@@ -25,8 +25,8 @@ double FoldMails(std::string_view storedMails, double mailsSent) {
 std::int16_t FoldLists(std::string_view storedLists, std::int16_t listsSent) {
   if (!IsNumeric(storedLists)) return listsSent;
   const long long total = RoundHalfEven(NumericValue(storedLists) + listsSent);
-  return static_cast<std::int16_t>(std::clamp<long long>(total, std::numeric_limits<std::int16_t>::min(),
-                                                         std::numeric_limits<std::int16_t>::max()));
+  return static_cast<std::int16_t>(
+      std::clamp<long long>(total, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 FoldedTotals FoldCounts(std::string_view storedMails, std::string_view storedLists, std::string_view mailsSent,
@@ -54,7 +54,8 @@ bool WriteShutdownSettings(MainState& main, MenuForm& menu, BanOptions& ban, Set
   WriteSetting(store, "FindSize", std::to_string(main.Finds));
   // After the keys every file has, and only when set: without a download page the file stays as it was.
   if (!main.DownloadPage.empty()) WriteSetting(store, "Download", main.DownloadPage);
-  return ReadSetting(store, "Mails") == main.mailsSent.Text() && ReadSetting(store, "Mails2") == std::to_string(main.ListsSent);
+  return ReadSetting(store, "Mails") == main.mailsSent.Text() &&
+         ReadSetting(store, "Mails2") == std::to_string(main.ListsSent);
 }
 
 }  // namespace torvin

@@ -39,8 +39,8 @@ std::string StoredNumber(const SettingsStore& store, const StoredRange& range, s
   if (value.empty()) return value;
   const std::optional<double> number = MenuNumber(value);
   if (number && *number >= range.low && *number <= range.high) return value;
-  log.Write("The setting " + std::string(range.key) + "=\"" + value + "\" is not a number from " + RangeText(range.low) +
-            " to " + RangeText(range.high) + "; " + std::string(fallback) + " is used");
+  log.Write("The setting " + std::string(range.key) + "=\"" + value + "\" is not a number from " +
+            RangeText(range.low) + " to " + RangeText(range.high) + "; " + std::string(fallback) + " is used");
   return {};
 }
 

@@ -104,11 +104,11 @@ void CatalogueBuilder::Refresh() {
 
 BoxAnswer CatalogueBuilder::AskToReuseOldLists(int oldLists) {
   NotOnTopWhile notOnTop(ctx_.state.form);
-  return ctx_.dialogs.MessageBox(
-      "REUSE OLD LISTS",
-      "Torvin' Server Has Found " + std::to_string(oldLists) +
-          " Lists That Are Old, Would You Like To Reuse Them?\r(IF PROBLEMS OCCUR YOU MIGHT WANT TO JUST MAKE NEW ONES)",
-      BoxButtons::YesNo);
+  return ctx_.dialogs.MessageBox("REUSE OLD LISTS",
+                                 "Torvin' Server Has Found " + std::to_string(oldLists) +
+                                     " Lists That Are Old, Would You Like To Reuse Them?\r(IF PROBLEMS OCCUR YOU MIGHT "
+                                     "WANT TO JUST MAKE NEW ONES)",
+                                 BoxButtons::YesNo);
 }
 
 bool CatalogueBuilder::WaitForFolder() {
@@ -184,18 +184,16 @@ void CatalogueBuilder::Stop(const std::string& status, const std::string& text) 
   } else {
     state.SetStatus(status);
   }
-  const std::string told =
-      gone        ? "AOL Closed While Torvin' Server Refreshed The Lists. Start AOL, Then Refresh Again."
-      : signedOff ? "AOL Signed Off While Torvin' Server Refreshed The Lists. Sign On, Then Refresh Again."
-                  : text;
+  const std::string told = gone ? "AOL Closed While Torvin' Server Refreshed The Lists. Start AOL, Then Refresh Again."
+                           : signedOff
+                               ? "AOL Signed Off While Torvin' Server Refreshed The Lists. Sign On, Then Refresh Again."
+                               : text;
   ctx_.log.Write("The refresh stopped: " + told);
   NotOnTopWhile notOnTop(state.form);
   ctx_.dialogs.MessageBox("ERROR", told, BoxButtons::Ok);
 }
 
-int CatalogueBuilder::RemoveOldLists() {
-  return ctx_.state.List5.RemoveIf(IsCatalogueMail);
-}
+int CatalogueBuilder::RemoveOldLists() { return ctx_.state.List5.RemoveIf(IsCatalogueMail); }
 
 void CatalogueBuilder::MinimizeFolder() { MinimizeWindow(ctx_.ws(), ctx_.aol.mailbox.FlashmailWindow()); }
 

@@ -18,7 +18,8 @@ namespace torvin {
 // and so is `Start`.
 inline constexpr const char* kStatusListsNotMade = "Status: The Lists Do Not Match The Flashmail";
 inline constexpr const char* kListsNotMadeText =
-    "The Lists Do Not Match Your Incoming/Saved Mail, So Nothing Can Be Served From Them. Refresh Again To Make New Ones.";
+    "The Lists Do Not Match Your Incoming/Saved Mail, So Nothing Can Be Served From Them. Refresh Again To Make New "
+    "Ones.";
 
 class CatalogueBuilder {
  public:

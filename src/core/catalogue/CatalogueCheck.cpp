@@ -20,7 +20,8 @@ std::string CatalogueMismatch(WindowSystem& ws, Mailbox& mailbox, const TextList
   const int count = aolwin::FolderCount(ws, list);
   const int expected = listTotal + subjects.Count();
   if (count != expected) {
-    return "the folder holds " + std::to_string(count) + " mails where the catalogue counts " + std::to_string(expected);
+    return "the folder holds " + std::to_string(count) + " mails where the catalogue counts " +
+           std::to_string(expected);
   }
   for (int item = 0; item < listTotal; ++item) {
     const std::string wanted = kCatalogueMarker + std::to_string(listTotal - item);

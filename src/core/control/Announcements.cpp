@@ -4,9 +4,7 @@ namespace torvin {
 
 std::string ServerNotice(const std::string& what) { return "Torvin' Server \u00B7 [" + what + "]"; }
 
-std::string ServerStatusLine(const std::string& state) {
-  return "Torvin' Server \u00B7 Status [" + state + "]";
-}
+std::string ServerStatusLine(const std::string& state) { return "Torvin' Server \u00B7 Status [" + state + "]"; }
 
 std::string TotalMailsLine(const std::string& storedTotal) {
   return "Total Mails Sent Since Installed \u00B7 [" + storedTotal + "]";

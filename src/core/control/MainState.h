@@ -54,9 +54,12 @@ struct MainState final : MainWindowLink {
   // The queue of requests of `kind`.
   RequestQueue& QueueOf(RequestKind kind) {
     switch (kind) {
-      case RequestKind::Mail: return mailQueue;
-      case RequestKind::List: return listQueue;
-      case RequestKind::Find: break;
+      case RequestKind::Mail:
+        return mailQueue;
+      case RequestKind::List:
+        return listQueue;
+      case RequestKind::Find:
+        break;
     }
     return findQueue;
   }

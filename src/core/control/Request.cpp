@@ -4,9 +4,12 @@ namespace torvin {
 
 const char* RequestKindName(RequestKind kind) {
   switch (kind) {
-    case RequestKind::Mail: return "mail";
-    case RequestKind::List: return "list";
-    case RequestKind::Find: return "find";
+    case RequestKind::Mail:
+      return "mail";
+    case RequestKind::List:
+      return "list";
+    case RequestKind::Find:
+      return "find";
   }
   return "";
 }

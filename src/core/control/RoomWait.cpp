@@ -9,7 +9,8 @@ namespace {
 TimeoutReport RoomTimeout(const ChatQueue& queue) {
   TimeoutReport report;
   report.logLine = [&queue] {
-    return "The room did not see the queued chat lines in time; " + std::to_string(queue.Count()) + " lines still queued";
+    return "The room did not see the queued chat lines in time; " + std::to_string(queue.Count()) +
+           " lines still queued";
   };
   return report;
 }

@@ -19,7 +19,7 @@ struct ServedRequest {
   std::string requesters;  // as received, several joined by ", "
   std::string item;        // the mail number, the list numbers or the search text
   ServedOutcome outcome = ServedOutcome::Sent;
-  std::string subject;     // the mail's subject; empty when no mail went out
+  std::string subject;  // the mail's subject; empty when no mail went out
 };
 
 // What the serving steps tell about their requests beyond the queues' own changes, so that a

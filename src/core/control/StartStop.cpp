@@ -50,7 +50,8 @@ void StartStop::StartSequence() {
   // windows (an instant message half sent): this start waits for it, so that the two never work
   // there at once, and is over if a stop comes meanwhile.
   if (onClientWindows_) {
-    ctx_.waiter().Until([&] { return !onClientWindows_ || !Latest(start); }, ctx_.timeouts.room, TimeoutReport::Silent());
+    ctx_.waiter().Until([&] { return !onClientWindows_ || !Latest(start); }, ctx_.timeouts.room,
+                        TimeoutReport::Silent());
     if (!Latest(start)) return;
   }
   {
@@ -74,7 +75,7 @@ void StartStop::StartSequence() {
   };
   announce("Torvin' Server \u00B7 Serving [" + std::to_string(state.List5.Count()) + "] Mails");
   announce(handle + (menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.blockLimit.Text() + "]"
-                                                      : std::string(" & Send X, X-Y [N/L]")));
+                                                  : std::string(" & Send X, X-Y [N/L]")));
   const ListRhythm rhythms[] = {
       {menu.OnRequest, 1, "][On Request]"},
       {menu.Every10Secs, 10000, "][10 Secs]"},

@@ -96,8 +96,8 @@ int ListBox::RemoveIf(const std::function<bool(const std::string&)>& doomed) {
     const auto before = std::count_if(items_.begin(), selected, doomed);
     selected_ = goes ? -1 : selected_ - static_cast<int>(before);
   }
-  const auto kept = std::stable_partition(items_.begin(), items_.end(),
-                                          [&](const std::string& item) { return !doomed(item); });
+  const auto kept =
+      std::stable_partition(items_.begin(), items_.end(), [&](const std::string& item) { return !doomed(item); });
   const int removed = static_cast<int>(items_.end() - kept);
   if (removed == 0) return 0;
   for (auto it = kept; it != items_.end(); ++it) Index(*it, -1);

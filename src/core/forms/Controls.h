@@ -220,7 +220,7 @@ struct FormModel {
   // The front-end's way of letting the mouse move the window (on Windows: ReleaseCapture, then
   // WM_SYSCOMMAND 0xF012 to it). Headless, a drag moves nothing.
   std::function<void()> onDrag = nullptr;
-  std::string focus;  // the name of the control with the input focus; empty when none was given it
+  std::string focus;   // the name of the control with the input focus; empty when none was given it
   int focusGiven = 0;  // how many times a control was given the focus (GiveFocus), each time anew
 };
 

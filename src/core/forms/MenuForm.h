@@ -82,44 +82,44 @@ class MenuForm {
   // Ticks or unticks the four request pauses: lists, mails, finds and request taking, in that order.
   void SetRequestPauses(bool ticked);
 
-  MenuItem& Settings;           // Text1 "Settings"
-  MenuItem& PausePendingLists;  // Text3
-  MenuItem& PausePendingMails;  // Text4
-  MenuItem& PausePendingFinds;  // Text5
-  MenuItem& PauseRequestTaking; // Text6
-  MenuItem& AsciiItem;          // Text8 "Ascii []"
-  MenuItem& HandleItem;         // Text9 "Handle []"
-  MenuItem& AolRestartItem;     // Text10 "AOL Restart []"
-  MenuItem& DeleteSentItem;     // Text11 "Delete Sent []"
-  MenuItem& Fast;               // Text47
-  MenuItem& Medium;             // Text48
-  MenuItem& Slow;               // Text49
-  MenuItem& MailsPerListItem;   // Text15 "Mails Per List [250]"
-  MenuItem& OnRequest;          // Text17
-  MenuItem& Every10Secs;        // Text18
-  MenuItem& Every20Secs;        // Text19
-  MenuItem& Every30Secs;        // Text20
-  MenuItem& EnableFinds;        // Text51
-  MenuItem& MaxResultsItem;     // Text53 "Max Results [200]"
-  MenuItem& EnableMaxBlocks;    // Text22
-  MenuItem& MaxBlockItem;       // Text24 "Max Block [10]"
-  MenuItem& EnableNotify;       // Text37
-  MenuItem& ScrollBotNow;       // Text38
-  MenuItem& ChatAndServe;       // Text30
-  MenuItem& Exit;               // Text40
-  MenuItem& MailMessageItem;    // Text13 "Mail Message"
-  MenuItem& DeleteOldLists;     // Text41
-  MenuItem& Banning;            // Text42
-  MenuItem& MessagesItem;       // Text25 "Messages"
-  MenuItem& ImsOn;              // Text27 "IM's ON"
-  MenuItem& ImsOff;             // Text28 "IM's OFF"
-  MenuItem& FlashmailSorter;    // Text31
-  MenuItem& KillFlashMailDupes; // Text32
-  MenuItem& SendMailingReport;  // Text33
-  MenuItem& ViewMailingStatistics; // Text34
-  MenuItem& Minimize;           // Text39
-  MenuItem& Ignore;             // the screen-name pop-up
-  MenuItem& ScreenNames;        // its placeholder line
+  MenuItem& Settings;               // Text1 "Settings"
+  MenuItem& PausePendingLists;      // Text3
+  MenuItem& PausePendingMails;      // Text4
+  MenuItem& PausePendingFinds;      // Text5
+  MenuItem& PauseRequestTaking;     // Text6
+  MenuItem& AsciiItem;              // Text8 "Ascii []"
+  MenuItem& HandleItem;             // Text9 "Handle []"
+  MenuItem& AolRestartItem;         // Text10 "AOL Restart []"
+  MenuItem& DeleteSentItem;         // Text11 "Delete Sent []"
+  MenuItem& Fast;                   // Text47
+  MenuItem& Medium;                 // Text48
+  MenuItem& Slow;                   // Text49
+  MenuItem& MailsPerListItem;       // Text15 "Mails Per List [250]"
+  MenuItem& OnRequest;              // Text17
+  MenuItem& Every10Secs;            // Text18
+  MenuItem& Every20Secs;            // Text19
+  MenuItem& Every30Secs;            // Text20
+  MenuItem& EnableFinds;            // Text51
+  MenuItem& MaxResultsItem;         // Text53 "Max Results [200]"
+  MenuItem& EnableMaxBlocks;        // Text22
+  MenuItem& MaxBlockItem;           // Text24 "Max Block [10]"
+  MenuItem& EnableNotify;           // Text37
+  MenuItem& ScrollBotNow;           // Text38
+  MenuItem& ChatAndServe;           // Text30
+  MenuItem& Exit;                   // Text40
+  MenuItem& MailMessageItem;        // Text13 "Mail Message"
+  MenuItem& DeleteOldLists;         // Text41
+  MenuItem& Banning;                // Text42
+  MenuItem& MessagesItem;           // Text25 "Messages"
+  MenuItem& ImsOn;                  // Text27 "IM's ON"
+  MenuItem& ImsOff;                 // Text28 "IM's OFF"
+  MenuItem& FlashmailSorter;        // Text31
+  MenuItem& KillFlashMailDupes;     // Text32
+  MenuItem& SendMailingReport;      // Text33
+  MenuItem& ViewMailingStatistics;  // Text34
+  MenuItem& Minimize;               // Text39
+  MenuItem& Ignore;                 // the screen-name pop-up
+  MenuItem& ScreenNames;            // its placeholder line
 
  private:
   MenuItem& Make(std::string name, std::string caption, MenuItem* parent);

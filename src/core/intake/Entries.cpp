@@ -25,9 +25,7 @@ Separator FindSeparator(std::string_view entry, std::size_t from) {
 }
 
 // Bytes taken by the first code point of the text (0 for empty text).
-std::size_t FirstCharBytes(std::string_view text) {
-  return text.empty() ? 0 : CharSubstr(text, 0, 1).size();
-}
+std::size_t FirstCharBytes(std::string_view text) { return text.empty() ? 0 : CharSubstr(text, 0, 1).size(); }
 
 std::string NameBefore(std::string_view entry, const Separator& sep) {
   if (!sep.found || sep.chars < 1) return {};

@@ -17,7 +17,8 @@ constexpr ValueItems::TextRule kAscii{10, "The Ascii Can't Be Less Than 1 Charac
                                       "The Ascii Can't Be More Than 10 Characters. ", "INVALID ASCII"};
 constexpr ValueItems::TextRule kHandle{10, "The Handle Can't Be Less Than 1 Characters. ",
                                        "The Handle Can't Be More Than 10 Characters. ", "INVALID HANDLE"};
-constexpr ValueItems::TextRule kMailMessage{400, nullptr, "You Can't Use More Than 400 Characters. ", "INVALID MESSAGE"};
+constexpr ValueItems::TextRule kMailMessage{400, nullptr, "You Can't Use More Than 400 Characters. ",
+                                            "INVALID MESSAGE"};
 
 constexpr ValueItems::NumberRule kRestart{0, 2000, "Please Use A Number Between 1 - 2000"};
 constexpr ValueItems::NumberRule kDeleteSent{50, 500, "Please Pick A Number Between (50 - 500). "};

@@ -49,8 +49,7 @@ bool Housekeeping::RestartDue() {
 bool Housekeeping::HandleRestart() {
   MainState& state = ctx_.state;
   using Verdict = RestartsInARow::Verdict;
-  const Verdict verdict =
-      state.restartAfter.Value() == 0 ? Verdict::Wait : restarts_.Next(state.RestartCount);
+  const Verdict verdict = state.restartAfter.Value() == 0 ? Verdict::Wait : restarts_.Next(state.RestartCount);
   if (verdict != Verdict::Restart) {
     if (verdict == Verdict::GiveUp) {
       ctx_.log.Write("AOL went again after it was restarted " + std::to_string(RestartsInARow::kLimit) +
@@ -89,7 +88,8 @@ void Housekeeping::AdvertisingStep() {
   WaitForRoom(ctx_);
   state.chatQueue.Append("Torvin' Server \u00B7 Serving [" + std::to_string(state.List5.Count()) + "] Mails");
   std::string offer = "\"/" + state.User.Text() + "\"";
-  offer += menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.blockLimit.Text() + "]" : std::string(" & Send X, X-Y [N/L]");
+  offer += menu.EnableMaxBlocks.checked ? " & Send X, X-Y [" + state.blockLimit.Text() + "]"
+                                        : std::string(" & Send X, X-Y [N/L]");
   offer += menu.EnableFinds.checked ? ", & Find X" : ", Finds = Off";
   state.chatQueue.Append(std::move(offer));
   WaitForRoom(ctx_);
@@ -104,9 +104,8 @@ void Housekeeping::StatisticsStep() {
   state.SetStatus(Activity::ScrollingStats);
   state.Advertises.SetEnabled(false);
   WaitForRoom(ctx_);
-  state.chatQueue.Append("[" + state.mailsSent.Text() + "] Mail Sent, [" +
-                         std::to_string(state.mailQueue.Count()) + "] Pending, Notify = " +
-                         (ctx_.menu.EnableNotify.checked ? "ON" : "OFF"));
+  state.chatQueue.Append("[" + state.mailsSent.Text() + "] Mail Sent, [" + std::to_string(state.mailQueue.Count()) +
+                         "] Pending, Notify = " + (ctx_.menu.EnableNotify.checked ? "ON" : "OFF"));
   WaitForRoom(ctx_);
   state.StatsDue = false;
   state.Advertises.SetEnabled(true);

@@ -26,7 +26,8 @@ int RandomNumbers::RandomNumber(int n) {
   if (n <= 1) return 1;
   // Rejection keeps every value equally likely and the sequence the same on every platform.
   const std::uint64_t range = static_cast<std::uint64_t>(n);
-  const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % range;
+  const std::uint64_t limit =
+      std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % range;
   std::uint64_t draw = 0;
   do {
     draw = generator_();

@@ -2,8 +2,8 @@
 
 #include "core/catalogue/CatalogueSubjects.h"
 #include "core/control/RoomWait.h"
-#include "core/serving/FolderReopening.h"
 #include "core/intake/Entries.h"
+#include "core/serving/FolderReopening.h"
 #include "core/util/Numeric.h"
 #include "core/util/Text.h"
 
@@ -97,9 +97,7 @@ void ServingLoop::NotTheListedMail(int item, const std::string& found, const std
   ctx_.state.SetStatus(Activity::Idle);
 }
 
-void ServingLoop::AddToMailsSent() {
-  ctx_.state.mailsSent.AddOne();
-}
+void ServingLoop::AddToMailsSent() { ctx_.state.mailsSent.AddOne(); }
 
 bool ServingLoop::ListsStep() {
   MainState& state = ctx_.state;
@@ -258,12 +256,14 @@ bool ServingLoop::FindStep() {
       // the client was not answering (tried again, they could arrive twice).
       const std::string key = "find " + entry;
       if (outcome == MailOutcome::Refused) {
-        ctx_.log.Write("The client refused the find results for " + requester + " (cannot receive mail); the find is dropped");
+        ctx_.log.Write("The client refused the find results for " + requester +
+                       " (cannot receive mail); the find is dropped");
         retries_.Forget(key);
         state.findQueue.Remove(0);
         ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Refused, subject});
       } else if (outcome == MailOutcome::Unknown) {
-        ctx_.log.Write("The find results for " + requester + " may have left, but AOL did not say so; the find is dropped");
+        ctx_.log.Write("The find results for " + requester +
+                       " may have left, but AOL did not say so; the find is dropped");
         retries_.Forget(key);
         state.findQueue.Remove(0);
         ctx_.record.Ended({RequestKind::Find, requester, searchText, ServedOutcome::Unknown, subject});
@@ -300,10 +300,9 @@ bool ServingLoop::MailStep() {
   if (ctx_.menu.PausePendingMails.checked) return false;
 
   // Every later request for the same mail from someone else joins this forward.
-  const std::vector<Request> served =
-      state.mailQueue.TakeFirstMerged([](const Request& first, const Request& other) {
-        return NumericValue(other.what) == NumericValue(first.what) && other.subject == first.subject;
-      });
+  const std::vector<Request> served = state.mailQueue.TakeFirstMerged([](const Request& first, const Request& other) {
+    return NumericValue(other.what) == NumericValue(first.what) && other.subject == first.subject;
+  });
   const std::string recipients = Requesters(served);
   // The number as the entry shows it, after the blank that follows its "-".
   const std::string number = " " + served.front().what;
@@ -323,7 +322,8 @@ bool ServingLoop::MailStep() {
     ReturnMailRequests(served);
     return true;
   }
-  const std::string listed = mail >= 0 && mail < state.List5.Count() ? std::string(state.List5.Item(mail)) : std::string();
+  const std::string listed =
+      mail >= 0 && mail < state.List5.Count() ? std::string(state.List5.Item(mail)) : std::string();
   if (*subject != listed) {
     NotTheListedMail(item, *subject, listed);
     DropMailRequests(recipients, number, "it is not the mail the lists name", mail);
@@ -385,8 +385,8 @@ std::optional<int> ServingLoop::MailAskedFor(const Request& request) {
   if (request.subject.empty() || (listed && catalogue.Item(asked) == request.subject)) return asked;
   for (int mail = 0; mail < catalogue.Count(); ++mail) {
     if (catalogue.Item(mail) != request.subject) continue;
-    ctx_.log.Write("The catalogue was made again: \"" + request.subject + "\", asked for as mail " + std::to_string(asked) +
-                   ", is mail " + std::to_string(mail) + " now, and is served as that");
+    ctx_.log.Write("The catalogue was made again: \"" + request.subject + "\", asked for as mail " +
+                   std::to_string(asked) + ", is mail " + std::to_string(mail) + " now, and is served as that");
     return mail;
   }
   return std::nullopt;
@@ -395,7 +395,8 @@ std::optional<int> ServingLoop::MailAskedFor(const Request& request) {
 void ServingLoop::DropMailRequests(const std::string& recipients, const std::string& number, const std::string& why,
                                    std::optional<int> mail) {
   MainState& state = ctx_.state;
-  ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients + " is not sent, " + why + "; the requests are dropped");
+  ctx_.log.Write("Mail " + StripSpaces(number) + " for " + recipients + " is not sent, " + why +
+                 "; the requests are dropped");
   const std::string item = mail ? std::to_string(*mail) : std::to_string(MailNumber(number));
   ctx_.record.Ended({RequestKind::Mail, recipients, item, ServedOutcome::Dropped, {}});
   state.chatQueue.Append(recipients + " [" + StripSpaces(number) + "] " + kCouldNotBeSent);

@@ -11,8 +11,8 @@ namespace torvin {
 // The settings kept in a profile file on disk (path in UTF-8). Every read reads the file afresh,
 // so a file edited by hand is seen at once. A write builds the new file beside the old one and
 // renames it over it, both flushed to the disk, so that a write cut short, even by a power cut,
-// never leaves a torn file: the old file stays whole until the new one is. A write that fails (a missing folder, a read-only place,
-// a file that exists but cannot be read) changes nothing and is silent.
+// never leaves a torn file: the old file stays whole until the new one is. A write that fails (a missing folder, a
+// read-only place, a file that exists but cannot be read) changes nothing and is silent.
 class ProfileFileStore : public SettingsStore {
  public:
   explicit ProfileFileStore(std::string path, DurableFiles& files = SystemFiles())

@@ -93,7 +93,9 @@ std::string ToUtf8(std::string_view bytes, bool utf8) { return utf8 ? std::strin
 
 std::string FromUtf8(std::string_view text, bool utf8) { return utf8 ? std::string(text) : Utf8ToCp1252(text); }
 
-bool NameIs(std::string_view raw, std::string_view wanted, bool utf8) { return EqualsNoCase(ToUtf8(raw, utf8), wanted); }
+bool NameIs(std::string_view raw, std::string_view wanted, bool utf8) {
+  return EqualsNoCase(ToUtf8(raw, utf8), wanted);
+}
 
 // Where a section's lines are: the header's index and one past its last line.
 struct SectionSpan {

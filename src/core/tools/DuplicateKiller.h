@@ -16,7 +16,8 @@ namespace torvin {
 // leaves the folder as it is.
 class DuplicateKiller {
  public:
-  DuplicateKiller(ServerContext& ctx, MenuItem& item, bool& folderBusy) : ctx_(ctx), item_(item), folderBusy_(folderBusy) {}
+  DuplicateKiller(ServerContext& ctx, MenuItem& item, bool& folderBusy)
+      : ctx_(ctx), item_(item), folderBusy_(folderBusy) {}
 
   void Click();
   void KillFlashmailDupes();

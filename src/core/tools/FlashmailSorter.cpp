@@ -49,8 +49,8 @@ void FlashmailSorter::Sort() {
     // Without its folder the sort has nothing to do and quietly does nothing.
     bool found = false;
     const auto shownOrClientGone = [&] { return (found = folder.Find()) || windows.Frame() == 0; };
-    ctx_.waiter().Repeat(shownOrClientGone, [&] { loop.PumpEvents(); }, ctx_.timeouts.windowOpen,
-                         TimeoutReport::Silent());
+    ctx_.waiter().Repeat(
+        shownOrClientGone, [&] { loop.PumpEvents(); }, ctx_.timeouts.windowOpen, TimeoutReport::Silent());
     if (!found) return;
     loop.PumpEvents();
   }

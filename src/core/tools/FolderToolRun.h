@@ -48,8 +48,7 @@ bool RefusedToStart(ServerContext& ctx, bool folderBusy, const FolderToolRefusal
 // throughout); both are restored at its end.
 class FolderToolRun {
  public:
-  FolderToolRun(MainState& state, bool& busy)
-      : state_(state), busy_(busy), refresher_(state.Refresher.Enabled()) {
+  FolderToolRun(MainState& state, bool& busy) : state_(state), busy_(busy), refresher_(state.Refresher.Enabled()) {
     busy_ = true;
     state_.Refresher.SetEnabled(false);
   }

@@ -16,7 +16,10 @@ class MailboxTools {
 
  public:
   explicit MailboxTools(ServerContext& ctx)
-      : sorter(ctx, folderBusy_), killer(ctx, ctx.menu.KillFlashMailDupes, folderBusy_), report(ctx, folderBusy_), cleaner(ctx, folderBusy_) {}
+      : sorter(ctx, folderBusy_),
+        killer(ctx, ctx.menu.KillFlashMailDupes, folderBusy_),
+        report(ctx, folderBusy_),
+        cleaner(ctx, folderBusy_) {}
   MailboxTools(const MailboxTools&) = delete;
   MailboxTools& operator=(const MailboxTools&) = delete;
 

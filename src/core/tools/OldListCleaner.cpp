@@ -19,7 +19,9 @@ void OldListCleaner::Click() {
   MainState& state = ctx_.state;
   // The catalogue's mail numbers count the folder's items: deleting some would point them at
   // other mails. A refresh deletes the old lists and makes the catalogue anew.
-  if (RefusedToStart(ctx_, folderBusy_, {.catalogueMade = kCatalogueMadeRefusal, .serving = kServingRefusal, .refreshIsBusy = true})) return;
+  if (RefusedToStart(ctx_, folderBusy_,
+                     {.catalogueMade = kCatalogueMadeRefusal, .serving = kServingRefusal, .refreshIsBusy = true}))
+    return;
   FolderToolRun run(state, folderBusy_);
   state.SetStatus("Status: Transfering FlashMail To Server");
   if (ctx_.aol.mailbox.FlashmailWindow() == 0) ctx_.aol.windows.OpenFlashmailWindow();
@@ -46,7 +48,8 @@ void OldListCleaner::LoadSubjects() {
     return subjects.Count() >= 2;
   };
   // A folder that stays below two mails is read as it stands.
-  ctx_.waiter().Repeat(readTwoOrMore, [&] { loop.Pause(1); }, ctx_.timeouts.folderFill, TimeoutReport::Silent());
+  ctx_.waiter().Repeat(
+      readTwoOrMore, [&] { loop.Pause(1); }, ctx_.timeouts.folderFill, TimeoutReport::Silent());
 }
 
 void OldListCleaner::DeleteOldLists() {

@@ -53,9 +53,8 @@ std::vector<int> SortedFlashmailOrder(const std::vector<std::string>& subjects) 
   std::vector<int> order(subjects.size());
   std::iota(order.begin(), order.end(), 0);
   // The position after the last ":" makes every key different, so the order is total.
-  std::sort(order.begin(), order.end(), [&keys](int a, int b) {
-    return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
-  });
+  std::sort(order.begin(), order.end(),
+            [&keys](int a, int b) { return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)]; });
   return order;
 }
 
@@ -64,7 +63,8 @@ TopMovePlan PlanTopMoves(const std::vector<int>& order) {
   const int n = static_cast<int>(order.size());
   // The longest run at the end of the order whose old positions ascend stays where it is.
   int settled = n;
-  while (settled > 0 && (settled == n || order[static_cast<std::size_t>(settled - 1)] < order[static_cast<std::size_t>(settled)])) {
+  while (settled > 0 &&
+         (settled == n || order[static_cast<std::size_t>(settled - 1)] < order[static_cast<std::size_t>(settled)])) {
     --settled;
   }
   if (settled == 0) return plan;

@@ -74,11 +74,16 @@ char32_t Upper(char32_t cp) {
   if (cp >= 'a' && cp <= 'z') return cp - 0x20;
   if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 0x20;
   switch (cp) {
-    case 0xFF: return 0x178;   // ÿ -> Ÿ
-    case 0x161: return 0x160;  // š -> Š
-    case 0x153: return 0x152;  // œ -> Œ
-    case 0x17E: return 0x17D;  // ž -> Ž
-    default: return cp;
+    case 0xFF:
+      return 0x178;  // ÿ -> Ÿ
+    case 0x161:
+      return 0x160;  // š -> Š
+    case 0x153:
+      return 0x152;  // œ -> Œ
+    case 0x17E:
+      return 0x17D;  // ž -> Ž
+    default:
+      return cp;
   }
 }
 
@@ -86,11 +91,16 @@ char32_t Lower(char32_t cp) {
   if (cp >= 'A' && cp <= 'Z') return cp + 0x20;
   if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;
   switch (cp) {
-    case 0x178: return 0xFF;
-    case 0x160: return 0x161;
-    case 0x152: return 0x153;
-    case 0x17D: return 0x17E;
-    default: return cp;
+    case 0x178:
+      return 0xFF;
+    case 0x160:
+      return 0x161;
+    case 0x152:
+      return 0x153;
+    case 0x17D:
+      return 0x17E;
+    default:
+      return cp;
   }
 }
 
@@ -173,11 +183,13 @@ bool IsUtf8(std::string_view text) {
 }
 
 std::string ToUpper(std::string_view text) {
-  return MapLetters(text, [](char c) { return AsciiUpper(c); }, [](char32_t cp) { return Upper(cp); });
+  return MapLetters(
+      text, [](char c) { return AsciiUpper(c); }, [](char32_t cp) { return Upper(cp); });
 }
 
 std::string ToLower(std::string_view text) {
-  return MapLetters(text, [](char c) { return AsciiLower(c); }, [](char32_t cp) { return Lower(cp); });
+  return MapLetters(
+      text, [](char c) { return AsciiLower(c); }, [](char32_t cp) { return Lower(cp); });
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

@@ -42,17 +42,17 @@ class StatisticsWindow {
   static constexpr const char* kLabel4Design = "total mails you have sent now \u00B7 [0]";
   static constexpr const char* kLabel6Design = "total lists you have sent now \u00B7 [0]";
 
-  Label Label1{kLabel1Design};  // stored mails total
-  Label Label3{kLabel3Design};  // stored lists total
-  Button Reset{"&reset", true};  // resets the stored totals
-  Button Brag{"&brag", true};    // announces the stored totals
-  Label Label4{kLabel4Design};  // mails of the run
-  Label Label6{kLabel6Design};  // lists of the run
+  Label Label1{kLabel1Design};    // stored mails total
+  Label Label3{kLabel3Design};    // stored lists total
+  Button Reset{"&reset", true};   // resets the stored totals
+  Button Brag{"&brag", true};     // announces the stored totals
+  Label Label4{kLabel4Design};    // mails of the run
+  Label Label6{kLabel6Design};    // lists of the run
   Button Reset1{"&reset", true};  // resets the run's counters
   Button Brag1{"&brag", true};    // announces the run's counters
   // One bar per hour of the last day, the running hour last; every sixth hour marked by its time.
   BarChart Chart{"mails served per hour \u00B7 last 24 hours"};
-  Timer Timer1;                   // refreshes the run's pair
+  Timer Timer1;  // refreshes the run's pair
 
  private:
   // Loads the window, unless it is loaded, straight into `state`.

@@ -18,7 +18,8 @@ namespace {
 
 class RealClock final : public Clock {
  public:
-  RealClock(double speed, Micros startsAt) : speed_(speed > 0 ? speed : 1.0), startsAt_(startsAt), origin_(SteadyMicros()) {
+  RealClock(double speed, Micros startsAt)
+      : speed_(speed > 0 ? speed : 1.0), startsAt_(startsAt), origin_(SteadyMicros()) {
     // The local time of day at the origin, with the fraction of the second, which Pause rounds.
     const auto wall = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(wall);
@@ -58,6 +59,8 @@ std::unique_ptr<Clock> MakeVirtualClock(double startTimeOfDay) {
   return std::make_unique<VirtualClock>(startTimeOfDay);
 }
 
-std::unique_ptr<Clock> MakeRealClock(double speed, Micros startsAt) { return std::make_unique<RealClock>(speed, startsAt); }
+std::unique_ptr<Clock> MakeRealClock(double speed, Micros startsAt) {
+  return std::make_unique<RealClock>(speed, startsAt);
+}
 
 }  // namespace torvin

@@ -201,7 +201,9 @@ class EventLoop {
   // Tells the system's queue whether a handler runs now, for as long as this lives.
   class HandlerRunning {
    public:
-    explicit HandlerRunning(EventLoop& loop) : loop_(loop), before_(loop.handlerRunning_) { loop_.SetHandlerRunning(true); }
+    explicit HandlerRunning(EventLoop& loop) : loop_(loop), before_(loop.handlerRunning_) {
+      loop_.SetHandlerRunning(true);
+    }
     ~HandlerRunning() { loop_.SetHandlerRunning(before_); }
     HandlerRunning(const HandlerRunning&) = delete;
     HandlerRunning& operator=(const HandlerRunning&) = delete;

@@ -25,9 +25,12 @@ std::uint64_t AsciiUpperBytes(std::uint64_t bytes) {
 
 bool LikePattern::Matches(const Token& token, char32_t c) const {
   switch (token.kind) {
-    case Token::kAnyOne: return true;
-    case Token::kDigit: return c >= U'0' && c <= U'9';
-    case Token::kLiteral: return c == token.literal;
+    case Token::kAnyOne:
+      return true;
+    case Token::kDigit:
+      return c >= U'0' && c <= U'9';
+    case Token::kLiteral:
+      return c == token.literal;
     case Token::kList: {
       bool inList = false;
       for (std::size_t i = token.ranges; i + 1 < token.rangeEnd; i += 2) {
@@ -35,7 +38,8 @@ bool LikePattern::Matches(const Token& token, char32_t c) const {
       }
       return inList != token.negated;
     }
-    case Token::kAnyRun: break;
+    case Token::kAnyRun:
+      break;
   }
   return false;
 }
@@ -172,6 +176,8 @@ bool LikePattern::MatchesUpperCasedWhole(std::string_view text) const {
   return literal_ ? MatchLiteral<true>(text) : Match(text, upper);
 }
 
-bool LikeMatch(std::string_view text, std::string_view pattern) { return LikePattern(std::string(pattern)).Matches(text); }
+bool LikeMatch(std::string_view text, std::string_view pattern) {
+  return LikePattern(std::string(pattern)).Matches(text);
+}
 
 }  // namespace torvin

@@ -45,7 +45,8 @@ bool Tasks::ResumeReady(Micros now, const bool& quitting) {
   bool ran = false;
   for (Task* task : waiting) {
     if (quitting) break;
-    const bool stillThere = std::any_of(tasks_.begin(), tasks_.end(), [task](const auto& t) { return t.get() == task; });
+    const bool stillThere =
+        std::any_of(tasks_.begin(), tasks_.end(), [task](const auto& t) { return t.get() == task; });
     if (!stillThere || task->onStack || !(task->eachPass || task->wakeAt <= now)) continue;
     Run(task);
     ran = true;

@@ -56,9 +56,8 @@ std::string GetClass(WindowSystem& ws, Hwnd window) {
 Hwnd FindChildByClass(WindowSystem& ws, Hwnd parent, std::string_view cls) {
   const LikePattern pattern(ToUpper(cls));
   const std::size_t length = CharCount(cls);
-  return FirstChildWhere(ws, parent, [&](Hwnd child) {
-    return pattern.MatchesUpperCased(CharSubstr(GetClass(ws, child), 0, length));
-  });
+  return FirstChildWhere(
+      ws, parent, [&](Hwnd child) { return pattern.MatchesUpperCased(CharSubstr(GetClass(ws, child), 0, length)); });
 }
 
 Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
@@ -87,7 +86,8 @@ Hwnd FindChildByTitle(WindowSystem& ws, Hwnd parent, std::string_view title) {
     LikePattern exact(ToUpper(title));
     LikePattern prefix = exact;
     prefix.AppendRun();
-    auto made = std::make_unique<TitlePatterns>(TitlePatterns{std::string(title), std::move(exact), std::move(prefix), 0});
+    auto made =
+        std::make_unique<TitlePatterns>(TitlePatterns{std::string(title), std::move(exact), std::move(prefix), 0});
     patterns = made.get();
     unkept = std::move(made);
     for (std::size_t tried = 0; tried < kTitlesKept && unkept; ++tried) {

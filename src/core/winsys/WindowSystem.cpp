@@ -15,7 +15,8 @@ Hwnd WindowSystem::FirstChildWithCaption(Hwnd parent, const LikePattern& pattern
 
 Hwnd WindowSystem::FirstChildHolding(Hwnd parent, std::string_view cls, std::string_view childCls,
                                      std::optional<std::string_view> childTitle) {
-  for (Hwnd child = FindChild(parent, 0, cls, std::nullopt); child != 0; child = FindChild(parent, child, cls, std::nullopt)) {
+  for (Hwnd child = FindChild(parent, 0, cls, std::nullopt); child != 0;
+       child = FindChild(parent, child, cls, std::nullopt)) {
     if (FindChild(child, 0, childCls, childTitle) != 0) return child;
   }
   return 0;

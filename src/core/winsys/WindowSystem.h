@@ -78,7 +78,8 @@ class WindowSystem {
   // SendMessageA with numeric arguments: waits for the window to handle it; its result.
   virtual std::intptr_t SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) = 0;
   // SendMessageA whose lParam is a text the window reads (WM_SETTEXT, LB_FINDSTRINGEXACT).
-  virtual std::intptr_t SendTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::string_view text) = 0;
+  virtual std::intptr_t SendTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam,
+                                        std::string_view text) = 0;
   // SendMessageA whose lParam is a buffer the window fills (WM_GETTEXT with wParam = buffer size;
   // LB_GETTEXT with wParam = item index, the buffer `bufferChars` long). The text written, at most
   // bufferChars - 1 characters; empty when nothing was written.
@@ -91,7 +92,8 @@ class WindowSystem {
   virtual bool PostMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) = 0;
 
   // SetWindowPos.
-  virtual void SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) = 0;
+  virtual void SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy,
+                            std::uint32_t flags) = 0;
   // ShowWindow.
   virtual void ShowWindow(Hwnd window, int command) = 0;
   // IsWindowVisible.
@@ -114,7 +116,8 @@ class WindowSystem {
   // OpenProcess with memory-read access; 0 on failure.
   virtual ProcessHandle OpenProcess(std::uint32_t processId) = 0;
   // ReadProcessMemory: `size` bytes from `address`; nothing when the read fails.
-  virtual std::optional<std::vector<std::uint8_t>> ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::size_t size) = 0;
+  virtual std::optional<std::vector<std::uint8_t>> ReadProcessMemory(ProcessHandle process, std::uint32_t address,
+                                                                     std::size_t size) = 0;
   // CloseHandle.
   virtual void CloseProcess(ProcessHandle process) = 0;
 
@@ -122,7 +125,8 @@ class WindowSystem {
   virtual std::string WindowsDirectory() = 0;
   // GetPrivateProfileStringA with default "": the value, cut to bufferChars - 1 characters;
   // empty when the file, section or key is missing.
-  virtual std::string ProfileString(std::string_view section, std::string_view key, std::string_view file, int bufferChars) = 0;
+  virtual std::string ProfileString(std::string_view section, std::string_view key, std::string_view file,
+                                    int bufferChars) = 0;
   // Whether a file exists at `path`.
   virtual bool FileExists(std::string_view path) = 0;
   // Starts the program at `path` with its window shown normally and given the focus; returns at once.

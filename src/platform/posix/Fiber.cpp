@@ -15,7 +15,8 @@ namespace {
 // signal mask, a system call.
 class ContextFiber final : public Fiber {
  public:
-  explicit ContextFiber(std::function<void()> body) : body_(std::move(body)), stack_(posix::ThreadFiberStacks().Take()) {
+  explicit ContextFiber(std::function<void()> body)
+      : body_(std::move(body)), stack_(posix::ThreadFiberStacks().Take()) {
     getcontext(&self_);
     self_.uc_stack.ss_sp = stack_;
     self_.uc_stack.ss_size = posix::kFiberStackBytes;

@@ -1,9 +1,8 @@
 #include "core/settings/DurableFiles.h"
 
-#include "platform/win32/WindowsApi.h"
-
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin {
 
@@ -61,8 +60,8 @@ class WindowsDurableFiles final : public DurableFiles {
     const std::wstring pending = target + L".new";
     bool written = false;
     {
-      UniqueHandle file(CreateFileW(pending.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr));
+      UniqueHandle file(
+          CreateFileW(pending.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
       if (!file) return false;
       written = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get()) != 0;
     }
@@ -73,9 +72,7 @@ class WindowsDurableFiles final : public DurableFiles {
     return true;
   }
 
-  bool Rename(const std::string& from, const std::string& to) override {
-    return MoveReplacing(Widen(from), Widen(to));
-  }
+  bool Rename(const std::string& from, const std::string& to) override { return MoveReplacing(Widen(from), Widen(to)); }
 
   std::uint64_t Size(const std::string& path) override {
     WIN32_FILE_ATTRIBUTE_DATA data{};

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/win32/WindowsApi.h"
-
 #include <cstdint>
 
 #include "core/winsys/WindowSystem.h"
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32 {
 

@@ -1,8 +1,7 @@
 #include "core/settings/SettingsFolder.h"
 
-#include "platform/win32/WindowsApi.h"
-
 #include "platform/win32/WideText.h"
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin {
 

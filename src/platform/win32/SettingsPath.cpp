@@ -1,11 +1,10 @@
 #include "core/settings/SettingsPath.h"
 
-#include "platform/win32/WindowsApi.h"
-
-#include "platform/win32/WideText.h"
-#include "platform/win32/WindowsFiles.h"
 #include "core/settings/SettingsFolder.h"
 #include "core/settings/SettingsLocation.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/WindowsApi.h"
+#include "platform/win32/WindowsFiles.h"
 
 namespace torvin {
 

@@ -1,10 +1,9 @@
 #include "core/winsys/SystemQueue.h"
 
-#include "platform/win32/WindowsApi.h"
+#include <algorithm>
 
 #include "platform/win32/KeyboardNavigation.h"
-
-#include <algorithm>
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin {
 
@@ -33,7 +32,8 @@ class MessageQueue final : public SystemQueue {
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = kDriverClass;
     RegisterClassW(&windowClass);  // once per program; later calls find it registered
-    driver_ = CreateWindowExW(0, kDriverClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr);
+    driver_ =
+        CreateWindowExW(0, kDriverClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr);
     if (driver_) SetWindowLongPtrW(driver_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
   ~MessageQueue() override {
@@ -116,7 +116,8 @@ class MessageQueue final : public SystemQueue {
   static BOOL CALLBACK EndBox(HWND window, LPARAM) {
     wchar_t name[16] = {};
     GetClassNameW(window, name, 16);
-    if (lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window) && !GetPropW(window, win32::kKeyboardNavigationProp)) {
+    if (lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window) &&
+        !GetPropW(window, win32::kKeyboardNavigationProp)) {
       EndDialog(window, IDCANCEL);
     }
     return TRUE;

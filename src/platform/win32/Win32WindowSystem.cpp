@@ -1,16 +1,15 @@
 #include "platform/win32/Win32WindowSystem.h"
 
-#include "platform/win32/WindowsApi.h"
-
 #include <algorithm>
 #include <cwchar>
 #include <limits>
 
+#include "core/util/Text.h"
+#include "core/winsys/Messages.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/LaterSystemFunction.h"
 #include "platform/win32/WideText.h"
-#include "core/util/Text.h"
-#include "core/winsys/Messages.h"
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32 {
 
@@ -58,7 +57,8 @@ std::wstring InCapitals(std::wstring_view text) {
 bool SameIgnoringCase(std::wstring_view a, std::wstring_view b) {
   using CompareOrdinal = int(WINAPI*)(LPCWCH, int, LPCWCH, int, BOOL);
   static const auto compare = LaterSystemFunction<CompareOrdinal>(L"kernel32.dll", "CompareStringOrdinal");
-  if (compare) return compare(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+  if (compare)
+    return compare(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
   return a.size() == b.size() && InCapitals(a) == InCapitals(b);
 }
 
@@ -91,7 +91,8 @@ bool HasCaption(HWND window, std::wstring_view caption) { return SameIgnoringCas
 }  // namespace
 
 Win32WindowSystem::Win32WindowSystem(Micros sendTimeout)
-    : sendTimeoutMs_(static_cast<unsigned>(std::clamp<Micros>(sendTimeout / kMicrosPerMilli, 1, std::numeric_limits<int>::max()))) {}
+    : sendTimeoutMs_(static_cast<unsigned>(
+          std::clamp<Micros>(sendTimeout / kMicrosPerMilli, 1, std::numeric_limits<int>::max()))) {}
 
 // --- Windows ---
 
@@ -101,7 +102,8 @@ Hwnd Win32WindowSystem::FindWindow(std::string_view cls, std::optional<std::stri
   return FromHwnd(FindWindowW(wideClass.c_str(), OrNull(wideTitle)));
 }
 
-Hwnd Win32WindowSystem::FindChild(Hwnd parent, Hwnd after, std::string_view cls, std::optional<std::string_view> title) {
+Hwnd Win32WindowSystem::FindChild(Hwnd parent, Hwnd after, std::string_view cls,
+                                  std::optional<std::string_view> title) {
   const std::wstring wideClass = Widen(cls);
   const auto wideTitle = Optional(title);
   if (after == 0) return FromHwnd(FindWindowExW(ToHwnd(parent), nullptr, wideClass.c_str(), OrNull(wideTitle)));
@@ -160,22 +162,26 @@ bool Win32WindowSystem::Answers(Hwnd window) {
   DWORD_PTR result = 0;
   // Asked quietly: a program that does not answer is what the caller wants to know about, not a
   // send that failed.
-  return SendMessageTimeoutW(ToHwnd(window), WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, sendTimeoutMs_, &result) != 0;
+  return SendMessageTimeoutW(ToHwnd(window), WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, sendTimeoutMs_, &result) !=
+         0;
 }
 
-std::intptr_t Win32WindowSystem::SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) {
+std::intptr_t Win32WindowSystem::SendMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam,
+                                             std::intptr_t lParam) {
   // A number in place of a text would be read or written as memory of this program.
   if ((CarriesTextIn(msg) || CarriesTextOut(msg)) && lParam != 0) return 0;
   return Send(window, msg, static_cast<std::uintptr_t>(wParam), lParam);
 }
 
-std::intptr_t Win32WindowSystem::SendTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, std::string_view text) {
+std::intptr_t Win32WindowSystem::SendTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam,
+                                                 std::string_view text) {
   if (!CarriesTextIn(msg)) return 0;
   const std::wstring wide = Widen(text);
   return Send(window, msg, static_cast<std::uintptr_t>(wParam), reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
-std::string Win32WindowSystem::SendReadTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam, int bufferChars) {
+std::string Win32WindowSystem::SendReadTextMessage(Hwnd window, std::uint32_t msg, std::intptr_t wParam,
+                                                   int bufferChars) {
   if (window == 0 || bufferChars <= 0) return {};
   std::size_t chars = 0;
   if (msg == WM_GETTEXT) {
@@ -193,7 +199,8 @@ std::string Win32WindowSystem::SendReadTextMessage(Hwnd window, std::uint32_t ms
   }
   // One more, in case a window writes its NUL past what it counts.
   std::wstring buffer(chars + 1, L'\0');
-  const std::intptr_t copied = Send(window, msg, static_cast<std::uintptr_t>(wParam), reinterpret_cast<LPARAM>(buffer.data()));
+  const std::intptr_t copied =
+      Send(window, msg, static_cast<std::uintptr_t>(wParam), reinterpret_cast<LPARAM>(buffer.data()));
   if (copied <= 0) return {};
   const std::size_t ended = wcsnlen(buffer.data(), chars);
   const std::size_t used = std::min(ended, static_cast<std::size_t>(copied));
@@ -209,7 +216,8 @@ bool Win32WindowSystem::PostMessage(Hwnd window, std::uint32_t msg, std::intptr_
 
 // --- Placement ---
 
-void Win32WindowSystem::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags) {
+void Win32WindowSystem::SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx, int cy,
+                                     std::uint32_t flags) {
   if (window == 0) return;
   const HWND hwnd = ToHwnd(window);
   // Moving a window of a program that has stopped handling messages would wait for it for ever.
@@ -265,8 +273,8 @@ ProcessHandle Win32WindowSystem::OpenProcess(std::uint32_t processId) {
   return id;
 }
 
-std::optional<std::vector<std::uint8_t>> Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t address,
-                                                                               std::size_t size) {
+std::optional<std::vector<std::uint8_t>> Win32WindowSystem::ReadProcessMemory(ProcessHandle process,
+                                                                              std::uint32_t address, std::size_t size) {
   auto open = processes_.find(process);
   if (open == processes_.end()) return std::nullopt;
   // The client's addresses are 32-bit: a read never runs past the end of that space.
@@ -292,7 +300,8 @@ std::string Win32WindowSystem::WindowsDirectory() {
   return Narrow(folder);
 }
 
-std::string Win32WindowSystem::ProfileString(std::string_view section, std::string_view key, std::string_view file, int bufferChars) {
+std::string Win32WindowSystem::ProfileString(std::string_view section, std::string_view key, std::string_view file,
+                                             int bufferChars) {
   if (bufferChars <= 0) return {};
   const std::wstring wideSection = Widen(section);
   const std::wstring wideKey = Widen(key);
@@ -315,7 +324,8 @@ void Win32WindowSystem::StartProgram(std::string_view path) {
   // The path is the program and nothing else: quoted, so that blanks in it start no other
   // program and add no arguments. It runs in its own folder, as a program started by hand does.
   std::wstring commandLine = L"\"" + program + L"\"";
-  std::wstring folder = program.substr(0, program.find_last_of(L"\\/") == std::wstring::npos ? 0 : program.find_last_of(L"\\/"));
+  std::wstring folder =
+      program.substr(0, program.find_last_of(L"\\/") == std::wstring::npos ? 0 : program.find_last_of(L"\\/"));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;

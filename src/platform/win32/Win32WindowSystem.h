@@ -4,9 +4,9 @@
 #include <functional>
 #include <map>
 
-#include "platform/win32/UniqueHandle.h"
 #include "core/util/Time.h"
 #include "core/winsys/WindowSystem.h"
+#include "platform/win32/UniqueHandle.h"
 
 namespace torvin::win32 {
 
@@ -47,10 +47,12 @@ class Win32WindowSystem final : public WindowSystem {
   void ReleaseCapture() override;
   std::uint32_t WindowProcessId(Hwnd window) override;
   ProcessHandle OpenProcess(std::uint32_t processId) override;
-  std::optional<std::vector<std::uint8_t>> ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::size_t size) override;
+  std::optional<std::vector<std::uint8_t>> ReadProcessMemory(ProcessHandle process, std::uint32_t address,
+                                                             std::size_t size) override;
   void CloseProcess(ProcessHandle process) override;
   std::string WindowsDirectory() override;
-  std::string ProfileString(std::string_view section, std::string_view key, std::string_view file, int bufferChars) override;
+  std::string ProfileString(std::string_view section, std::string_view key, std::string_view file,
+                            int bufferChars) override;
   bool FileExists(std::string_view path) override;
   void StartProgram(std::string_view path) override;
   void Activate(std::string_view title) override;

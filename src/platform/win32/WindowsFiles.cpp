@@ -1,10 +1,9 @@
 #include "platform/win32/WindowsFiles.h"
 
-#include "platform/win32/WindowsApi.h"
-
+#include "core/settings/SettingsFolder.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/WideText.h"
-#include "core/settings/SettingsFolder.h"
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32 {
 
@@ -16,8 +15,8 @@ bool WindowsFiles::Exists(const std::string& path) {
 bool WindowsFiles::CanWrite(const std::string& path) {
   const std::wstring file = Widen(path);
   if (Exists(path)) {
-    UniqueHandle open(CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueHandle open(CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!open) return false;
   }
   // A file of its own beside it, gone again when closed.

@@ -9,7 +9,8 @@ ControlWindow::ControlWindow(std::function<void(int program)> onStart, std::func
   cls.hInstance = GetModuleHandleW(nullptr);
   cls.lpszClassName = kClass;
   RegisterClassW(&cls);
-  window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, cls.hInstance, nullptr);
+  window_ =
+      CreateWindowExW(WS_EX_TOOLWINDOW, kClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, cls.hInstance, nullptr);
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 

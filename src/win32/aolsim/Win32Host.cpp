@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "core/aol/ClientMemory.h"
-#include "platform/win32/Handles.h"
-#include "platform/win32/WideText.h"
 #include "core/util/Text.h"
 #include "core/winsys/Messages.h"
+#include "platform/win32/Handles.h"
+#include "platform/win32/WideText.h"
 
 namespace torvin::aolsim {
 
@@ -38,10 +38,23 @@ using sim::ListBox;
 // The messages the client's behaviours hear: those another program sends or posts to its windows.
 bool IsClientMessage(UINT message) {
   switch (message) {
-    case WM_SETTEXT: case WM_GETTEXT: case WM_GETTEXTLENGTH: case WM_CLOSE:
-    case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: case WM_COMMAND: case WM_SYSCOMMAND:
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case BM_SETCHECK:
-    case LB_SETCURSEL: case LB_GETTEXT: case LB_GETTEXTLEN: case LB_GETCOUNT: case LB_GETITEMDATA:
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_CLOSE:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case BM_SETCHECK:
+    case LB_SETCURSEL:
+    case LB_GETTEXT:
+    case LB_GETTEXTLEN:
+    case LB_GETCOUNT:
+    case LB_GETITEMDATA:
     case LB_FINDSTRINGEXACT:
       return true;
     default:
@@ -165,7 +178,8 @@ Hwnd Win32Host::Create(Hwnd parent, std::string cls, std::string caption, std::u
     style |= WS_CHILD;
     place = PlaceChild(*owner, cls);
   }
-  if (ListBox::IsListClass(cls)) style |= LBS_HASSTRINGS | LBS_NOTIFY | (EqualsNoCase(cls, "_AOL_Listbox") ? LBS_OWNERDRAWFIXED : 0);
+  if (ListBox::IsListClass(cls))
+    style |= LBS_HASSTRINGS | LBS_NOTIFY | (EqualsNoCase(cls, "_AOL_Listbox") ? LBS_OWNERDRAWFIXED : 0);
   const bool opened = !owner || mdiChild;
   if (opened) style &= ~WS_VISIBLE;
   const std::string shownCaption = opened ? std::string() : caption;
@@ -183,8 +197,8 @@ Hwnd Win32Host::Create(Hwnd parent, std::string cls, std::string caption, std::u
                            nullptr, instance, parameter);
   } else {
     RegisterOwnClass(cls);
-    hwnd = CreateWindowExA(exStyle, Ansi(cls).c_str(), Ansi(shownCaption).c_str(), style, x, y, width, height, parentHwnd,
-                           nullptr, instance, nullptr);
+    hwnd = CreateWindowExA(exStyle, Ansi(cls).c_str(), Ansi(shownCaption).c_str(), style, x, y, width, height,
+                           parentHwnd, nullptr, instance, nullptr);
   }
   if (!hwnd) return 0;
 
@@ -224,7 +238,8 @@ void Win32Host::Destroy(Hwnd window) {
 bool Win32Host::Exists(Hwnd window) const { return Find(window) != nullptr; }
 
 void Win32Host::BringToTop(Hwnd window) {
-  if (const Window* w = Find(window)) SetWindowPos(w->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (const Window* w = Find(window))
+    SetWindowPos(w->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32Host::SetBehaviour(Hwnd window, sim::Behaviour behaviour) {
@@ -239,7 +254,8 @@ void Win32Host::SetCaption(Hwnd window, std::string caption) {
   // The system's caption changes with it, through the class's own handling: no behaviour hears it.
   const std::wstring wide = Widen(w->caption);
   const std::string ansi = Ansi(w->caption);
-  const LPARAM text = IsWindowUnicode(w->hwnd) ? reinterpret_cast<LPARAM>(wide.c_str()) : reinterpret_cast<LPARAM>(ansi.c_str());
+  const LPARAM text =
+      IsWindowUnicode(w->hwnd) ? reinterpret_cast<LPARAM>(wide.c_str()) : reinterpret_cast<LPARAM>(ansi.c_str());
   Default(*w, WM_SETTEXT, 0, text);
   InvalidateRect(w->hwnd, nullptr, TRUE);
 }
@@ -318,7 +334,8 @@ void Win32Host::SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemId
   int number = 0;
   for (const auto& ids : submenuItemIds) {
     HMENU sub = CreatePopupMenu();
-    for (const int id : ids) AppendMenuW(sub, MF_STRING, static_cast<UINT_PTR>(id), (L"Item " + std::to_wstring(id)).c_str());
+    for (const int id : ids)
+      AppendMenuW(sub, MF_STRING, static_cast<UINT_PTR>(id), (L"Item " + std::to_wstring(id)).c_str());
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), (L"Menu " + std::to_wstring(++number)).c_str());
   }
   ::SetMenu(w->hwnd, bar);
@@ -329,7 +346,8 @@ void Win32Host::SetMenu(Hwnd window, std::vector<std::vector<int>> submenuItemId
 bool Win32Host::ReserveMemory(std::uint32_t address, std::uint32_t size) {
   const std::uintptr_t first = address & ~(kBlock - 1);
   const std::uintptr_t end = (std::uintptr_t{address} + size + kBlock - 1) & ~(kBlock - 1);
-  if (!VirtualAlloc(reinterpret_cast<void*>(first), end - first, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)) return false;
+  if (!VirtualAlloc(reinterpret_cast<void*>(first), end - first, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE))
+    return false;
   for (std::uintptr_t block = first; block < end; block += kBlock) ownBlocks_.insert(block);
   return true;
 }
@@ -391,7 +409,8 @@ std::string Win32Host::TextIn(HWND hwnd, LPARAM lParam) const {
 LRESULT Win32Host::Unknown(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   // A window of the host's classes before the host knows it (while it is being made).
   if (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_MDICHILD) return DefMDIChildProcA(hwnd, message, wParam, lParam);
-  return IsWindowUnicode(hwnd) ? DefWindowProcW(hwnd, message, wParam, lParam) : DefWindowProcA(hwnd, message, wParam, lParam);
+  return IsWindowUnicode(hwnd) ? DefWindowProcW(hwnd, message, wParam, lParam)
+                               : DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 LRESULT Win32Host::Default(const Window& window, UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -410,7 +429,9 @@ bool Win32Host::AnswerList(Window& window, UINT message, WPARAM wParam, LPARAM l
   const sim::ListItem* item = window.list.At(index);
   const bool unicode = IsWindowUnicode(window.hwnd);
   switch (message) {
-    case LB_GETCOUNT: result = window.list.Count(); return true;
+    case LB_GETCOUNT:
+      result = window.list.Count();
+      return true;
     case LB_GETTEXTLEN:
       result = !item ? LB_ERR : static_cast<LRESULT>(unicode ? Widen(item->text).size() : Ansi(item->text).size());
       return true;
@@ -430,14 +451,21 @@ bool Win32Host::AnswerList(Window& window, UINT message, WPARAM wParam, LPARAM l
       }
       return true;
     }
-    case LB_GETITEMDATA: result = window.list.DataAt(index); return true;
+    case LB_GETITEMDATA:
+      result = window.list.DataAt(index);
+      return true;
     case LB_SETCURSEL:
       result = window.list.Select(index);
       InvalidateRect(window.hwnd, nullptr, TRUE);
       return true;
-    case LB_GETCURSEL: result = window.list.Selected(); return true;
-    case LB_FINDSTRINGEXACT: result = window.list.FindExact(index, TextIn(window.hwnd, lParam)); return true;
-    default: return false;
+    case LB_GETCURSEL:
+      result = window.list.Selected();
+      return true;
+    case LB_FINDSTRINGEXACT:
+      result = window.list.FindExact(index, TextIn(window.hwnd, lParam));
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -466,7 +494,8 @@ void Win32Host::Paint(const Window& window) {
   } else if (EqualsNoCase(window.cls, "_AOL_Icon")) {
     DrawEdge(dc, &area, EDGE_RAISED, BF_RECT);
     const std::wstring text = Widen(window.caption);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   } else if (window.parent != 0 && !(mdiClient_ && GetParent(window.hwnd) == mdiClient_)) {
     // The end of a long text (the room's latest lines) is what shows.
     std::wstring text = Widen(window.caption);
@@ -492,7 +521,8 @@ LRESULT CALLBACK Win32Host::Procedure(HWND hwnd, UINT message, WPARAM wParam, LP
     const Window gone = std::move(*window);
     host->windows_.erase(self);
     if (hwnd == host->mdiClient_) host->mdiClient_ = nullptr;
-    return gone.systemProc ? CallWindowProcW(gone.systemProc, hwnd, message, wParam, lParam) : Unknown(hwnd, message, wParam, lParam);
+    return gone.systemProc ? CallWindowProcW(gone.systemProc, hwnd, message, wParam, lParam)
+                           : Unknown(hwnd, message, wParam, lParam);
   }
   return host->Handle(self, message, wParam, lParam);
 }
@@ -508,12 +538,18 @@ LRESULT Win32Host::Handle(Hwnd self, UINT message, WPARAM wParam, LPARAM lParam)
       window->caption = text;
       InvalidateRect(window->hwnd, nullptr, TRUE);
       break;
-    case LB_FINDSTRINGEXACT: text = TextIn(window->hwnd, lParam); break;
-    case BM_SETCHECK: window->check = sim::CheckStateOf(static_cast<std::intptr_t>(wParam)); break;
+    case LB_FINDSTRINGEXACT:
+      text = TextIn(window->hwnd, lParam);
+      break;
+    case BM_SETCHECK:
+      window->check = sim::CheckStateOf(static_cast<std::intptr_t>(wParam));
+      break;
     case kBuilt:
       Finish(*window);
       return 0;
-    case WM_CLOSE: answered = true; break;  // the window goes below, unless the client keeps it
+    case WM_CLOSE:
+      answered = true;
+      break;  // the window goes below, unless the client keeps it
     case WM_PAINT:
       if (window->ownClass) {
         Paint(*window);
@@ -523,7 +559,8 @@ LRESULT Win32Host::Handle(Hwnd self, UINT message, WPARAM wParam, LPARAM lParam)
     default:
       if (window->listLike && window->ownClass) answered = AnswerList(*window, message, wParam, lParam, result);
   }
-  if (!answered && !(window->systemProc && IsInput(message)) && !(!window->systemProc && !window->ownClass && IsInput(message))) {
+  if (!answered && !(window->systemProc && IsInput(message)) &&
+      !(!window->systemProc && !window->ownClass && IsInput(message))) {
     result = Default(*window, message, wParam, lParam);
   }
   if (!IsClientMessage(message)) return result;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/win32/WindowsApi.h"
-
 #include "wintree/ListBox.h"
 #include "wintree/WindowHost.h"
 

@@ -10,20 +10,19 @@
 // program), it hands the start over to the aolsim.exe that runs and ends.
 
 #include <CLI/CLI.hpp>
-
 #include <fstream>
 #include <iostream>
 #include <memory>
 
-#include "win32/TranscriptFile.h"
+#include "core/util/Text.h"
 #include "platform/win32/WideText.h"
 #include "scenario/ClientSide.h"
 #include "scenario/ScenarioScript.h"
 #include "scenario/TextFiles.h"
 #include "scenario/Transcript.h"
 #include "sim/AolClient.h"
-#include "core/util/Text.h"
 #include "win32/CommandLineArgs.h"
+#include "win32/TranscriptFile.h"
 #include "win32/WallClock.h"
 #include "win32/aolsim/ControlWindow.h"
 #include "win32/aolsim/Win32Host.h"
@@ -105,10 +104,13 @@ int Run(const AolSimOptions& options) {
   client.AddFlashmails(subjects);
 
   // Everything the client does goes to the log (standard error), as its own transcript would.
-  client.log().AddListener([](const sim::ClientEvent& event) { std::cerr << sim::ClientLog::Describe(event) << std::endl; });
+  client.log().AddListener(
+      [](const sim::ClientEvent& event) { std::cerr << sim::ClientLog::Describe(event) << std::endl; });
   if (transcript) {
     ClientListener listener;
-    listener.roomLine = [&](Micros at, const std::string& from, const std::string& text, bool) { transcript->Room(at, from, text); };
+    listener.roomLine = [&](Micros at, const std::string& from, const std::string& text, bool) {
+      transcript->Room(at, from, text);
+    };
     listener.mailDelivered = [&](Micros at, const TranscriptMail& mail) { transcript->Mail(at, mail); };
     FollowClient(client, std::move(listener));
   }
@@ -123,14 +125,16 @@ int Run(const AolSimOptions& options) {
 
   aolsim::ControlWindow control(
       [&](int program) {
-        if (host.onStartProgram) host.onStartProgram(clientOptions.installPath + (program == 1 ? "\\AOL.exe" : "\\WAOL.exe"));
+        if (host.onStartProgram)
+          host.onStartProgram(clientOptions.installPath + (program == 1 ? "\\AOL.exe" : "\\WAOL.exe"));
       },
       [&] { loop.Quit(); });
   TimerHandle lifetime = loop.AddTimer(static_cast<int>(options.duration * 1000), [&] { loop.Quit(); });
   lifetime.SetEnabled(true);
 
   if (!options.ready.empty()) {
-    std::ofstream ready(std::filesystem::path(std::u8string(options.ready.begin(), options.ready.end())), std::ios::trunc);
+    std::ofstream ready(std::filesystem::path(std::u8string(options.ready.begin(), options.ready.end())),
+                        std::ios::trunc);
     ready << origin << "\n";
   }
   std::cerr << "aolsim: " << options.screenName << " signed on in " << options.room << " with " << subjects.size()
@@ -152,12 +156,16 @@ int main() {
   AolSimOptions options;
   CLI::App app{"The simulated AOL 5.0 client as real windows, for the server's Windows build.", "aolsim"};
   app.add_option("--mails", options.mails, "Flashmail subjects, one per line, top first (UTF-8)");
-  app.add_option("--script", options.script, "Scenario script: the client's side of it (chat, join, leave, ...) is played here");
+  app.add_option("--script", options.script,
+                 "Scenario script: the client's side of it (chat, join, leave, ...) is played here");
   app.add_option("--screen-name", options.screenName, "Screen name the client is signed on as")->capture_default_str();
   app.add_option("--room", options.room, "Chat room the client is in")->capture_default_str();
-  app.add_option("--transcript", options.transcript, "Write room lines, delivered mails and the client's folder to FILE");
-  app.add_option("--ready", options.ready, "Once signed on in the room, write to FILE when the run began (ms since 1970)");
-  app.add_option("--silence", options.silence, "AT SECONDS: at script time AT the client stops handling messages for SECONDS")
+  app.add_option("--transcript", options.transcript,
+                 "Write room lines, delivered mails and the client's folder to FILE");
+  app.add_option("--ready", options.ready,
+                 "Once signed on in the room, write to FILE when the run began (ms since 1970)");
+  app.add_option("--silence", options.silence,
+                 "AT SECONDS: at script time AT the client stops handling messages for SECONDS")
       ->expected(2);
   app.add_option("--duration", options.duration, "End by itself after this many seconds")->capture_default_str();
   app.add_flag("--stop", options.stop, "Ask the aolsim.exe that runs to end, and wait for it");

@@ -17,9 +17,8 @@ struct WindowClass {
 };
 
 inline constexpr WindowClass kWindowClasses[] = {
-    {"Main", L"TorvinServerMain"},         {"Stats", L"TorvinServerStats"},
-    {"Messages", L"TorvinServerMessages"}, {"Ban", L"TorvinServerBan"},
-    {"ChatRoom", L"TorvinServerChatRoom"},
+    {"Main", L"TorvinServerMain"}, {"Stats", L"TorvinServerStats"},       {"Messages", L"TorvinServerMessages"},
+    {"Ban", L"TorvinServerBan"},   {"ChatRoom", L"TorvinServerChatRoom"},
 };
 
 // The registered class of the window scripts call `window`; nullptr when there is none.

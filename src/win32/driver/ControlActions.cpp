@@ -15,8 +15,8 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 }
 
 std::string NoEntry(const WindowCommand& command, LRESULT count) {
-  return command.control + " of " + command.window + " lists " + std::to_string(count) + " entries, so there is no entry " +
-         std::to_string(command.index);
+  return command.control + " of " + command.window + " lists " + std::to_string(count) +
+         " entries, so there is no entry " + std::to_string(command.index);
 }
 
 // Where entry `index` of a list box is, scrolled into view first as the operator would.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "win32/contract/ControlIds.h"
 #include "win32/driver/Input.h"
 #include "win32/driver/OperatorWindows.h"
 #include "win32/driver/Typing.h"
-#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::driver {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/win32/WindowsApi.h"
-
 #include <deque>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 
+#include "platform/win32/WindowsApi.h"
 #include "scenario/ScriptedDialogs.h"
 
 namespace torvin::win32::driver {

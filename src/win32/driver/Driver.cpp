@@ -21,8 +21,8 @@ constexpr std::int64_t kShowGrace = Seconds(5);
 constexpr std::int64_t kIdleAfterScript = Seconds(60);
 
 bool IsOperatorAction(ScriptVerb verb) {
-  return verb == ScriptVerb::Click || verb == ScriptVerb::Menu || verb == ScriptVerb::In || verb == ScriptVerb::Answer ||
-         verb == ScriptVerb::Box || verb == ScriptVerb::End;
+  return verb == ScriptVerb::Click || verb == ScriptVerb::Menu || verb == ScriptVerb::In ||
+         verb == ScriptVerb::Answer || verb == ScriptVerb::Box || verb == ScriptVerb::End;
 }
 }  // namespace
 
@@ -151,7 +151,8 @@ std::string Driver::Perform(const ScriptAction& action) {
       return ChooseMenuItem(action.name);
     case ScriptVerb::In: {
       const bool closesMain = action.window.window == "Main" && action.window.action == ControlAction::Close;
-      if (action.window.control == "List4" && action.window.action == ControlAction::RightClick) openingPopup_ = "Ignore";
+      if (action.window.control == "List4" && action.window.action == ControlAction::RightClick)
+        openingPopup_ = "Ignore";
       std::string why = ActOnRealWindow(action.window);
       if (why.empty() && closesMain && transcript_) transcript_->Window(NowMicros(), "Main", "hidden");
       return why;
@@ -204,7 +205,8 @@ DriverOutcome Driver::Run() {
       return outcome;
     }
     // A window the line acts on may still be opening on a busy machine, as an operator would wait for it.
-    if (!action.window.window.empty()) WaitWhile([&] { return Shown(FindOperatorWindow(action.window.window)); }, kShowGrace);
+    if (!action.window.window.empty())
+      WaitWhile([&] { return Shown(FindOperatorWindow(action.window.window)); }, kShowGrace);
     if (std::string why = Perform(action); !why.empty()) {
       outcome = {1, "line " + std::to_string(action.line) + ": " + why};
       break;

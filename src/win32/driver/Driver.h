@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/win32/WindowsApi.h"
-
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/WindowsApi.h"
 #include "scenario/ScenarioScript.h"
 #include "scenario/Transcript.h"
 #include "win32/driver/DialogWatcher.h"
@@ -18,8 +17,8 @@
 namespace torvin::win32::driver {
 
 struct DriverOutcome {
-  int exitCode = 0;      // 0: the script ran to its end; 1: it did not
-  std::string message;   // why not, "line N: ..."
+  int exitCode = 0;     // 0: the script ran to its end; 1: it did not
+  std::string message;  // why not, "line N: ..."
 };
 
 // Plays the operator's side of a script on the windows of the running server, from this process:

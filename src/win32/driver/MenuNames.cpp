@@ -15,7 +15,8 @@ int MenuNames::IdOf(const MenuItem* item) {
 
 MenuItem* MenuNames::ParentOf(const MenuItem* item) {
   for (MenuItem* candidate : all_) {
-    if (std::find(candidate->children.begin(), candidate->children.end(), item) != candidate->children.end()) return candidate;
+    if (std::find(candidate->children.begin(), candidate->children.end(), item) != candidate->children.end())
+      return candidate;
   }
   return nullptr;
 }

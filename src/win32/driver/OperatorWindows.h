@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/win32/WindowsApi.h"
-
 #include <string>
 #include <string_view>
+
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32::driver {
 

@@ -31,7 +31,8 @@ std::vector<char> Capture(const RECT& place, BITMAPINFOHEADER& header) {
     GdiFlush();
     SelectObject(memory, previous);
     const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
-    pixels.assign(static_cast<const char*>(bits), static_cast<const char*>(bits) + rowBytes * static_cast<std::uint32_t>(height));
+    pixels.assign(static_cast<const char*>(bits),
+                  static_cast<const char*>(bits) + rowBytes * static_cast<std::uint32_t>(height));
     DeleteObject(bitmap);
   }
   header = info.bmiHeader;
@@ -52,7 +53,8 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
   header.bfType = 0x4D42;  // "BM"
   header.bfOffBits = sizeof header + sizeof info;
   header.bfSize = header.bfOffBits + static_cast<DWORD>(pixels.size());
-  std::ofstream file(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary | std::ios::trunc);
+  std::ofstream file(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                     std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(&header), sizeof header);
   file.write(reinterpret_cast<const char*>(&info), sizeof info);
   file.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));

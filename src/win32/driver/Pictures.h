@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/win32/WindowsApi.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32::driver {
 

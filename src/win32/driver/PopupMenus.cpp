@@ -43,7 +43,8 @@ std::vector<HWND> OpenPopups(DWORD process) {
 
 std::optional<std::vector<ShownItem>> ReadPopup(HWND popup) {
   DWORD_PTR handle = 0;
-  if (!SendMessageTimeoutW(popup, kGetMenuHandle, 0, 0, SMTO_ABORTIFHUNG, 2000, &handle) || handle == 0) return std::nullopt;
+  if (!SendMessageTimeoutW(popup, kGetMenuHandle, 0, 0, SMTO_ABORTIFHUNG, 2000, &handle) || handle == 0)
+    return std::nullopt;
   const HMENU menu = reinterpret_cast<HMENU>(handle);
   const int count = GetMenuItemCount(menu);
   if (count < 0) return std::nullopt;

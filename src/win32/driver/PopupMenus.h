@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/win32/WindowsApi.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32::driver {
 
 // One item of an open pop-up menu as the system shows it.
 struct ShownItem {
-  int id = 0;            // its command ID (0 for an item that opens a submenu without one)
-  std::string caption;   // "-" for a separator
+  int id = 0;           // its command ID (0 for an item that opens a submenu without one)
+  std::string caption;  // "-" for a separator
   bool checked = false;
   bool enabled = true;
   bool submenu = false;

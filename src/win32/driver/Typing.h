@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/win32/WindowsApi.h"
-
 #include <string>
+
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32::driver {
 

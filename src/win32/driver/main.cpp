@@ -4,19 +4,18 @@
 // sees on screen (windows shown and hidden, pop-ups, boxes, prompts) as a transcript.
 
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
-#include "win32/TranscriptFile.h"
+#include "core/settings/ProfileFileStore.h"
+#include "core/settings/SettingsStore.h"
 #include "scenario/ScenarioScript.h"
 #include "scenario/TextFiles.h"
 #include "scenario/Transcript.h"
-#include "core/settings/ProfileFileStore.h"
-#include "core/settings/SettingsStore.h"
 #include "win32/CommandLineArgs.h"
+#include "win32/TranscriptFile.h"
 #include "win32/WallClock.h"
 #include "win32/driver/Driver.h"
 
@@ -32,8 +31,9 @@ int main() {
   app.add_option("--time-origin", origin, "When the run began, in ms since 1970 (default: now)");
   app.add_option("--pictures", picturesFolder, "Save pictures of the windows (BMP) into FOLDER");
   app.add_option("--latency", latencyPath, "Write the time from each button click to its first visible effect to FILE");
-  app.add_option("--write-settings", settingsPath,
-                 "Only write the script's `0 setting KEY=VALUE` lines into the settings FILE, before the server starts");
+  app.add_option(
+      "--write-settings", settingsPath,
+      "Only write the script's `0 setting KEY=VALUE` lines into the settings FILE, before the server starts");
   try {
     app.parse(args.argc(), args.argv());
   } catch (const CLI::ParseError& error) {
@@ -61,7 +61,8 @@ int main() {
     std::cerr << "torvin-driver: cannot write the transcript " << transcriptPath << "\n";
     return 2;
   }
-  win32::driver::Driver driver(std::move(script.actions), transcript.get(), origin > 0 ? origin : win32::WallMillisNow());
+  win32::driver::Driver driver(std::move(script.actions), transcript.get(),
+                               origin > 0 ? origin : win32::WallMillisNow());
   driver.picturesFolder = picturesFolder;
   std::ofstream latencyFile;
   if (!latencyPath.empty()) {

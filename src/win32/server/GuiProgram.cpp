@@ -1,4 +1,3 @@
-#include "win32/TranscriptFile.h"
 #include "win32/server/GuiProgram.h"
 
 #include <memory>
@@ -6,13 +5,14 @@
 #include "scenario/Transcript.h"
 #include "scenario/TranscriptWindows.h"
 #include "win32/StandardErrorLog.h"
+#include "win32/TranscriptFile.h"
 #include "win32/WallClock.h"
 #include "win32/server/ProgramLog.h"
 #include "win32/server/RealClientProgram.h"
 #include "win32/server/RunningCopy.h"
-#include "win32/ui/OperatorWindows.h"
 #include "win32/ui/Metrics.h"
 #include "win32/ui/NativeDialogs.h"
+#include "win32/ui/OperatorWindows.h"
 
 namespace torvin {
 

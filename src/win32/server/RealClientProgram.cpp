@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "scenario/TextFiles.h"
 #include "core/settings/DurableFiles.h"
 #include "core/tools/SystemDate.h"
 #include "core/winsys/LookRest.h"
+#include "scenario/TextFiles.h"
 
 namespace torvin {
 
 RealClientProgram::RealClientProgram(EventLoop& loop, Dialogs& dialogs, Log& log, const std::string& settingsPath,
                                      const Timeouts& timeouts, std::uint64_t seed)
-    : ws_(timeouts.sendMessage),
-      settings_(settingsPath),
-      server_(ws_, loop, dialogs, settings_, log, timeouts, seed) {
+    : ws_(timeouts.sendMessage), settings_(settingsPath), server_(ws_, loop, dialogs, settings_, log, timeouts, seed) {
   ws_.onSendTimedOut = [this](Hwnd window, std::uint32_t msg) { ReportSilence(window, msg); };
   server_.tools().report.shortDate = [] { return SystemShortDate(); };
   server_.KeepRunRecords(SystemFiles(), settingsPath, [] { return SystemLocalDateTime(); });

@@ -5,10 +5,10 @@
 
 #include "core/aol/Timeouts.h"
 #include "core/app/Server.h"
-#include "platform/win32/Win32WindowSystem.h"
-#include "scenario/ScenarioProgram.h"
 #include "core/settings/ProfileFileStore.h"
 #include "core/winsys/Log.h"
+#include "platform/win32/Win32WindowSystem.h"
+#include "scenario/ScenarioProgram.h"
 
 namespace torvin {
 
@@ -18,8 +18,8 @@ namespace torvin {
 // shows in the status line and the log.
 class RealClientProgram final : public ScenarioProgram {
  public:
-  RealClientProgram(EventLoop& loop, Dialogs& dialogs, Log& log, const std::string& settingsPath, const Timeouts& timeouts,
-                    std::uint64_t seed);
+  RealClientProgram(EventLoop& loop, Dialogs& dialogs, Log& log, const std::string& settingsPath,
+                    const Timeouts& timeouts, std::uint64_t seed);
 
   Server& server() override { return server_; }
   std::string SettingsText() const override;

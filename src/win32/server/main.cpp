@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "win32/TranscriptFile.h"
 #include "Version.h"
+#include "core/settings/SettingsPath.h"
+#include "platform/win32/WindowsApi.h"
 #include "scenario/ScenarioRunner.h"
 #include "scenario/TextFiles.h"
-#include "core/settings/SettingsPath.h"
 #include "win32/CommandLineArgs.h"
-#include "platform/win32/WindowsApi.h"
 #include "win32/StandardErrorLog.h"
+#include "win32/TranscriptFile.h"
 #include "win32/WallClock.h"
 #include "win32/server/GuiProgram.h"
 #include "win32/server/ProgramLog.h"
@@ -24,8 +24,8 @@
 namespace {
 
 using namespace torvin;
-using win32::ServerOptions;
 using win32::Say;
+using win32::ServerOptions;
 
 int Run(const ServerOptions& options) {
   const auto text = ReadTextFile(options.script);
@@ -49,7 +49,8 @@ int Run(const ServerOptions& options) {
   Say("torvin-server: settings file: " + settingsPath);
   // The script's times count from the moment the run began, which the client's program may have
   // set before this program started.
-  const Micros startsAt = options.timeOrigin > 0 ? Millis(std::max<std::int64_t>(0, win32::WallMillisNow() - options.timeOrigin)) : 0;
+  const Micros startsAt =
+      options.timeOrigin > 0 ? Millis(std::max<std::int64_t>(0, win32::WallMillisNow() - options.timeOrigin)) : 0;
   std::unique_ptr<Clock> clock = MakeRealClock(1.0, startsAt);
   EventLoop loop(*clock);
   win32::ProgramLog programLog(settingsPath);

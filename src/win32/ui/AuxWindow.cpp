@@ -6,7 +6,8 @@ namespace torvin::win32::ui {
 
 bool AuxWindow::CreateAux(const wchar_t* klass, const std::string& caption, HWND owner) {
   const SIZE client{TwipsToPixels96(form_.width), TwipsToPixels96(form_.height)};
-  if (!Create(klass, caption, client, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, owner)) return false;
+  if (!Create(klass, caption, client, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, owner))
+    return false;
   PlaceOnScreen(ScreenPixels(form_.left), ScreenPixels(form_.top), form_.centred);
   return true;
 }

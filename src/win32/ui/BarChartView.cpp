@@ -18,7 +18,8 @@ constexpr int kModelSlot = sizeof(LONG_PTR);
 class OffscreenSurface {
  public:
   OffscreenSurface(HDC dc, int width, int height)
-      : dc_(CreateCompatibleDC(dc)), bitmap_(CreateCompatibleBitmap(dc, width, height)),
+      : dc_(CreateCompatibleDC(dc)),
+        bitmap_(CreateCompatibleBitmap(dc, width, height)),
         previous_(SelectObject(dc_, bitmap_)) {}
   ~OffscreenSurface() {
     SelectObject(dc_, previous_);
@@ -119,10 +120,15 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       SetWindowLongPtrW(hwnd, kFontSlot, static_cast<LONG_PTR>(wParam));
       if (LOWORD(lParam)) InvalidateRect(hwnd, /*lpRect=*/nullptr, /*bErase=*/FALSE);
       return 0;
-    case WM_GETFONT: return GetWindowLongPtrW(hwnd, kFontSlot);
-    case WM_ERASEBKGND: return 1;  // the paint covers every pixel
-    case WM_PAINT: Paint(hwnd); return 0;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_GETFONT:
+      return GetWindowLongPtrW(hwnd, kFontSlot);
+    case WM_ERASEBKGND:
+      return 1;  // the paint covers every pixel
+    case WM_PAINT:
+      Paint(hwnd);
+      return 0;
+    default:
+      return DefWindowProcW(hwnd, message, wParam, lParam);
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <variant>
 
+#include "core/util/Text.h"
 #include "platform/win32/WideText.h"
 #include "win32/ui/BarChartView.h"
-#include "core/util/Text.h"
 
 // The system's headers of controls last: their macros must not touch the program's own names.
 #include <commctrl.h>
@@ -39,14 +39,21 @@ struct ControlBinder::MouseHook {
     if (!hook) return DefWindowProcW(hwnd, message, wParam, lParam);
     const WNDPROC original = hook->original;
     switch (message) {
-      case WM_LBUTTONDOWN: hook->handler(1); break;
-      case WM_RBUTTONDOWN: hook->handler(2); break;
-      case WM_MBUTTONDOWN: hook->handler(4); break;
+      case WM_LBUTTONDOWN:
+        hook->handler(1);
+        break;
+      case WM_RBUTTONDOWN:
+        hook->handler(2);
+        break;
+      case WM_MBUTTONDOWN:
+        hook->handler(4);
+        break;
       case WM_NCDESTROY:
         SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         break;
-      default: break;
+      default:
+        break;
     }
     return CallWindowProcW(original, hwnd, message, wParam, lParam);
   }
@@ -71,13 +78,11 @@ ControlBinder::Binding& ControlBinder::Make(const char* name, const wchar_t* kla
   binding->name = name;
   binding->id = id;
   binding->place = place;
-  binding->hwnd = CreateWindowExW(klass == std::wstring_view(L"EDIT") || klass == std::wstring_view(L"LISTBOX")
-                                      ? WS_EX_CLIENTEDGE
-                                      : 0,
-                                  klass, L"", WS_CHILD | WS_VISIBLE | style, Scale(place.left, dpi_),
-                                  Scale(place.top, dpi_), Scale(place.width, dpi_), Scale(place.height, dpi_), parent_,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                                  /*lpParam=*/nullptr);
+  binding->hwnd = CreateWindowExW(
+      klass == std::wstring_view(L"EDIT") || klass == std::wstring_view(L"LISTBOX") ? WS_EX_CLIENTEDGE : 0, klass, L"",
+      WS_CHILD | WS_VISIBLE | style, Scale(place.left, dpi_), Scale(place.top, dpi_), Scale(place.width, dpi_),
+      Scale(place.height, dpi_), parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+      /*lpParam=*/nullptr);
   SendMessageW(binding->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), /*redraw=*/FALSE);
   bindings_.push_back(std::move(binding));
   return *bindings_.back();
@@ -100,7 +105,12 @@ HWND ControlBinder::AddControl(const char* name, Label& model, int id) {
   };
   b.refresh();
   if (model.onMouseDown) {
-    OnMouseDown(b.hwnd, [&model](int) { if (model.onMouseDown) model.onMouseDown(); }, When::Immediately);
+    OnMouseDown(
+        b.hwnd,
+        [&model](int) {
+          if (model.onMouseDown) model.onMouseDown();
+        },
+        When::Immediately);
   }
   return b.hwnd;
 }
@@ -150,8 +160,7 @@ void ControlBinder::HintWhileDisabled(const std::string& name, const std::string
     // hides, which would drop the always-on-top main window under the client's.
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, /*hWndParent=*/nullptr,
-                            /*hMenu=*/nullptr,
-                            GetModuleHandleW(nullptr), /*lpParam=*/nullptr);
+                            /*hMenu=*/nullptr, GetModuleHandleW(nullptr), /*lpParam=*/nullptr);
     if (tips_ == nullptr) return;
     // Long tips wrap to lines of this width.
     SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, Scale(300, dpi_));
@@ -188,7 +197,9 @@ HWND ControlBinder::AddControl(const char* name, TextBox& model, int id) {
     if (code == EN_CHANGE) model.SetText(TextOf(hwnd));
   };
   b.enter = [this, &model] {
-    Post([&model] { if (model.onEnter) model.onEnter(); });
+    Post([&model] {
+      if (model.onEnter) model.onEnter();
+    });
   };
   b.refresh();
   return b.hwnd;
@@ -226,12 +237,18 @@ HWND ControlBinder::AddControl(const char* name, ListBox& model, int id) {
     if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
       model.Select(static_cast<int>(SendMessageW(hwnd, LB_GETCURSEL, 0, 0)));
     }
-    if (code == LBN_DBLCLK && model.onDoubleClick) Post([&model] { if (model.onDoubleClick) model.onDoubleClick(); });
+    if (code == LBN_DBLCLK && model.onDoubleClick)
+      Post([&model] {
+        if (model.onDoubleClick) model.onDoubleClick();
+      });
   };
   b.refresh();
   if (model.onMouseDown) {
     OnMouseDown(
-        b.hwnd, [&model](int button) { if (model.onMouseDown) model.onMouseDown(static_cast<MouseButton>(button)); },
+        b.hwnd,
+        [&model](int button) {
+          if (model.onMouseDown) model.onMouseDown(static_cast<MouseButton>(button));
+        },
         When::Posted);
   }
   return b.hwnd;
@@ -243,7 +260,11 @@ HWND ControlBinder::AddControl(const char* name, CheckBox& model, int id) {
   b.refresh = [hwnd = b.hwnd, &model, shown = -1]() mutable {
     if (shown == model.Value()) return;
     shown = model.Value();
-    SendMessageW(hwnd, BM_SETCHECK, static_cast<WPARAM>(shown == 1 ? BST_CHECKED : shown == 2 ? BST_INDETERMINATE : BST_UNCHECKED), 0);
+    SendMessageW(hwnd, BM_SETCHECK,
+                 static_cast<WPARAM>(shown == 1   ? BST_CHECKED
+                                     : shown == 2 ? BST_INDETERMINATE
+                                                  : BST_UNCHECKED),
+                 0);
   };
   b.command = [hwnd = b.hwnd, &model](int code) {
     if (code == BN_CLICKED) model.SetValue(SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
@@ -253,7 +274,8 @@ HWND ControlBinder::AddControl(const char* name, CheckBox& model, int id) {
 }
 
 HWND ControlBinder::AddControl(const char* name, ComboBox& model, int id) {
-  Binding& b = Make(name, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, id, PlaceOf(model.bounds));
+  Binding& b =
+      Make(name, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, id, PlaceOf(model.bounds));
   for (const std::string& item : model.Items()) {
     SendMessageW(b.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
   }
@@ -311,8 +333,8 @@ void ControlBinder::OnMouseDown(HWND control, std::function<void(int button)> ha
     hook->handler = std::move(handler);
   }
   SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(hook.get()));
-  hook->original =
-      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MouseHook::Procedure)));
+  hook->original = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MouseHook::Procedure)));
   hooks_.push_back(std::move(hook));
 }
 

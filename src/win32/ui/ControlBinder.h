@@ -9,9 +9,9 @@
 
 #include "core/forms/ControlTable.h"
 #include "core/forms/Controls.h"
+#include "core/winsys/EventLoop.h"
 #include "platform/win32/WindowsApi.h"
 #include "win32/ui/Metrics.h"
-#include "core/winsys/EventLoop.h"
 
 namespace torvin::win32::ui {
 

@@ -48,7 +48,8 @@ void CALLBACK KeepOnTop::Tick(HWND window, UINT, UINT_PTR, DWORD) {
 
 void KeepOnTop::Look() {
   const HWND foreground = GetForegroundWindow();
-  const bool anotherCame = foreground != lastForeground_ && foreground != nullptr && ProcessOf(foreground) != GetCurrentProcessId();
+  const bool anotherCame =
+      foreground != lastForeground_ && foreground != nullptr && ProcessOf(foreground) != GetCurrentProcessId();
   lastForeground_ = foreground;
   if (!anotherCame) return;
   // The lowest first, so that each comes back above the one below it: their order stays.

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "core/control/Dialogs.h"
-#include "platform/win32/WindowsApi.h"
 #include "core/winsys/EventLoop.h"
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32::ui {
 

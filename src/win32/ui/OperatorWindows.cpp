@@ -1,13 +1,14 @@
 #include "win32/ui/OperatorWindows.h"
 
-#include "win32/contract/ControlIds.h"
 #include "core/windows/OperatorControls.h"
+#include "win32/contract/ControlIds.h"
 
 namespace torvin::win32::ui {
 
 template <class Model>
 typename AuxWindowSlot<SecondaryWindow<Model>>::Maker OperatorWindows::SecondaryMaker(
-    EventLoop& loop, Model& model, std::type_identity_t<std::span<const ControlRow<Model>>> controls, SecondaryDesign design) {
+    EventLoop& loop, Model& model, std::type_identity_t<std::span<const ControlRow<Model>>> controls,
+    SecondaryDesign design) {
   return [this, &loop, &model, controls, design] {
     return std::make_unique<SecondaryWindow<Model>>(loop, model, controls, design, owner_.hwnd());
   };

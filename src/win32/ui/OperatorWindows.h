@@ -26,9 +26,9 @@ class OperatorWindows {
  private:
   // Makes the native window of a secondary window each time its model loads.
   template <class Model>
-  typename AuxWindowSlot<SecondaryWindow<Model>>::Maker SecondaryMaker(EventLoop& loop, Model& model,
-                                                                       std::type_identity_t<std::span<const ControlRow<Model>>> controls,
-                                                                       SecondaryDesign design);
+  typename AuxWindowSlot<SecondaryWindow<Model>>::Maker SecondaryMaker(
+      EventLoop& loop, Model& model, std::type_identity_t<std::span<const ControlRow<Model>>> controls,
+      SecondaryDesign design);
 
   EventLoop& loop_;
   MainWindow main_;

@@ -4,8 +4,8 @@
 
 #include "platform/win32/KeyboardNavigation.h"
 #include "platform/win32/WideText.h"
-#include "win32/ui/ControlBinder.h"
 #include "win32/contract/ControlIds.h"
+#include "win32/ui/ControlBinder.h"
 
 namespace torvin::win32::ui {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/win32/WindowsApi.h"
 #include "core/winsys/EventLoop.h"
+#include "platform/win32/WindowsApi.h"
 
 namespace torvin::win32::ui {
 
