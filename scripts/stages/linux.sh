@@ -1,11 +1,15 @@
 # Sourced by scripts/test.sh. The Linux stage: every library, test, benchmark and the program in
 # build/, then ctest and one short run of each benchmark; the tests again in build-asan/, under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the soak's sequences fewer there.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the soak's sequences fewer there; first, that
+# every source is laid out as .clang-format says.
 
-linux_packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev)
+linux_packages=(cmake make g++ clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev)
 linux_trees=(build build-asan)
 
 linux_check() {
+  section "Layout of the sources"
+  bash scripts/check-format.sh || fail "the layout of the sources"
+
   section "Tests (ctest)"
   ctest --test-dir build --output-on-failure --no-tests=error --timeout 600 -j"$(torvin_jobs)" | tee build/ctest.log
 
