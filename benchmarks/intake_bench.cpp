@@ -24,7 +24,7 @@ void BM_SendRangeOf100(benchmark::State& state) {
   MainState main{loop};
   MenuForm menu;
   main.User.SetText("Srv");
-  main.BLSize.SetText("100");
+  main.blockLimit.Set(100);
   menu.EnableMaxBlocks.checked = true;
   for (int i = 0; i < ListBox::kMaxItems; ++i) main.List5.Add("Mail subject " + std::to_string(i));
   for (int i = 0; i < queued; ++i) main.mailQueue.Add({"chatter" + std::to_string(i % 500), std::to_string(i)});

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MenuForm menu;
   BanRules rules{(flags & 1) != 0, (flags & 2) != 0, mistakes <= 11 ? std::to_string(mistakes) : "many"};
   main.User.SetText((flags & 16) ? "S\u00EBv" : "Srv");
-  main.BLSize.SetText(blockSize <= 200 ? std::to_string(blockSize) : "ten");
+  main.blockLimit.Set(blockSize);
   menu.EnableMaxBlocks.checked = (flags & 4) != 0;
   menu.EnableFinds.checked = (flags & 8) != 0;
   for (int i = 0; i < catalogue; ++i) main.List5.Add("Mail " + std::to_string(i));
