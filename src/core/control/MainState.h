@@ -5,6 +5,7 @@
 
 #include "core/aol/Activity.h"
 #include "core/aol/MainWindowLink.h"
+#include "core/control/BannedNames.h"
 #include "core/control/ChatQueue.h"
 #include "core/control/RequestQueue.h"
 #include "core/forms/Controls.h"
@@ -88,7 +89,7 @@ struct MainState final : MainWindowLink {
   Label Label3{"Banned - 0"};
   Label Label4{"List - 0"};
   ListBox List1;  // shows the mail requests (mailQueue)
-  ListBox List4;  // banned screen names
+  ListBox List4;  // shows the banned screen names (banned)
   ListBox List2;  // shows the list requests (listQueue)
   Button Start{"&start", false};
   Button Refresher{"&refresh", true};
@@ -144,6 +145,9 @@ struct MainState final : MainWindowLink {
   RequestQueue mailQueue{List1};
   RequestQueue listQueue{List2};
   RequestQueue findQueue{List3};
+
+  // The screen names the server ignores, shown in `List4`, which only they write.
+  BannedNames banned{List4};
 
   // The operator's thresholds, each shown in its hidden box: mails sent before the sent mail is
   // deleted (`DeleteTime`), before the client is restarted (`RestartTime`, 0 for never), and the

@@ -19,7 +19,7 @@ int FindWarning(const ListBox& warnings, const std::string& who) {
 
 void Ban(MainState& main, const BanRules& rules, ServingRecord& record, const std::string& who) {
   main.chatQueue.Append(who + ", You Are Now Banned!");
-  main.List4.Add(who);
+  main.banned.Add(who);
   if (rules.removePendingWhenBanned) DropMailRequestsOf(main.mailQueue, who, record);
 }
 
