@@ -10,9 +10,7 @@ const std::string& BannedNames::At(int i) const {
   return names_[static_cast<std::size_t>(i)];
 }
 
-bool BannedNames::Contains(std::string_view name) const {
-  return !name.empty() && folded_.count(ToLower(name)) > 0;
-}
+bool BannedNames::Contains(std::string_view name) const { return !name.empty() && folded_.count(ToLower(name)) > 0; }
 
 void BannedNames::Add(const std::string& name) {
   if (Count() >= ListBox::kMaxItems) return;

@@ -8,6 +8,7 @@
 #include "core/control/BannedNames.h"
 #include "core/control/ChatQueue.h"
 #include "core/control/RequestQueue.h"
+#include "core/control/WarningsLeft.h"
 #include "core/forms/Controls.h"
 #include "core/forms/Int16Counter.h"
 #include "core/forms/ShownNumber.h"
@@ -107,7 +108,7 @@ struct MainState final : MainWindowLink {
   ListBox List3;    // shows the find requests (findQueue)
   TextList List5;   // subjects of the requestable mails; item n is mail number n
   ListBox List6;    // the chat room's members
-  ListBox Warning;  // warnings left per chatter
+  ListBox Warning;  // shows the warnings left per chatter (warningsLeft)
   ListBox List7;    // flashmail sorter's work list
   ListBox List8;    // old-list cleaner's subjects
 
@@ -148,6 +149,8 @@ struct MainState final : MainWindowLink {
 
   // The screen names the server ignores, shown in `List4`, which only they write.
   BannedNames banned{List4};
+  // The warnings left per chatter, shown in `Warning`, which only they write.
+  WarningsLeft warningsLeft{Warning};
 
   // The operator's thresholds, each shown in its hidden box: mails sent before the sent mail is
   // deleted (`DeleteTime`), before the client is restarted (`RestartTime`, 0 for never), and the
