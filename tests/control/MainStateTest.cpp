@@ -135,5 +135,32 @@ TEST(MainState, MailsSentIsACountTTMailShowsAndTellsOfEachChange) {
   EXPECT_EQ(rig.main.TTMail.Caption(), "1");
 }
 
+TEST(MainState, TheBannedNamesAreValuesList4ShowsInOrderAndTwiceWhenBannedTwice) {
+  MainRig rig;
+  BannedNames& banned = rig.main.banned;
+  for (const char* name : {"Bob", "amy", "bOB"}) banned.Add(name);
+  EXPECT_EQ(rig.main.List4.Items(), (std::vector<std::string>{"Bob", "amy", "bOB"}));
+  EXPECT_TRUE(banned.Contains("BOB"));
+  EXPECT_FALSE(banned.Contains(""));
+
+  // One of two bans lifted: the name is still banned, once.
+  banned.Remove(0);
+  EXPECT_EQ(rig.main.List4.Items(), (std::vector<std::string>{"amy", "bOB"}));
+  EXPECT_TRUE(banned.Contains("bob"));
+  banned.Remove(1);
+  EXPECT_FALSE(banned.Contains("bob"));
+  banned.Remove(5);  // out of range: nothing
+  EXPECT_EQ(rig.main.List4.Items(), (std::vector<std::string>{"amy"}));
+  EXPECT_EQ(banned.At(0), "amy");
+  EXPECT_EQ(banned.At(1), "");
+}
+
+TEST(MainState, ANameWrittenIntoList4ByHandBansNobody) {
+  MainRig rig;
+  rig.main.List4.Add("Pest");
+  EXPECT_FALSE(rig.main.banned.Contains("Pest"));
+  EXPECT_EQ(rig.main.banned.Count(), 0);
+}
+
 }  // namespace
 }  // namespace torvin

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, GrammarTest, ::testing::ValuesIn(kGrammar),
 class ChatIntakeTest : public IntakeTest {};
 
 TEST_F(ChatIntakeTest, BannedChattersAreIgnoredWhateverTheCase) {
-  main.List4.Add("bOB");
+  main.banned.Add("bOB");
   main.OldWho = "Al";
   for (const char* line : {"/srv send status", "/srv send 1", "/srv send list", "/srv find x", "/srv send 9-1"}) {
     intake.ChatLine("Bob", line);

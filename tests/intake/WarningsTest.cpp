@@ -62,14 +62,14 @@ TEST_F(WarningsTest, ADuplicateInARangeCountsOnce) {
 }
 
 TEST_F(WarningsTest, ADecrementedEntryMovesToTheEnd) {
-  main.Warning.Add("Bob - 2");
-  main.Warning.Add("Al - 2");
+  main.warningsLeft.Leave("Bob", 2);
+  main.warningsLeft.Leave("Al", 2);
   AskAgain(1);
   EXPECT_EQ(Items(main.Warning), (Texts{"Al - 2", "Bob - 1"}));
 }
 
 TEST_F(WarningsTest, TheWarningEntryNameMatchesWithItsCase) {
-  main.Warning.Add("bob - 1");
+  main.warningsLeft.Leave("bob", 1);
   AskAgain(1);
   EXPECT_EQ(Items(main.Warning), (Texts{"bob - 1", "Bob - 2"}));
   EXPECT_TRUE(main.List4.Empty());
@@ -96,7 +96,7 @@ TEST_F(WarningsTest, ABanRemovesPendingMailRequestsInAnyLetterCase) {
   for (const Request& request : requests) main.mailQueue.Add(request);
   main.listQueue.Add({"bob", "list"});
   main.findQueue.Add({"Bob", "RAIN"});
-  main.Warning.Add("Bob - 1");
+  main.warningsLeft.Leave("Bob", 1);
   EXPECT_TRUE(CheckDuplicate(main, rules, record, "Bob", main.listQueue, "bob - list"));
   EXPECT_EQ(Items(main.List1), (Texts{"al - 2", "bobby - 5"}));
   EXPECT_FALSE(main.mailQueue.Contains("bob - 3"));  // the duplicate index forgets them too
@@ -115,7 +115,7 @@ TEST_F(WarningsTest, ABanLogsEachRequestItDropsUnderTheMailItAskedFor) {
   } numbers[] = {{"+5", "5"}, {"1.5", "2"}, {"-0", "0"}, {"05", "5"}, {"2.5", "2"}, {" 7", "7"}, {"1,0", "10"}};
   for (const auto& number : numbers) main.mailQueue.Add({"bob", number.typed});
   main.mailQueue.Add({"al", "3"});
-  main.Warning.Add("Bob - 1");
+  main.warningsLeft.Leave("Bob", 1);
   EXPECT_TRUE(CheckDuplicate(main, rules, record, "Bob", main.mailQueue, "bob - 05"));
   ASSERT_EQ(record.withdrawn.size(), std::size(numbers));
   for (std::size_t i = 0; i < std::size(numbers); ++i) {
@@ -133,7 +133,7 @@ TEST_F(WarningsTest, ABanLogsEachRequestItDropsUnderTheMailItAskedFor) {
 
 TEST_F(WarningsTest, ABanKeepsPendingRequestsUnlessConfigured) {
   main.mailQueue.Add({"bob", "1"});
-  main.Warning.Add("Bob - 1");
+  main.warningsLeft.Leave("Bob", 1);
   EXPECT_TRUE(CheckDuplicate(main, rules, record, "Bob", main.mailQueue, "bob - 1"));
   EXPECT_EQ(Items(main.List1), (Texts{"bob - 1"}));
   EXPECT_EQ(Items(main.List4), (Texts{"Bob"}));

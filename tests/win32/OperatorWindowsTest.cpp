@@ -129,7 +129,7 @@ TEST_F(OperatorWindowsTest, AClickOnANativeButtonRunsTheModelsHandler) {
 
 TEST_F(OperatorWindowsTest, ADoubleClickOnTheBannedListUnbansTheSelectedName) {
   MainState& state = server.state();
-  state.List4.Add("bob");
+  state.banned.Add("bob");
   windows->Refresh();
   const HWND banned = GetDlgItem(Main(), ControlIdOf("Main", "List4"));
   SendMessageW(banned, LB_SETCURSEL, 0, 0);

@@ -7,10 +7,11 @@
 namespace torvin {
 
 void BannedList::DoubleClick() {
-  ListBox& banned = ctx_.state.List4;
-  const int selected = banned.ListIndex();
+  // The selection is the operator's: it names the ban to lift.
+  const int selected = ctx_.state.List4.ListIndex();
   if (selected < 0) return;
-  ctx_.state.chatQueue.Append(banned.Item(selected) + ", You Are Now Unbanned!");
+  BannedNames& banned = ctx_.state.banned;
+  ctx_.state.chatQueue.Append(banned.At(selected) + ", You Are Now Unbanned!");
   banned.Remove(selected);
 }
 

@@ -5,8 +5,10 @@
 
 #include "core/aol/Activity.h"
 #include "core/aol/MainWindowLink.h"
+#include "core/control/BannedNames.h"
 #include "core/control/ChatQueue.h"
 #include "core/control/RequestQueue.h"
+#include "core/control/WarningsLeft.h"
 #include "core/forms/Controls.h"
 #include "core/forms/Int16Counter.h"
 #include "core/forms/ShownNumber.h"
@@ -88,7 +90,7 @@ struct MainState final : MainWindowLink {
   Label Label3{"Banned - 0"};
   Label Label4{"List - 0"};
   ListBox List1;  // shows the mail requests (mailQueue)
-  ListBox List4;  // banned screen names
+  ListBox List4;  // shows the banned screen names (banned)
   ListBox List2;  // shows the list requests (listQueue)
   Button Start{"&start", false};
   Button Refresher{"&refresh", true};
@@ -106,7 +108,7 @@ struct MainState final : MainWindowLink {
   ListBox List3;    // shows the find requests (findQueue)
   TextList List5;   // subjects of the requestable mails; item n is mail number n
   ListBox List6;    // the chat room's members
-  ListBox Warning;  // warnings left per chatter
+  ListBox Warning;  // shows the warnings left per chatter (warningsLeft)
   ListBox List7;    // flashmail sorter's work list
   ListBox List8;    // old-list cleaner's subjects
 
@@ -144,6 +146,11 @@ struct MainState final : MainWindowLink {
   RequestQueue mailQueue{List1};
   RequestQueue listQueue{List2};
   RequestQueue findQueue{List3};
+
+  // The screen names the server ignores, shown in `List4`, which only they write.
+  BannedNames banned{List4};
+  // The warnings left per chatter, shown in `Warning`, which only they write.
+  WarningsLeft warningsLeft{Warning};
 
   // The operator's thresholds, each shown in its hidden box: mails sent before the sent mail is
   // deleted (`DeleteTime`), before the client is restarted (`RestartTime`, 0 for never), and the

@@ -35,7 +35,7 @@ bool ChatIntake::IsDuplicate(const std::string& who, const RequestQueue& queue, 
 }
 
 void ChatIntake::ChatLine(const std::string& screenName, const std::string& text) {
-  if (ListContains(main_.List4, screenName)) return;
+  if (main_.banned.Contains(screenName)) return;
   const std::string upper = ToUpper(text);
   const std::string handle = ToUpper(main_.User.Text());
   if (!StartsWith(upper, "/" + handle)) return;

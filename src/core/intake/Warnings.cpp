@@ -9,24 +9,15 @@ namespace torvin {
 
 namespace {
 
-// The index of the chatter's entry in Warning (name part equal, letter case kept); -1 when none.
-int FindWarning(const ListBox& warnings, const std::string& who) {
-  for (int i = 0; i < warnings.Count(); ++i) {
-    if (EntryName(warnings.Item(i)) == who) return i;
-  }
-  return -1;
-}
-
 void Ban(MainState& main, const BanRules& rules, ServingRecord& record, const std::string& who) {
   main.chatQueue.Append(who + ", You Are Now Banned!");
-  main.List4.Add(who);
+  main.banned.Add(who);
   if (rules.removePendingWhenBanned) DropMailRequestsOf(main.mailQueue, who, record);
 }
 
 void Warn(MainState& main, const std::string& who, long long left) {
-  const std::string count = std::to_string(left);
-  main.Warning.Add(who + " - " + count);
-  main.chatQueue.Append(who + ", You have [" + count + "] Warnings Left!");
+  main.warningsLeft.Leave(who, left);
+  main.chatQueue.Append(who + ", You have [" + std::to_string(left) + "] Warnings Left!");
 }
 
 }  // namespace
@@ -43,13 +34,8 @@ namespace {
 bool NoteDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const std::string& who) {
   if (!rules.banForDuplicates) return true;
 
-  int at = FindWarning(main.Warning, who);
-  long long left = MistakesBeforeBan(rules);
-  if (at >= 0) {
-    // Entries are written here with whole numbers of at least 1; "1" means this is the last.
-    left = RoundHalfEven(NumericValue(StripSpaces(EntryValue(main.Warning.Item(at)))));
-    main.Warning.Remove(at);
-  }
+  // A chatter already warned has at least 1 left; 1 means this mistake is his last.
+  const long long left = main.warningsLeft.Take(who).value_or(MistakesBeforeBan(rules));
   if (left <= 1) {
     Ban(main, rules, record, who);
   } else {

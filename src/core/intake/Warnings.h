@@ -24,8 +24,8 @@ long long MistakesBeforeBan(const BanRules& rules);
 // Whether `list` already holds `entry` (whole text, letter case ignored); false for an empty
 // entry. When it does and duplicates count as mistakes, the duplicate is a mistake of `who`
 // (whatever list and entry were passed): the first leaves N-1 warnings, each further one a warning fewer, and the N-th
-// bans. A ban puts the name into List4 and, when so configured, drops its mail requests from the mail queue (case
-// ignored), each told to `record` as dropped. Each step is announced on the chat queue.
+// bans. A ban adds the name to the banned names and, when so configured, drops its mail requests from the mail queue
+// (case ignored), each told to `record` as dropped. Each step is announced on the chat queue.
 bool CheckDuplicate(MainState& main, const BanRules& rules, ServingRecord& record, const std::string& who,
                     const ListBox& list, std::string_view entry);
 // The same for a request queue: whether a request with the entry waits there.

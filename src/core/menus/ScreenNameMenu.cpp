@@ -7,7 +7,7 @@ namespace torvin {
 
 void BanByHand(MainState& main, ServingRecord& record, const std::string& name) {
   main.chatQueue.Append(name + ", You Are Now Banned!");
-  main.List4.Add(name);
+  main.banned.Add(name);
   DropMailRequestsOf(main.mailQueue, name, record);
 }
 

@@ -39,7 +39,7 @@ void ServingLoop::PumpTwice() {
 void ServingLoop::ShowCounts() {
   MainState& state = ctx_.state;
   state.Label1.SetCaption("Pending - " + std::to_string(state.mailQueue.Count()));
-  state.Label3.SetCaption("Banned - " + std::to_string(state.List4.Count()));
+  state.Label3.SetCaption("Banned - " + std::to_string(state.banned.Count()));
   state.Label4.SetCaption("Lists - " + std::to_string(state.listQueue.Count()));
 }
 
