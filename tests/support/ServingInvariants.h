@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/catalogue/CatalogueSubjects.h"
+#include "core/control/Request.h"
 #include "core/control/ServingRecord.h"
 #include "core/util/Text.h"
 #include "support/ServedCsv.h"
@@ -200,18 +201,6 @@ struct SequenceAccount {
 
 namespace invariants {
 
-inline const char* KindWord(RequestKind kind) {
-  switch (kind) {
-    case RequestKind::Mail:
-      return "mail";
-    case RequestKind::List:
-      return "list";
-    case RequestKind::Find:
-      return "find";
-  }
-  return "?";
-}
-
 // A find's results are mailed under this title, after the server's own.
 inline constexpr const char* kFindTitle = "Vyre - Find ";
 
@@ -384,7 +373,7 @@ inline std::vector<Breach> SequenceBreaches(const SequenceAccount& account) {
   Tally askedFor;  // mails by subject: (who, subject)
   Tally named;
   const auto kindKey = [](RequestKind kind, const std::string& what) {
-    return kind == RequestKind::Find ? "find:" + what : std::string(invariants::KindWord(kind));
+    return kind == RequestKind::Find ? "find:" + what : std::string(RequestKindName(kind));
   };
   for (const TakenRequest& request : account.requests) {
     ++requests[{request.who, kindKey(request.kind, request.what)}];
